@@ -1,0 +1,45 @@
+# Two commands for people: `make run` plays the game, `make test` checks it.
+# Both install what is missing first. `make bench` measures, `make contact-sheet`
+# renders every generated frame for review. SANITIZE=1 builds with ASan + UBSan.
+
+SANITIZE ?= 0
+JOBS ?= $(shell nproc)
+ifeq ($(SANITIZE),1)
+  BUILD ?= build-asan
+  CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTA_SANITIZE=ON
+else
+  BUILD ?= build
+  CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
+endif
+ifeq ($(CI),true)
+  CMAKE_FLAGS += -DTA_WERROR=ON
+endif
+
+.PHONY: deps configure build run test bench contact-sheet format clean
+
+deps:
+	@bash tools/deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/host/desktop/tankascent $(ARGS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@bash tools/run-bench.sh $(BUILD)
+
+contact-sheet: build
+	@cmake --build $(BUILD) --target contact-sheet
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan

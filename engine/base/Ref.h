@@ -1,0 +1,100 @@
+#pragma once
+// Intrusive reference counting for every engine object that is shared: nodes,
+// actions, textures. A new object starts with one reference owned by whoever
+// created it; `autorelease()` hands that reference to the frame's pool, which
+// drops it after the frame, so factories can return objects nobody holds yet.
+// `Ptr<T>` is the smart pointer that keeps a reference for as long as it lives.
+
+#include <cassert>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Ref {
+public:
+    Ref() = default;
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref() = default;
+
+    void retain() {
+        assert(refCount_ > 0);
+        ++refCount_;
+    }
+    void release() {
+        assert(refCount_ > 0);
+        if (--refCount_ == 0) delete this;
+    }
+    Ref* autorelease();
+    int referenceCount() const { return refCount_; }
+
+private:
+    int refCount_ = 1;
+};
+
+// Collects autoreleased objects and releases them when drained, once a frame.
+class AutoreleasePool {
+public:
+    static AutoreleasePool& instance();
+    void add(Ref* object) { objects_.push_back(object); }
+    void drain();
+    bool contains(const Ref* object) const;
+    ~AutoreleasePool();
+
+private:
+    std::vector<Ref*> objects_;
+};
+
+// A strong reference; null by default. Construction from a raw pointer retains.
+template <class T>
+class Ptr {
+public:
+    Ptr() = default;
+    Ptr(std::nullptr_t) {}
+    Ptr(T* object) : object_(object) {
+        if (object_) object_->retain();
+    }
+    Ptr(const Ptr& other) : Ptr(other.object_) {}
+    Ptr(Ptr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+    template <class U>
+    Ptr(const Ptr<U>& other) : Ptr(other.get()) {}
+    ~Ptr() { reset(); }
+
+    Ptr& operator=(Ptr other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+    void reset() {
+        if (object_) std::exchange(object_, nullptr)->release();
+    }
+
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    T& operator*() const { return *object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    bool operator==(const Ptr& other) const { return object_ == other.object_; }
+    bool operator==(const T* other) const { return object_ == other; }
+
+    // Adopts an object whose creation reference the caller hands over.
+    static Ptr adopt(T* object) {
+        Ptr p;
+        p.object_ = object;
+        return p;
+    }
+
+private:
+    T* object_ = nullptr;
+};
+
+// Creates an object and hands its first reference to the frame's pool, the way
+// the game's factories return new objects.
+template <class T, class... Args>
+T* makeAutoreleased(Args&&... args) {
+    T* object = new T(std::forward<Args>(args)...);
+    object->autorelease();
+    return object;
+}
+
+}  // namespace engine

@@ -1,0 +1,2 @@
+// Desktop services grow here.
+namespace host {}
