@@ -34,8 +34,7 @@ AffineTransform AffineTransform::inverted() const {
     float det = a * d - b * c;
     if (det == 0) return identity();
     float inv = 1.0f / det;
-    return {d * inv,  -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv,
-            (b * tx - a * ty) * inv};
+    return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
 }  // namespace engine

@@ -60,8 +60,7 @@ struct Rect {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
     bool intersects(const Rect& o) const {
-        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() ||
-                 o.maxY() < minY());
+        return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
     Rect intersection(const Rect& o) const;
     Rect unionWith(const Rect& o) const;
@@ -84,7 +83,7 @@ struct AffineTransform {
     Rect applyToRect(const Rect& r) const;
     // this * other: first `other`, then `this`.
     AffineTransform operator*(const AffineTransform& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     AffineTransform inverted() const;
@@ -92,7 +91,11 @@ struct AffineTransform {
 };
 
 constexpr float kPi = 3.14159265358979323846f;
-inline float degreesToRadians(float deg) { return deg * kPi / 180.0f; }
-inline float radiansToDegrees(float rad) { return rad * 180.0f / kPi; }
+inline float degreesToRadians(float deg) {
+    return deg * kPi / 180.0f;
+}
+inline float radiansToDegrees(float rad) {
+    return rad * 180.0f / kPi;
+}
 
 }  // namespace engine

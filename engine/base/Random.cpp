@@ -18,14 +18,18 @@ Random& Random::visual() {
     return source;
 }
 
-void Random::setSeed(uint64_t seed) { state_ = (seed ^ kMultiplier) & kMask48; }
+void Random::setSeed(uint64_t seed) {
+    state_ = (seed ^ kMultiplier) & kMask48;
+}
 
 uint32_t Random::next32() {
     state_ = (state_ * kMultiplier + kIncrement) & kMask48;
     return static_cast<uint32_t>(state_ >> 16);
 }
 
-int32_t Random::nextInt() { return static_cast<int32_t>(next32() >> 1); }
+int32_t Random::nextInt() {
+    return static_cast<int32_t>(next32() >> 1);
+}
 
 int Random::intInRange(int lo, int hi) {
     if (hi <= lo) return lo;

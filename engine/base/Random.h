@@ -12,7 +12,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0) { setSeed(seed); }
 
     static Random& game();
@@ -29,7 +29,7 @@ public:
     // Uniform integer in [lo, hi], both ends included.
     int intInRange(int lo, int hi);
 
-private:
+  private:
     uint64_t state_ = 0;
 };
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
@@ -30,27 +30,27 @@ public:
     Ref* autorelease();
     int referenceCount() const { return refCount_; }
 
-private:
+  private:
     int refCount_ = 1;
 };
 
 // Collects autoreleased objects and releases them when drained, once a frame.
 class AutoreleasePool {
-public:
+  public:
     static AutoreleasePool& instance();
     void add(Ref* object) { objects_.push_back(object); }
     void drain();
     bool contains(const Ref* object) const;
     ~AutoreleasePool();
 
-private:
+  private:
     std::vector<Ref*> objects_;
 };
 
 // A strong reference; null by default. Construction from a raw pointer retains.
 template <class T>
 class Ptr {
-public:
+  public:
     Ptr() = default;
     Ptr(std::nullptr_t) {}
     Ptr(T* object) : object_(object) {
@@ -84,7 +84,7 @@ public:
         return p;
     }
 
-private:
+  private:
     T* object_ = nullptr;
 };
 

@@ -1,0 +1,149 @@
+#include "engine/action/ActionManager.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ActionManager::ActionManager() = default;
+ActionManager::~ActionManager() {
+    removeAll();
+}
+
+ActionManager::TargetActions* ActionManager::find(Node* target) const {
+    auto it = targets_.find(target);
+    return it == targets_.end() ? nullptr : it->second.get();
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    TargetActions* list = find(target);
+    if (!list) {
+        list = (targets_[target] = std::make_unique<TargetActions>()).get();
+        list->paused = paused;
+        order_.push_back(target);
+    }
+    auto entry = std::make_shared<Entry>();
+    entry->action = action;
+    list->entries.push_back(entry);
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    if (TargetActions* list = find(action->target())) {
+        for (auto& entry : list->entries) {
+            if (entry->action == action && !entry->removed) {
+                entry->removed = true;
+                action->stop();
+                break;
+            }
+        }
+    }
+    if (!updating_) sweep();
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    if (TargetActions* list = find(target)) {
+        for (auto& entry : list->entries) {
+            if (!entry->removed && entry->action->tag() == tag) {
+                entry->removed = true;
+                entry->action->stop();
+                break;
+            }
+        }
+    }
+    if (!updating_) sweep();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (TargetActions* list = find(target)) {
+        for (auto& entry : list->entries) {
+            if (entry->removed) continue;
+            entry->removed = true;
+            entry->action->stop();
+        }
+        list->paused = false;
+    }
+    if (!updating_) sweep();
+}
+
+void ActionManager::removeAll() {
+    auto order = order_;
+    for (Node* target : order) removeAllActionsFromTarget(target);
+    sweep();
+}
+
+Action* ActionManager::getActionByTag(int tag, Node* target) const {
+    if (TargetActions* list = find(target)) {
+        for (auto& entry : list->entries) {
+            if (!entry->removed && entry->action->tag() == tag) return entry->action.get();
+        }
+    }
+    return nullptr;
+}
+
+int ActionManager::numberOfRunningActions(Node* target) const {
+    TargetActions* list = find(target);
+    if (!list) return 0;
+    return static_cast<int>(std::count_if(list->entries.begin(), list->entries.end(),
+                                          [](auto& entry) { return !entry->removed; }));
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    // Remember the pause even with nothing running: actions added later wait too.
+    TargetActions* list = find(target);
+    if (!list) {
+        list = (targets_[target] = std::make_unique<TargetActions>()).get();
+        order_.push_back(target);
+    }
+    list->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (TargetActions* list = find(target)) list->paused = false;
+}
+
+bool ActionManager::isTargetPaused(Node* target) const {
+    TargetActions* list = find(target);
+    return list && list->paused;
+}
+
+void ActionManager::update(float dt) {
+    updating_ = true;
+    auto order = order_;
+    for (Node* target : order) {
+        TargetActions* list = find(target);
+        if (!list || list->paused) continue;
+        auto entries = list->entries;
+        for (auto& entry : entries) {
+            if (entry->removed) continue;
+            Ptr<Action> action = entry->action;  // keep alive through its own step
+            action->step(dt);
+            if (!entry->removed && action->isDone()) {
+                entry->removed = true;
+                action->stop();
+            }
+            // Stepping may have destroyed the whole target list.
+            list = find(target);
+            if (!list || list->paused) break;
+        }
+    }
+    updating_ = false;
+    sweep();
+}
+
+void ActionManager::sweep() {
+    for (auto it = order_.begin(); it != order_.end();) {
+        auto found = targets_.find(*it);
+        auto& entries = found->second->entries;
+        std::erase_if(entries, [](auto& entry) { return entry->removed; });
+        if (entries.empty() && !found->second->paused) {
+            targets_.erase(found);
+            it = order_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/core/Director.h"
+
+#include <algorithm>
+
+#include "engine/backend/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+// The action manager steps right after per-frame updates of priority below it.
+constexpr int kActionManagerPriority = -1000000;
+}  // namespace
+
+Director& Director::instance() {
+    // Never destroyed: nodes released during static destruction still reach it.
+    static Director* director = new Director;
+    return *director;
+}
+
+Director::Director() {
+    scheduler_.scheduleUpdate(&actionManager_, kActionManagerPriority, false,
+                              [this](float dt) { actionManager_.update(dt); });
+}
+
+void Director::setFrameSize(Size pixels) {
+    frameSize_ = pixels;
+    updateViewport();
+}
+
+void Director::setDesignSize(Size points) {
+    designSize_ = points;
+    updateViewport();
+}
+
+void Director::updateViewport() {
+    if (designSize_.width <= 0 || designSize_.height <= 0) return;
+    scale_ = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+    float w = designSize_.width * scale_, h = designSize_.height * scale_;
+    viewport_ = {(frameSize_.width - w) * 0.5f, (frameSize_.height - h) * 0.5f, w, h};
+}
+
+Vec2 Director::pixelToDesign(Vec2 pixel) const {
+    float x = (pixel.x - viewport_.minX()) / scale_;
+    float yFromTop = (pixel.y - viewport_.minY()) / scale_;
+    return {x, designSize_.height - yFromTop};
+}
+
+Vec2 Director::designToPixel(Vec2 point) const {
+    return {viewport_.minX() + point.x * scale_,
+            viewport_.minY() + (designSize_.height - point.y) * scale_};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    next_ = scene;
+}
+
+void Director::replaceScene(Scene* scene) {
+    next_ = scene;
+}
+
+void Director::setNextScene() {
+    Ptr<Scene> incoming = std::move(next_);
+    next_.reset();
+    bool handOver = incoming->isTransition();
+    // A transition runs the exit of the scene it replaces itself, at its end.
+    if (running_ && !handOver) {
+        running_->onExitTransitionDidStart();
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_ = incoming;
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+}
+
+void Director::tick(Renderer* renderer) {
+    scheduler_.update(frameInterval_);
+    if (next_) setNextScene();
+    if (renderer) {
+        renderer->setViewport(designSize_, frameSize_, viewport_);
+        renderer->beginFrame({0, 0, 0, 255});
+        if (running_) running_->visit(*renderer, RenderState{});
+        renderer->endFrame();
+    }
+    ++frameCount_;
+    AutoreleasePool::instance().drain();
+}
+
+void Director::reset() {
+    if (running_) {
+        running_->onExitTransitionDidStart();
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_.reset();
+    next_.reset();
+    AutoreleasePool::instance().drain();
+    actionManager_.removeAll();
+    scheduler_.unscheduleAll();
+    scheduler_.scheduleUpdate(&actionManager_, kActionManagerPriority, false,
+                              [this](float dt) { actionManager_.update(dt); });
+    frameCount_ = 0;
+    ended_ = false;
+    animating_ = true;
+}
+
+}  // namespace engine

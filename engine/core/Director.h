@@ -1,0 +1,80 @@
+#pragma once
+// Owns what every scene shares: the scheduler, the action manager, the design
+// resolution and the scene being shown. One tick advances game time by exactly
+// one frame interval (1/30 s), whatever the wall clock did, then draws.
+//
+// The design area is shown whole, scaled uniformly into the frame, with
+// borders where the aspect ratios differ.
+
+#include <cstdint>
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/Geometry.h"
+#include "engine/core/Scheduler.h"
+
+namespace engine {
+
+class Renderer;
+class Scene;
+
+class Director {
+  public:
+    static Director& instance();
+
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actionManager() { return actionManager_; }
+
+    // --- resolution ---
+    void setFrameSize(Size pixels);
+    Size frameSize() const { return frameSize_; }
+    void setDesignSize(Size points);
+    Size designSize() const { return designSize_; }
+    // Design points to pixels and back; the viewport is where the design area lands.
+    float contentScale() const { return scale_; }
+    Rect viewport() const { return viewport_; }
+    // Pixel coordinates have their origin top left, design points bottom left.
+    Vec2 pixelToDesign(Vec2 pixel) const;
+    Vec2 designToPixel(Vec2 point) const;
+
+    // --- time ---
+    float frameInterval() const { return frameInterval_; }
+    void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+    uint64_t frameCount() const { return frameCount_; }
+    // The main loop skips ticks while stopped (the app is in the background).
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    // --- scenes ---
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* runningScene() const { return running_.get(); }
+    // Asks the main loop to end after the current frame.
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    // One frame: timers, updates and actions, the scene switch, then drawing.
+    void tick(Renderer* renderer);
+    // Ends the running scene and forgets everything, so a test can start over.
+    void reset();
+
+  private:
+    Director();
+    void setNextScene();
+    void updateViewport();
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    Size frameSize_{640, 960};
+    Size designSize_{640, 960};
+    float scale_ = 1;
+    Rect viewport_{0, 0, 640, 960};
+    float frameInterval_ = 1.0f / 30.0f;
+    uint64_t frameCount_ = 0;
+    bool animating_ = true;
+    bool ended_ = false;
+    Ptr<Scene> running_;
+    Ptr<Scene> next_;
+};
+
+}  // namespace engine

@@ -1,0 +1,192 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Accumulated frame intervals drift below exact multiples (3 x 1/30 < 0.1);
+// anything within this much of the goal counts as reached.
+constexpr double kTimeEpsilon = 1e-4;
+}  // namespace
+
+struct Scheduler::UpdateEntry {
+    const void* target;
+    int priority;
+    uint64_t serial;
+    Callback callback;
+    bool removed = false;
+};
+
+struct Scheduler::Timer {
+    std::string key;
+    Callback callback;
+    double interval;
+    unsigned repeat;
+    double delay;
+    double elapsed = 0;
+    unsigned timesRun = 0;
+    bool removed = false;
+};
+
+struct Scheduler::TargetTimers {
+    std::vector<std::shared_ptr<Timer>> timers;
+};
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
+    for (auto& entry : updates_) {
+        if (entry->target == target && !entry->removed) return;
+    }
+    auto entry = std::make_shared<UpdateEntry>(
+        UpdateEntry{target, priority, nextSerial_++, std::move(callback)});
+    auto at = std::upper_bound(updates_.begin(), updates_.end(), entry,
+                               [](auto& a, auto& b) { return a->priority < b->priority; });
+    updates_.insert(at, entry);
+    if (paused) paused_[target] = true;
+}
+
+void Scheduler::unscheduleUpdate(const void* target) {
+    for (auto& entry : updates_) {
+        if (entry->target == target) entry->removed = true;
+    }
+    if (!updating_) sweep();
+}
+
+Scheduler::TargetTimers* Scheduler::timersFor(const void* target) const {
+    auto it = timers_.find(target);
+    return it == timers_.end() ? nullptr : it->second.get();
+}
+
+void Scheduler::schedule(const void* target, const std::string& key, Callback callback,
+                         float interval, unsigned repeat, float delay, bool paused) {
+    TargetTimers* list = timersFor(target);
+    if (!list) {
+        list = (timers_[target] = std::make_unique<TargetTimers>()).get();
+        timerOrder_.push_back(target);
+    }
+    for (auto& timer : list->timers) {
+        if (timer->key == key && !timer->removed) {
+            timer->interval = interval;
+            return;
+        }
+    }
+    auto timer = std::make_shared<Timer>();
+    timer->key = key;
+    timer->callback = std::move(callback);
+    timer->interval = interval;
+    timer->repeat = repeat;
+    timer->delay = delay;
+    list->timers.push_back(std::move(timer));
+    if (paused) paused_[target] = true;
+}
+
+void Scheduler::unschedule(const void* target, const std::string& key) {
+    if (TargetTimers* list = timersFor(target)) {
+        for (auto& timer : list->timers) {
+            if (timer->key == key) timer->removed = true;
+        }
+    }
+    if (!updating_) sweep();
+}
+
+bool Scheduler::isScheduled(const void* target, const std::string& key) const {
+    if (TargetTimers* list = timersFor(target)) {
+        for (auto& timer : list->timers) {
+            if (timer->key == key && !timer->removed) return true;
+        }
+    }
+    return false;
+}
+
+void Scheduler::unscheduleAllForTarget(const void* target) {
+    if (TargetTimers* list = timersFor(target)) {
+        for (auto& timer : list->timers) timer->removed = true;
+    }
+    for (auto& entry : updates_) {
+        if (entry->target == target) entry->removed = true;
+    }
+    paused_.erase(target);
+    if (!updating_) sweep();
+}
+
+void Scheduler::unscheduleAll() {
+    for (auto& [target, list] : timers_) {
+        for (auto& timer : list->timers) timer->removed = true;
+    }
+    for (auto& entry : updates_) entry->removed = true;
+    paused_.clear();
+    if (!updating_) sweep();
+}
+
+void Scheduler::pauseTarget(const void* target) {
+    paused_[target] = true;
+}
+
+void Scheduler::resumeTarget(const void* target) {
+    paused_.erase(target);
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    return paused_.count(target) != 0;
+}
+
+void Scheduler::tickTimer(Timer& timer, float dt) {
+    timer.elapsed += dt;
+    // The first run waits for the delay when there is one, else for one interval.
+    double goal = timer.timesRun == 0 && timer.delay > 0 ? timer.delay : timer.interval;
+    if (timer.elapsed + kTimeEpsilon < goal) return;
+    timer.elapsed = std::max(0.0, timer.elapsed - goal);
+    if (timer.elapsed < kTimeEpsilon) timer.elapsed = 0;
+    ++timer.timesRun;
+    bool last = timer.repeat != kRepeatForever && timer.timesRun > timer.repeat;
+    if (last) timer.removed = true;
+    // Copy: the callback may unschedule (and so destroy) its own timer.
+    Callback callback = timer.callback;
+    callback(static_cast<float>(goal));
+}
+
+void Scheduler::update(float dt) {
+    updating_ = true;
+    elapsed_ += dt;
+
+    auto updates = updates_;  // entries added during the tick wait for the next one
+    for (auto& entry : updates) {
+        if (entry->removed || isTargetPaused(entry->target)) continue;
+        Callback callback = entry->callback;
+        callback(dt);
+    }
+
+    auto order = timerOrder_;
+    for (const void* target : order) {
+        TargetTimers* list = timersFor(target);
+        if (!list || isTargetPaused(target)) continue;
+        auto timers = list->timers;
+        for (auto& timer : timers) {
+            if (timer->removed || isTargetPaused(target)) continue;
+            tickTimer(*timer, dt);
+        }
+    }
+
+    updating_ = false;
+    sweep();
+}
+
+void Scheduler::sweep() {
+    std::erase_if(updates_, [](auto& entry) { return entry->removed; });
+    for (auto it = timerOrder_.begin(); it != timerOrder_.end();) {
+        auto found = timers_.find(*it);
+        auto& timers = found->second->timers;
+        std::erase_if(timers, [](auto& timer) { return timer->removed; });
+        if (timers.empty()) {
+            timers_.erase(found);
+            it = timerOrder_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// Calls per-frame updates and timers. Time is frames: the director passes the
+// fixed frame interval (1/30 s) each tick, so a timer of interval 0.1 s fires
+// every third frame, both in a window and headless.
+//
+// Updates run in priority order (lower first, then in the order added). Timers
+// are keyed per target; a timer with repeat R runs R + 1 times (kRepeatForever
+// for ever), first after `delay` (or after one interval when delay is 0), then
+// every interval. Callbacks may schedule, unschedule or pause anything,
+// themselves included: removals take effect at once, additions from the next tick.
+// Targets are not retained; a node unschedules itself when it is destroyed.
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Scheduler {
+  public:
+    using Callback = std::function<void(float dt)>;
+    static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
+
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    void update(float dt);
+
+    // Per-frame update of a target; scheduling it again changes nothing.
+    void scheduleUpdate(const void* target, int priority, bool paused, Callback callback);
+    void unscheduleUpdate(const void* target);
+
+    // Scheduling an existing key again only updates its interval.
+    void schedule(const void* target, const std::string& key, Callback callback, float interval,
+                  unsigned repeat = kRepeatForever, float delay = 0, bool paused = false);
+    void unschedule(const void* target, const std::string& key);
+    bool isScheduled(const void* target, const std::string& key) const;
+    void unscheduleAllForTarget(const void* target);
+    void unscheduleAll();
+
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // Seconds of game time passed through update() so far.
+    double elapsedTime() const { return elapsed_; }
+
+  private:
+    struct UpdateEntry;
+    struct Timer;
+    struct TargetTimers;
+
+    TargetTimers* timersFor(const void* target) const;
+    void tickTimer(Timer& timer, float dt);
+    void sweep();
+
+    std::vector<std::shared_ptr<UpdateEntry>> updates_;
+    std::unordered_map<const void*, std::unique_ptr<TargetTimers>> timers_;
+    std::vector<const void*> timerOrder_;  // targets in the order they first scheduled
+    std::unordered_map<const void*, bool> paused_;
+    bool updating_ = false;
+    double elapsed_ = 0;
+    uint64_t nextSerial_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,334 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+#include "engine/action/Action.h"
+#include "engine/action/ActionManager.h"
+#include "engine/backend/Renderer.h"
+#include "engine/core/Director.h"
+
+namespace engine {
+
+namespace {
+Scheduler& scheduler() {
+    return Director::instance().scheduler();
+}
+ActionManager& actions() {
+    return Director::instance().actionManager();
+}
+}  // namespace
+
+Node* Node::create() {
+    return makeAutoreleased<Node>();
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    // Nothing may call back into a node that is gone.
+    scheduler().unscheduleAllForTarget(this);
+    actions().removeAllActionsFromTarget(this);
+    for (auto& child : children_) child->parent_ = nullptr;
+}
+
+// ---------------------------------------------------------------- tree
+
+void Node::addChild(Node* child) {
+    if (child) addChild(child, child->zOrder_, child->tag_);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (child) addChild(child, zOrder, child->tag_);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child || child == this || child->parent_) return;
+    child->zOrder_ = zOrder;
+    child->tag_ = tag;
+    child->arrival_ = nextArrival_++;
+    child->parent_ = this;
+    children_.push_back(child);
+    childrenDirty_ = true;
+    childrenChanged();
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    Ptr<Node> keep(child);  // the child may lose its last reference below
+    if (running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    child->parent_ = nullptr;
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    childrenChanged();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    detachChild(child, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    auto children = children_;
+    for (auto& child : children) {
+        if (child->parent_ == this) detachChild(child.get(), cleanup);
+    }
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!child || child->parent_ != this) return;
+    child->zOrder_ = zOrder;
+    child->arrival_ = nextArrival_++;
+    childrenDirty_ = true;
+}
+
+void Node::setZOrder(int zOrder) {
+    if (parent_) {
+        parent_->reorderChild(this, zOrder);
+    } else {
+        zOrder_ = zOrder;
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    if (tag == kNoTag) return nullptr;
+    for (auto& child : children()) {
+        if (child->tag_ == tag) return child.get();
+    }
+    return nullptr;
+}
+
+const std::vector<Ptr<Node>>& Node::children() const {
+    sortChildren();
+    return children_;
+}
+
+void Node::sortChildren() const {
+    if (!childrenDirty_) return;
+    std::stable_sort(children_.begin(), children_.end(),
+                     [](const Ptr<Node>& a, const Ptr<Node>& b) {
+                         if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
+                         return a->arrival_ < b->arrival_;
+                     });
+    childrenDirty_ = false;
+}
+
+// ------------------------------------------------------------ geometry
+
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchorPoint_ = anchor;
+}
+void Node::setContentSize(Size size) {
+    contentSize_ = size;
+}
+void Node::setScale(float s) {
+    scaleX_ = scaleY_ = s;
+}
+void Node::setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+}
+void Node::setScaleX(float sx) {
+    scaleX_ = sx;
+}
+void Node::setScaleY(float sy) {
+    scaleY_ = sy;
+}
+void Node::setRotation(float degreesClockwise) {
+    rotation_ = degreesClockwise;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+}
+
+Vec2 Node::anchorPointInPoints() const {
+    return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
+}
+
+AffineTransform Node::nodeToParentTransform() const {
+    Vec2 anchor = anchorPointInPoints();
+    Vec2 origin = ignoreAnchor_ ? position_ + anchor : position_;
+    // Translate to the position, rotate (clockwise) and scale about the anchor.
+    return AffineTransform::translation(origin.x, origin.y) *
+           AffineTransform::rotation(-degreesToRadians(rotation_)) *
+           AffineTransform::scaling(scaleX_, scaleY_) *
+           AffineTransform::translation(-anchor.x, -anchor.y);
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
+    return convertToNodeSpace(worldPoint) - anchorPointInPoints();
+}
+
+Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
+    return convertToWorldSpace(nodePoint + anchorPointInPoints());
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().applyToRect({0, 0, contentSize_.width, contentSize_.height});
+}
+
+// ---------------------------------------------------------- appearance
+
+uint8_t Node::displayedOpacity() const {
+    if (!parent_ || !parent_->cascadeOpacity_) return opacity_;
+    return static_cast<uint8_t>(opacity_ * parent_->displayedOpacity() / 255);
+}
+
+Color3B Node::displayedColor() const {
+    if (!parent_ || !parent_->cascadeColor_) return color_;
+    Color3B p = parent_->displayedColor();
+    return {static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
+            static_cast<uint8_t>(color_.b * p.b / 255)};
+}
+
+// ---------------------------------------------------------- life cycle
+
+void Node::onEnter() {
+    running_ = true;
+    for (auto& child : children()) child->onEnter();
+    resumeSchedulerAndActions();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    for (auto& child : children()) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    for (auto& child : children()) child->onExitTransitionDidStart();
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    running_ = false;
+    for (auto& child : children()) child->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    for (auto& child : children()) child->cleanup();
+}
+
+// ---------------------------------------------------------------- time
+
+void Node::scheduleUpdate(int priority) {
+    scheduler().scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() {
+    scheduler().unscheduleUpdate(this);
+}
+
+void Node::schedule(const std::string& key, Scheduler::Callback callback, float interval,
+                    unsigned repeat, float delay) {
+    scheduler().schedule(this, key, std::move(callback), interval, repeat, delay, !running_);
+}
+
+void Node::scheduleOnce(const std::string& key, Scheduler::Callback callback, float delay) {
+    schedule(key, std::move(callback), 0, 0, delay);
+}
+
+void Node::unschedule(const std::string& key) {
+    scheduler().unschedule(this, key);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return scheduler().isScheduled(this, key);
+}
+
+void Node::unscheduleAllCallbacks() {
+    scheduler().unscheduleAllForTarget(this);
+}
+
+// ------------------------------------------------------------- actions
+
+Action* Node::runAction(Action* action) {
+    actions().addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() {
+    actions().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    actions().removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    actions().removeActionByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) const {
+    return actions().getActionByTag(tag, const_cast<Node*>(this));
+}
+int Node::numberOfRunningActions() const {
+    return actions().numberOfRunningActions(const_cast<Node*>(this));
+}
+
+void Node::pauseSchedulerAndActions() {
+    scheduler().pauseTarget(this);
+    actions().pauseTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    scheduler().resumeTarget(this);
+    actions().resumeTarget(this);
+}
+
+// ------------------------------------------------------------- drawing
+
+void Node::visit(Renderer& renderer, const RenderState& parentState) {
+    if (!visible_) return;
+    RenderState state;
+    state.transform = parentState.transform * nodeToParentTransform();
+    state.opacity = opacity_;
+    state.color = color_;
+    if (parent_ && parent_->cascadeOpacity_) {
+        state.opacity = static_cast<uint8_t>(opacity_ * parentState.opacity / 255);
+    }
+    if (parent_ && parent_->cascadeColor_) {
+        state.color = {static_cast<uint8_t>(color_.r * parentState.color.r / 255),
+                       static_cast<uint8_t>(color_.g * parentState.color.g / 255),
+                       static_cast<uint8_t>(color_.b * parentState.color.b / 255)};
+    }
+
+    // Drawing never changes the tree, so the children are walked in place.
+    sortChildren();
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
+        children_[i]->visit(renderer, state);
+    }
+    draw(renderer, state);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, state);
+}
+
+}  // namespace engine
