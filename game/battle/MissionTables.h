@@ -19,7 +19,7 @@ struct BossTimer {
 int MISSION_MAX_ENEMYS(int mission);
 // Seconds of battle time before wave 1.
 float MISSION_START_TIME(int mission);
-// Every fifth mission has a boss of kind mission / 5.
+// Every fifth mission has a boss of kind mission / 5; the last one comes later.
 BossTimer MISSION_BOOS_TIMER(int mission);
 // Wave 1..10 of `mission`; mission numbers outside 1..50 use the row of hard
 // waves. Any other wave number changes nothing and returns the last record
