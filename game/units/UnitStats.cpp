@@ -1,0 +1,84 @@
+#include "game/units/UnitStats.h"
+
+#include "engine/base/Random.h"
+#include "game/units/BossStats.h"
+#include "game/units/EnemyStats.h"
+#include "game/units/GuardStats.h"
+#include "game/units/TankStats.h"
+
+namespace {
+
+// Every tank and mobile enemy kicks its gun back by the same distance and
+// eases it home at the same rate.
+constexpr float kRecoilDistance = 4.0f;
+constexpr float kGunReturnRate = 0.3f;
+
+// Tables store reach and speed at half scale.
+float doubled(double value) {
+    return static_cast<float>(2 * value);
+}
+
+// value - trunc(v), v uniform in [-10 %, +10 %] of value.
+int spreadTenPercent(int value) {
+    const double lo = -0.1 * value;
+    const double hi = 0.1 * value;
+    return value - static_cast<int>(engine::Random::game().range(lo, hi));
+}
+
+}  // namespace
+
+std::optional<UnitStats> loadTankStats(int kind, int level) {
+    const auto row = tankTableRow(kind, level);
+    if (!row) return std::nullopt;
+    UnitStats s;
+    s.goldCost = row->goldCost;
+    s.life = s.maxLife = row->life;
+    s.attack = row->attack;
+    s.range = doubled(row->range);
+    s.fireInterval = row->fireInterval;
+    s.defence = row->defence;
+    s.maxSpeed = doubled(row->speed);
+    s.recoilDistance = kRecoilDistance;
+    s.gunReturnRate = kGunReturnRate;
+    return s;
+}
+
+std::optional<UnitStats> loadEnemyStats(int kind, int level) {
+    const auto row = enemyTableRow(kind, level);
+    if (!row) return std::nullopt;
+    UnitStats s;
+    s.life = s.maxLife = row->life;
+    s.attack = row->attack;
+    s.range = doubled(row->range);
+    s.fireInterval = row->fireInterval;
+    s.defence = row->defence;
+    s.maxSpeed = doubled(row->speed);
+    s.recoilDistance = kRecoilDistance;
+    s.gunReturnRate = kGunReturnRate;
+    return s;
+}
+
+std::optional<UnitStats> loadGuardStats(int kind) {
+    const auto row = guardTableRow(kind);
+    if (!row) return std::nullopt;
+    UnitStats s;
+    s.life = s.maxLife = row->life;
+    s.attack = row->attack;
+    s.range = doubled(row->range);
+    s.fireInterval = row->fireInterval;
+    s.defence = row->defence;
+    return s;
+}
+
+std::optional<UnitStats> loadBossStats(int kind) {
+    const auto row = bossTableRow(kind);
+    if (!row) return std::nullopt;
+    UnitStats s;
+    s.life = s.maxLife = spreadTenPercent(row->life);
+    s.attack = spreadTenPercent(row->attack);
+    s.range = doubled(row->range);
+    s.fireInterval = row->fireInterval;
+    s.defence = row->defence;
+    s.maxSpeed = doubled(row->speed);
+    return s;
+}
