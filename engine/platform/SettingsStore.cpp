@@ -169,9 +169,11 @@ std::string writeTemporary(const std::string& path, std::string_view bytes) {
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return {};
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = errno;
     ok = (::close(fd) == 0) && ok;
     if (ok) return name;
     ::unlink(name.c_str());
+    errno = error;  // the caller reports why the write failed
     return {};
 }
 
