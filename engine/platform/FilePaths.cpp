@@ -1,0 +1,122 @@
+#include "engine/platform/FilePaths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Asset folders relative to the binary's folder, in the order tried.
+constexpr const char* kAssetCandidates[] = {"assets", "../../assets"};
+
+std::string homeDir() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return {};
+}
+
+bool makeFolder(const std::string& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec)) {
+        ENGINE_LOG_ERROR("paths: cannot create the folder %s", dir.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool isDirectory(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+}  // namespace
+
+FilePaths::FilePaths(std::string exePath) : exePath_(std::move(exePath)) {}
+
+FilePaths& FilePaths::shared() {
+    static FilePaths paths;
+    return paths;
+}
+
+std::string FilePaths::defaultDataDir() {
+    // XDG asks that relative values be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / kAppFolder).string();
+    std::string home = homeDir();
+    if (home.empty()) return {};
+    return (fs::path(home) / ".local" / "share" / kAppFolder).string();
+}
+
+bool FilePaths::setDataDir(const std::string& dir) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(dir, ec);
+    dataDir_ = ec ? dir : absolute.lexically_normal().string();
+    dataDirReady_ = makeFolder(dataDir_);
+    return dataDirReady_;
+}
+
+std::string FilePaths::dataDir() {
+    if (dataDir_.empty()) dataDir_ = defaultDataDir();
+    if (!dataDirReady_ && !dataDir_.empty()) dataDirReady_ = makeFolder(dataDir_);
+    return dataDirReady_ ? dataDir_ : std::string();
+}
+
+std::string FilePaths::dataFile(const std::string& name) {
+    std::string dir = dataDir();
+    return dir.empty() ? dir : (fs::path(dir) / name).string();
+}
+
+std::string FilePaths::executablePath() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.string();
+}
+
+std::string FilePaths::findAssetRoot(const std::string& exePath) {
+    if (exePath.empty()) return {};
+    fs::path folder = fs::path(exePath).parent_path();
+    for (const char* candidate : kAssetCandidates) {
+        fs::path root = (folder / candidate).lexically_normal();
+        if (isDirectory(root)) return root.string();
+    }
+    return {};
+}
+
+void FilePaths::setAssetOverride(const std::string& dir) {
+    assetOverride_ = dir;
+}
+
+std::vector<std::string> FilePaths::assetSearchPath() {
+    if (!binaryAssetsSearched_) {
+        binaryAssets_ = findAssetRoot(exePath_);
+        binaryAssetsSearched_ = true;
+        if (binaryAssets_.empty()) ENGINE_LOG_WARN("paths: no assets folder beside the binary");
+    }
+    std::vector<std::string> roots;
+    if (!assetOverride_.empty()) roots.push_back(assetOverride_);
+    if (!binaryAssets_.empty() && binaryAssets_ != assetOverride_) roots.push_back(binaryAssets_);
+    return roots;
+}
+
+std::string FilePaths::resolveAsset(const std::string& name) {
+    if (name.empty()) return {};
+    std::error_code ec;
+    for (const std::string& root : assetSearchPath()) {
+        fs::path full = fs::path(root) / name;
+        if (fs::is_regular_file(full, ec)) return full.string();
+    }
+    return {};
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// The settings store: string values by string key, kept in one file in the data
+// folder. The game's save layer works on the process-wide instance, which the
+// host opens at start; tests build their own instances.
+//
+// File layout (integers little-endian):
+//   magic     4 bytes  "TKAS"
+//   version   u32      1
+//   count     u32      number of entries
+//   entries   count x { u32 key length, key bytes, u32 value length, value bytes },
+//             keys in ascending byte order, each key once
+//   checksum  u64      FNV-1a 64 of every byte before it
+// Anything else (another magic or version, a length past the end, trailing
+// bytes, a repeated key, a checksum mismatch) makes the file unreadable.
+//
+// flush() writes <file>.tmp.XXXXXX beside the file, fsyncs it, re-links the
+// current file as <file>.bak, renames the temporary over the file and fsyncs the
+// folder, so the file is always one complete version: a kill or a full disk at
+// any point leaves the last completed flush readable. open() sets an unreadable
+// file aside as <file>.bad.N (never deleted), then tries the backup, and only
+// then starts empty.
+//
+// Main thread only; one process per file.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SettingsStore {
+  public:
+    // The file name the host uses inside the data folder.
+    static constexpr const char* kFileName = "settings.dat";
+
+    enum class OpenResult {
+        Loaded,      // the file was read
+        FromBackup,  // the file was missing or unreadable; the backup was read
+        Fresh,       // neither could be read: an empty store
+    };
+
+    SettingsStore() = default;
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    static SettingsStore& shared();
+
+    // Replaces the contents with what the file (or its backup) holds and makes
+    // it the target of flush().
+    OpenResult open(const std::string& path);
+    const std::string& path() const { return path_; }
+
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    void setString(const std::string& key, const std::string& value);
+    bool contains(const std::string& key) const;
+    void remove(const std::string& key);
+    std::vector<std::string> keys() const;
+
+    // Writes the contents out if they changed since the last good flush. False
+    // when nothing could be written safely (no path, disk full, I/O error); the
+    // file then still holds the previous version and a later flush retries.
+    bool flush();
+
+    static std::string backupPath(const std::string& path) { return path + ".bak"; }
+
+  private:
+    bool loadFrom(const std::string& file);
+
+    std::string path_;
+    std::map<std::string, std::string> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The game's texts in English and Simplified Chinese. Every screen's rows live
+// in the one table of Texts.cpp, addressed by a `TextId`; the rows of one screen
+// are consecutive, so a screen may step from its first row (loading tip n is
+// TEXT_LOADING_TIP_1 + n - 1). A screen adds its ids here and its rows there.
+//
+// The language is read from save key 8 at every lookup: Chinese only when it
+// loads as 1, English for anything else, so a screen built after a change
+// shows the new language at once.
+
+#include <array>
+
+#include "game/shell/LanType.h"
+
+inline constexpr int kTextSlots = 11;
+
+// Slot 0 English, slot 1 Chinese, slots 2..10 empty texts; UTF-8.
+using TextRow = std::array<const char*, kTextSlots>;
+
+enum TextId {
+    // Title buttons.
+    TEXT_PLAY,
+    TEXT_HELP,
+    TEXT_OPTIONS,
+    TEXT_ABOUT,
+    // Loading tips 1..11.
+    TEXT_LOADING_TIP_1,
+    TEXT_LOADING_TIP_2,
+    TEXT_LOADING_TIP_3,
+    TEXT_LOADING_TIP_4,
+    TEXT_LOADING_TIP_5,
+    TEXT_LOADING_TIP_6,
+    TEXT_LOADING_TIP_7,
+    TEXT_LOADING_TIP_8,
+    TEXT_LOADING_TIP_9,
+    TEXT_LOADING_TIP_10,
+    TEXT_LOADING_TIP_11,
+    // The maintenance message box.
+    TEXT_MAINTENANCE,
+    TEXT_MAINTENANCE_TITLE,
+    // Battle HUD.
+    TEXT_PAUSE,
+
+    TEXT_COUNT
+};
+
+class Texts {
+  public:
+    static const TextRow& row(TextId id);
+    // 1 when save key 8 loads as 1, else 0.
+    static int slot();
+    static Lan_Type language() { return static_cast<Lan_Type>(slot()); }
+    // The row's text in the current language.
+    static const char* get(TextId id);
+};
