@@ -1,0 +1,89 @@
+#include "game/shell/Globals.h"
+
+#include <cstdio>
+
+#include "engine/scene/Node.h"
+#include "game/data/Data.h"
+
+Globals* Globals::instance() {
+    static Globals* globals = new Globals;
+    return globals;
+}
+
+void Globals::pushWin(engine::Node* node) {
+    if (!node) return;
+    node->retain();
+    windows_.push_back(node);
+}
+
+void Globals::popWin() {
+    if (windows_.empty()) return;
+    // Autoreleased, so a window popping itself survives to the end of the frame.
+    windows_.back()->autorelease();
+    windows_.pop_back();
+}
+
+engine::Node* Globals::topWin() const {
+    return windows_.empty() ? nullptr : windows_.back();
+}
+
+void Globals::cleanWinStack() {
+    for (engine::Node* node : windows_) node->autorelease();
+    windows_.clear();
+}
+
+bool Globals::loadSupports() {
+    supports_[0].count = Data::LOAD(KEY_AID_SUPER_PLAIN);
+    supports_[1].count = Data::LOAD(KEY_AID_MISSILE);
+    supports_[2].count = Data::LOAD(KEY_AID_FREEZE);
+    supportsLoaded_ = true;
+    return true;
+}
+
+void Globals::storeSupport(int index, int count) {
+    using Setter = void (*)(int);
+    static constexpr Setter setters[3] = {&Data::SET_AID_SUPER_PLAIN, &Data::SET_AID_MISSILE,
+                                          &Data::SET_AID_FREEZE};
+    setters[index](count);
+}
+
+bool Globals::addSupportBy(int index, unsigned n) {
+    if (!validSupport(index)) return false;
+    int count = supports_[index].count + static_cast<int>(n);
+    storeSupport(index, count);
+    supports_[index].count = count;
+    return true;
+}
+
+bool Globals::subSupportBy(int index, unsigned n) {
+    if (!validSupport(index)) return false;
+    long long left = static_cast<long long>(supports_[index].count) - n;
+    if (left < 0) return false;
+    storeSupport(index, static_cast<int>(left));
+    supports_[index].count = static_cast<int>(left);
+    return true;
+}
+
+int Globals::supportCount(int index) const {
+    return validSupport(index) ? supports_[index].count : 0;
+}
+
+static std::string formatName(const char* pattern, int kind, int level) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, kind, level);
+    return name;
+}
+
+std::string Globals::getPlainName(int kind, int level) {
+    return formatName("t_%d_%d.png", kind, level);
+}
+
+std::string Globals::getPlainCannon(int kind, int level) {
+    // The heavy tank's gun is part of its body.
+    if (kind == 2) return "";
+    return formatName("c_%d_%d.png", kind, level);
+}
+
+std::string Globals::getBombFile(int kind, int level) {
+    return formatName("bomb_%d_%d.png", kind, level);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Process-wide registry the screens share: the window stack that decides which
+// open window gets the back key, the battle-running flag, the fire-support
+// inventory (written through to the save store) and the frame names of tanks
+// and special weapons. Created on first use and never destroyed.
+
+#include <array>
+#include <deque>
+#include <string>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Node;
+class Sprite;
+struct Size;
+}  // namespace engine
+
+struct SupportConfig {
+    int count = 0;
+};
+
+class Globals : public engine::Ref {
+  public:
+    static Globals* instance();
+
+    // --- window stack: the last opened window is on top and retained there ---
+    void pushWin(engine::Node* node);
+    void popWin();
+    engine::Node* topWin() const;
+    void cleanWinStack();
+    int winCount() const { return static_cast<int>(windows_.size()); }
+
+    // --- battle flag ---
+    bool isGameRunning() const { return gameRunning_; }
+    void setGameRunning(bool running) { gameRunning_ = running; }
+
+    // --- fire supports: 0 super tank, 1 missile barrage, 2 freeze ---
+    bool loadSupports();
+    bool addSupportBy(int index, unsigned n);
+    bool subSupportBy(int index, unsigned n);
+    void cleanSupports() { supportsLoaded_ = false; }
+    bool supportsLoaded() const { return supportsLoaded_; }
+    int supportCount(int index) const;
+
+    // --- frame names ---
+    static std::string getPlainName(int kind, int level);
+    static std::string getPlainCannon(int kind, int level);
+    static std::string getBombFile(int kind, int level);
+
+  private:
+    Globals() = default;
+    static bool validSupport(int index) { return index >= 0 && index < 3; }
+    static void storeSupport(int index, int count);
+
+    std::deque<engine::Node*> windows_;
+    bool gameRunning_ = false;
+    bool supportsLoaded_ = false;
+    std::array<SupportConfig, 3> supports_{};
+};
