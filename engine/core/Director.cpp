@@ -1,5 +1,7 @@
 #include "engine/core/Director.h"
 
+#include "engine/platform/HttpClient.h"
+
 #include <algorithm>
 
 #include "engine/backend/Renderer.h"
@@ -88,6 +90,8 @@ void Director::setNextScene() {
 }
 
 void Director::tick(Renderer* renderer) {
+    // Network replies join the frame on the main thread, before timers run.
+    HttpClient::shared().dispatchResponses();
     scheduler_.update(frameInterval_);
     if (next_) setNextScene();
     if (renderer) {

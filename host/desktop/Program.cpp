@@ -65,7 +65,13 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     engine::Random::visual().setSeed(visualSeedFor(seed));
     director.setFrameSize(options.frameSize);
     director.setDesignSize(hooks.designSize(options.frameSize));
-    if (hooks.openDataFolder) hooks.openDataFolder(options.dataDir);
+    if (hooks.openDataFolder) {
+        std::string error;
+        if (!hooks.openDataFolder(options.dataDir, error)) {
+            errors << "tankascent: " << error << '\n';
+            return kBadInput;
+        }
+    }
 
     RunReport report;
     report.set("seed", seed);

@@ -34,8 +34,9 @@ struct ProgramHooks {
     std::function<engine::Size(engine::Size frameSize)> designSize = designSizeFor;
     // The scene to start in; null runs an empty scene named "EmptyScene".
     std::function<engine::Scene*()> firstScene;
-    // Opens the save store in the folder (empty: the platform's default).
-    std::function<void(const std::string& dataDir)> openDataFolder;
+    // Opens the save store in the folder (empty: the platform's default);
+    // false with `error` set when the folder cannot be used.
+    std::function<bool(const std::string& dataDir, std::string& error)> openDataFolder;
     ScriptPlayer::Screenshot screenshot;
     // Lets the game add its sections to the report before the run.
     std::function<void(RunReport& report)> extendReport;

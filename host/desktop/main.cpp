@@ -5,6 +5,7 @@
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/HeadlessWindow.h"
 #include "host/desktop/CommandLine.h"
+#include "host/desktop/DataFolder.h"
 #include "host/desktop/Program.h"
 
 int main(int argc, char** argv) {
@@ -28,5 +29,7 @@ int main(int argc, char** argv) {
     }
     engine::NullRenderer renderer;
     engine::HeadlessWindow window(&renderer);
-    return host::runProgram(options, window, host::ProgramHooks{}, std::cerr);
+    host::ProgramHooks hooks;
+    hooks.openDataFolder = host::openDataFolder;
+    return host::runProgram(options, window, hooks, std::cerr);
 }

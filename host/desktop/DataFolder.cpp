@@ -1,0 +1,35 @@
+#include "host/desktop/DataFolder.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FilePaths.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace host {
+
+bool openDataFolder(const std::string& dataDir, std::string& error) {
+    engine::FilePaths& paths = engine::FilePaths::shared();
+    if (!dataDir.empty() && !paths.setDataDir(dataDir)) {
+        error = "cannot create the data folder " + dataDir;
+        return false;
+    }
+    std::string saveFile = paths.dataFile(engine::SettingsStore::kFileName);
+    if (saveFile.empty()) {
+        error = "no data folder: give one with --data-dir";
+        return false;
+    }
+    engine::setLogFile(paths.dataFile("tankascent.log"));
+    using Result = engine::SettingsStore::OpenResult;
+    switch (engine::SettingsStore::shared().open(saveFile)) {
+        case Result::Loaded:
+            break;
+        case Result::FromBackup:
+            ENGINE_LOG_WARN("save file unreadable; restored the backup");
+            break;
+        case Result::Fresh:
+            ENGINE_LOG_INFO("no save file yet: %s", saveFile.c_str());
+            break;
+    }
+    return true;
+}
+
+}  // namespace host
