@@ -69,12 +69,14 @@ void logMessage(LogLevel level, const std::string& line) {
             std::fflush(state().file);
         }
         sink = state().sink;
-        if (!sink) {
+        // With a log file the terminal only hears about problems.
+        bool toTerminal = !state().file || level >= LogLevel::Warning;
+        if (!sink && toTerminal) {
             std::fprintf(stderr, "[%s] %s\n", levelName(level), line.c_str());
             return;
         }
     }
-    sink(level, line);
+    if (sink) sink(level, line);
 }
 
 void logf(LogLevel level, const char* format, ...) {

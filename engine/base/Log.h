@@ -1,5 +1,6 @@
 #pragma once
-// Logging with levels. Lines go to stderr (and to an optional file); tests may
+// Logging with levels. Lines go to an optional file and to stderr (only warnings
+// and errors once a file is set); tests may
 // install a sink to see what was logged.
 
 #include <functional>
