@@ -27,7 +27,7 @@ Node::Node() = default;
 Node::~Node() {
     // Nothing may call back into a node that is gone.
     scheduler().unscheduleAllForTarget(this);
-    actions().removeAllActionsFromTarget(this);
+    actions().removeTarget(this);
     for (auto& child : children_) child->parent_ = nullptr;
 }
 
