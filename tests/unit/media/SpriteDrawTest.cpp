@@ -62,18 +62,21 @@ TEST_F(MediaTest, RotationAndFlipsAgreeOnBothDrawPaths) {
         {45, false, false, {-7, 7}, {7, -7}},
     };
     Texture* texture = textures_.emplace_back(renderer_->createTexture(halves(40, 10))).get();
-    for (auto path : {SdlRenderer::RotatedPath::Geometry, SdlRenderer::RotatedPath::CopyEx}) {
-        renderer_->setRotatedPath(path);
+    // Path 0 draws the sprite as one whole tile: triangles, never a copy.
+    for (int path = 0; path < 3; ++path) {
+        renderer_->setRotatedPath(path == 2 ? SdlRenderer::RotatedPath::CopyEx
+                                            : SdlRenderer::RotatedPath::Geometry);
         for (const Case& c : cases) {
             Scene* scene = Scene::create();
             Sprite* sprite = Sprite::createWithTexture(texture);
+            if (path == 0) sprite->setTileGrid(1, 1, {1});
             sprite->setPosition(320, 480);
             sprite->setRotation(c.rotation);
             sprite->setFlippedX(c.flipX);
             sprite->setFlippedY(c.flipY);
             scene->addChild(sprite);
             drawScene(scene);
-            SCOPED_TRACE(testing::Message() << "path " << int(path) << " rotation " << c.rotation
+            SCOPED_TRACE(testing::Message() << "path " << path << " rotation " << c.rotation
                                             << " flip " << c.flipX << c.flipY);
             EXPECT_TRUE(near(at(320 + c.redAt.x, 480 + c.redAt.y), kRed, 40));
             EXPECT_TRUE(near(at(320 + c.blueAt.x, 480 + c.blueAt.y), kBlue, 40));
