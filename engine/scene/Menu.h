@@ -2,8 +2,8 @@
 // A layer of menu items that turns one touch into presses: the item under
 // the touch is selected when it begins, unselected when the touch moves off
 // it (and the one moved onto is selected), and activated when the touch ends
-// on it. A disabled or hidden menu takes no touches. Like the classic menus
-// the game was drawn for, it starts at the centre of the design area.
+// on it. A disabled or hidden menu takes no touches. It starts at the centre
+// of the design area, so items at (0, 0) sit in the middle of the screen.
 //
 // The touch entry points take design points and return whether the menu
 // claims the touch; the touch dispatcher calls them.
