@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 
-// Key names of the atlas formats in use: the classic ones and the later ones.
+// Frame key names of the two atlas layouts in use (older and newer packers).
 struct FrameKeys {
     const char* rect;
     const char* offset;
