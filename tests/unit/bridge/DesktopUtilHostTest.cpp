@@ -9,13 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -174,6 +175,17 @@ TEST(DesktopUtilHost, PendingReminderDoesNotHoldUpQuitting) {
     EXPECT_TRUE(log.launched().empty());
 }
 
+// {"time":SECONDS.MMM then `rest`, seconds with ten digits.
+bool isTimeStamped(const std::string& line, const std::string& rest) {
+    const std::string head = "{\"time\":";
+    const size_t stamp = head.size() + 14;
+    if (line.size() != stamp + rest.size() || line.compare(0, head.size(), head) != 0) return false;
+    for (size_t i = head.size(); i < stamp; ++i)
+        if ((i == head.size() + 10) != (line[i] == '.') || (line[i] != '.' && !isdigit(line[i])))
+            return false;
+    return line.compare(stamp, rest.size(), rest) == 0;
+}
+
 TEST(DesktopUtilHost, AnalyticsAppendsJsonLinesInTheDataFolder) {
     std::string dir = (std::filesystem::temp_directory_path() / "ta-analytics-XXXXXX").string();
     ASSERT_NE(mkdtemp(dir.data()), nullptr);
@@ -188,14 +200,12 @@ TEST(DesktopUtilHost, AnalyticsAppendsJsonLinesInTheDataFolder) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
     const char* expected[] = {
-        R"(,"event":"level_start","level":"m12"\})",
-        R"(,"event":"level_finish","level":"m12"\})",
-        R"(,"event":"level_fail","level":"m\\"3\\\\\\u000a"\})",
+        R"(,"event":"level_start","level":"m12"})",
+        R"(,"event":"level_finish","level":"m12"})",
+        R"(,"event":"level_fail","level":"m\"3\\\u000a"})",
     };
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_TRUE(std::regex_match(
-            lines[i], std::regex(R"(\{"time":\d{10}\.\d{3})" + std::string(expected[i]))))
-            << lines[i];
+        EXPECT_TRUE(isTimeStamped(lines[i], expected[i])) << lines[i];
     const auto files = std::distance(std::filesystem::directory_iterator(dir),
                                      std::filesystem::directory_iterator());
     EXPECT_EQ(files, 1);
@@ -242,7 +252,9 @@ TEST(DesktopUtilHost, NetworkCheckIsCheapEnoughForTheFrameLoop) {
 
 TEST(DesktopUtilHost, VersionComesFromTheBuildAndQuitEndsTheDirector) {
     DesktopUtilHost host("", LaunchLog().launcher());
-    EXPECT_TRUE(std::regex_match(host.getAppVersion(), std::regex(R"(\d+\.\d+\.\d+)")));
+    const std::string version = host.getAppVersion();
+    EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+    EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
     engine::Director::instance().reset();
     host.quitGame();
     EXPECT_TRUE(engine::Director::instance().hasEnded());
