@@ -1,0 +1,133 @@
+package com.vq.tank;
+
+import android.app.Activity;
+import android.content.ActivityNotFoundException;
+import android.content.Intent;
+import android.content.pm.PackageManager;
+import android.net.Uri;
+import android.util.Log;
+import android.view.Gravity;
+import android.view.View;
+import android.view.ViewGroup;
+import android.widget.FrameLayout;
+import android.widget.TextView;
+import java.io.File;
+import java.io.FileOutputStream;
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+
+/**
+ * The app-level services the game calls: the e-mail composer, the version,
+ * level analytics (JSON lines in the app's files folder), the banner and
+ * quitting. UI work is moved to the UI thread; the game calls from its own.
+ */
+public final class PayCenter {
+    private static final String TAG = "TankAscent";
+    private static final String ANALYTICS_FILE = "analytics.jsonl";
+    private static Activity activity;
+    private static View banner;
+
+    private PayCenter() {}
+
+    /** Called once by the activity before the game starts. */
+    public static void init(Activity gameActivity) {
+        activity = gameActivity;
+    }
+
+    /** `first` titles the chooser, text1 is the subject, text2 the body, text3 a closing paragraph. */
+    public static void sendEmail(String first, String to, String text1, String text2, String text3) {
+        if (activity == null) return;
+        String body = text2 == null ? "" : text2;
+        if (text3 != null && !text3.isEmpty()) body = body.isEmpty() ? text3 : body + "\n\n" + text3;
+        final Intent intent = new Intent(Intent.ACTION_SENDTO, Uri.parse("mailto:" + Uri.encode(to == null ? "" : to, "@")));
+        if (text1 != null && !text1.isEmpty()) intent.putExtra(Intent.EXTRA_SUBJECT, text1);
+        if (!body.isEmpty()) intent.putExtra(Intent.EXTRA_TEXT, body);
+        final String title = first == null ? "E-mail" : first;
+        activity.runOnUiThread(() -> {
+            try {
+                activity.startActivity(Intent.createChooser(intent, title));
+            } catch (ActivityNotFoundException e) {
+                Log.w(TAG, "no e-mail app", e);
+            }
+        });
+    }
+
+    public static String getAppVersion() {
+        if (activity == null) return "";
+        try {
+            String name = activity.getPackageManager().getPackageInfo(activity.getPackageName(), 0).versionName;
+            return name == null ? "" : name;
+        } catch (PackageManager.NameNotFoundException e) {
+            return "";
+        }
+    }
+
+    public static void umStartLevel(String levelId) {
+        report("level_start", levelId);
+    }
+
+    public static void umFailLevel(String levelId) {
+        report("level_fail", levelId);
+    }
+
+    public static void umFinishLevel(String levelId) {
+        report("level_finish", levelId);
+    }
+
+    /** A small in-house banner at the bottom of the screen; there is no ad network. */
+    public static void showAd() {
+        if (activity == null) return;
+        activity.runOnUiThread(() -> {
+            if (banner != null) return;
+            TextView view = new TextView(activity);
+            view.setText("Tank Ascent");
+            view.setGravity(Gravity.CENTER);
+            view.setBackgroundColor(0xC0202830);
+            view.setTextColor(0xFFE6E6E6);
+            FrameLayout.LayoutParams params = new FrameLayout.LayoutParams(
+                    ViewGroup.LayoutParams.MATCH_PARENT, ViewGroup.LayoutParams.WRAP_CONTENT,
+                    Gravity.BOTTOM);
+            activity.addContentView(view, params);
+            banner = view;
+        });
+    }
+
+    public static void closeAd() {
+        if (activity == null) return;
+        activity.runOnUiThread(() -> {
+            if (banner == null) return;
+            ViewGroup parent = (ViewGroup) banner.getParent();
+            if (parent != null) parent.removeView(banner);
+            banner = null;
+        });
+    }
+
+    public static void quitGame() {
+        if (activity == null) return;
+        activity.runOnUiThread(activity::finishAffinity);
+    }
+
+    private static synchronized void report(String event, String levelId) {
+        String line = "{\"time\":" + System.currentTimeMillis() / 1000.0 + ",\"event\":\"" + event
+                + "\",\"level\":" + jsonString(levelId) + "}\n";
+        Log.i(TAG, line.trim());
+        if (activity == null) return;
+        File file = new File(activity.getFilesDir(), ANALYTICS_FILE);
+        try (FileOutputStream out = new FileOutputStream(file, true)) {
+            out.write(line.getBytes(StandardCharsets.UTF_8));
+        } catch (IOException e) {
+            Log.w(TAG, "cannot append analytics", e);
+        }
+    }
+
+    private static String jsonString(String text) {
+        if (text == null) return "null";
+        StringBuilder out = new StringBuilder("\"");
+        for (char c : text.toCharArray()) {
+            if (c == '"' || c == '\\') out.append('\\').append(c);
+            else if (c < 0x20) out.append(String.format("\\u%04x", (int) c));
+            else out.append(c);
+        }
+        return out.append('"').toString();
+    }
+}
