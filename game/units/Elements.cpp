@@ -102,6 +102,11 @@ void Elements::onEnter() {
     frozen = false;
 }
 
+void Elements::onExit() {
+    target = nullptr;
+    engine::Node::onExit();
+}
+
 void Elements::startTrackMarks() {
     if (!director || !director->map()) return;
     XTrack* tracks = director->map()->tracks();

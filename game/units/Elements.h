@@ -40,6 +40,8 @@ class Elements : public engine::Node {
 
     void update(float dt) override;
     void onEnter() override;
+    // Drops the target: two units aiming at each other would keep each other alive.
+    void onExit() override;
 
     void setFreezed(bool frozen);
     void dieEndLater(float dt);
