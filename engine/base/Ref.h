@@ -5,6 +5,7 @@
 // drops it after the frame, so factories can return objects nobody holds yet.
 // `Ptr<T>` is the smart pointer that keeps a reference for as long as it lives.
 
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <utility>

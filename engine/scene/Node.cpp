@@ -216,30 +216,40 @@ Color3B Node::displayedColor() const {
 
 // ---------------------------------------------------------- life cycle
 
+void Node::forEachChild(void (Node::*step)()) {
+    // A child's step may add or remove siblings: walk a snapshot and skip
+    // children that left meanwhile (children added meanwhile took the step
+    // already when they were added).
+    std::vector<Ptr<Node>> snapshot = children();
+    for (auto& child : snapshot) {
+        if (child->parent_ == this) (child.get()->*step)();
+    }
+}
+
 void Node::onEnter() {
     running_ = true;
-    for (auto& child : children()) child->onEnter();
+    forEachChild(&Node::onEnter);
     resumeSchedulerAndActions();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    for (auto& child : children()) child->onEnterTransitionDidFinish();
+    forEachChild(&Node::onEnterTransitionDidFinish);
 }
 
 void Node::onExitTransitionDidStart() {
-    for (auto& child : children()) child->onExitTransitionDidStart();
+    forEachChild(&Node::onExitTransitionDidStart);
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     running_ = false;
-    for (auto& child : children()) child->onExit();
+    forEachChild(&Node::onExit);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    for (auto& child : children()) child->cleanup();
+    forEachChild(&Node::cleanup);
 }
 
 // ---------------------------------------------------------------- time

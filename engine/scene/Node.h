@@ -180,6 +180,7 @@ class Node : public Ref {
 
   private:
     void detachChild(Node* child, bool cleanup);
+    void forEachChild(void (Node::*step)());
 
     mutable std::vector<Ptr<Node>> children_;
     mutable bool childrenDirty_ = false;

@@ -80,3 +80,49 @@ TEST(Node, TimersRunOnlyInRunningSceneAndStopOnCleanup) {
 }
 
 }  // namespace
+
+namespace {
+
+// A node that adds a sibling when it enters, as a unit adding its life bar does.
+class AddsSiblingOnEnter : public engine::Node {
+  public:
+    int siblingsEntered = 0;
+    void onEnter() override {
+        Node::onEnter();
+        auto* sibling = new CountingNode(&siblingsEntered);
+        parent()->addChild(sibling);
+        sibling->release();
+    }
+
+  private:
+    class CountingNode : public engine::Node {
+      public:
+        explicit CountingNode(int* count) : count_(count) {}
+        void onEnter() override {
+            Node::onEnter();
+            ++*count_;
+        }
+
+      private:
+        int* count_;
+    };
+};
+
+TEST(Node, ChildAddingSiblingsWhileEnteringEntersEachOnce) {
+    auto& director = engine::Director::instance();
+    director.reset();
+    Ptr<engine::Scene> scene = engine::Scene::create();
+    Ptr<Node> holder = Node::create();
+    auto* adder = new AddsSiblingOnEnter;
+    for (int i = 0; i < 8; ++i) holder->addChild(Node::create());
+    holder->addChild(adder);
+    scene->addChild(holder.get());
+    director.runWithScene(scene.get());
+    director.tick(nullptr);
+    EXPECT_EQ(adder->siblingsEntered, 1);
+    EXPECT_EQ(holder->childCount(), 10);
+    adder->release();
+    director.reset();
+}
+
+}  // namespace
