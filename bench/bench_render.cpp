@@ -4,10 +4,15 @@
 // scene graph's draw calls per frame.
 //
 // The atlases and the font are made here, in a temporary asset folder.
-// Particle systems and streaks join the scene in BuildScene when they exist.
+// Three particle systems and two streaks (moved every frame, as missiles
+// are) join the scene; the plain loop draws the same particles and ribbons
+// from a snapshot, one SDL_RenderGeometry call each, so both sides show the
+// same picture and the scene graph pays for simulating them.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +28,8 @@
 #include "engine/core/Director.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/MotionStreak.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -74,6 +81,75 @@ void writeAtlas(const std::string& folder, const std::string& name, Color4B hue)
           << ".png</string></dict></dict></plist>";
 }
 
+// A round particle image: white, alpha falling off towards the rim.
+Image softDot(int size) {
+    Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float r = std::hypot(x - size / 2 + 0.5f, y - size / 2 + 0.5f) / (size / 2);
+            float a = r < 1 ? (1 - r) * (1 - r) : 0;
+            image.setPixel(x, y, {255, 255, 255, static_cast<uint8_t>(a * 255)});
+        }
+    }
+    return image;
+}
+
+// Battle-like effects: a bomb's fire, a beam's glow and a swirl of sparks.
+std::vector<ParticleConfig> effectConfigs() {
+    ParticleConfig fire;
+    fire.totalParticles = 150;
+    fire.emissionRate = 120;
+    fire.life = 1;
+    fire.lifeVariance = 0.3f;
+    fire.angle = 90;
+    fire.angleVariance = 25;
+    fire.speed = 110;
+    fire.speedVariance = 30;
+    fire.gravity = {0, 30};
+    fire.sourcePositionVariance = {24, 4};
+    fire.startSize = 36;
+    fire.startSizeVariance = 10;
+    fire.endSize = 8;
+    fire.startSpinVariance = 180;
+    fire.startColor = {1, 0.55f, 0.15f, 1};
+    fire.endColor = {1, 0.1f, 0, 0};
+    fire.blend = BlendFunc::additive();
+
+    ParticleConfig glow = fire;
+    glow.totalParticles = 100;
+    glow.emissionRate = 60;
+    glow.angleVariance = 180;
+    glow.speed = 20;
+    glow.gravity = {};
+    glow.sourcePositionVariance = {200, 10};
+    glow.startColor = {0.4f, 0.8f, 1, 0.8f};
+    glow.endColor = {0.2f, 0.4f, 1, 0};
+    glow.blend = BlendFunc::normal();
+    glow.positionType = ParticlePositionType::Grouped;
+
+    ParticleConfig swirl;
+    swirl.mode = EmitterMode::Radius;
+    swirl.totalParticles = 80;
+    swirl.emissionRate = 50;
+    swirl.life = 1.5f;
+    swirl.angleVariance = 180;
+    swirl.startRadius = 90;
+    swirl.endRadius = 10;
+    swirl.rotatePerSecond = 120;
+    swirl.startSize = 18;
+    swirl.startColor = {1, 1, 0.5f, 1};
+    swirl.endColor = {1, 0.6f, 0.2f, 0.2f};
+    swirl.blend = BlendFunc::additive();
+    return {fire, glow, swirl};
+}
+
+// Where a streak's missile is on a frame: a loop around its own centre.
+Vec2 flightPoint(int streak, int frame) {
+    float turn = frame * 0.07f + streak * 2.0f;
+    Vec2 centre{streak ? 420.0f : 220.0f, streak ? 360.0f : 820.0f};
+    return centre + Vec2{std::cos(turn), std::sin(turn)} * 140;
+}
+
 // What both loops draw for one sprite.
 struct Placed {
     std::string frame;
@@ -89,6 +165,10 @@ struct Fixture {
     std::vector<Placed> sprites;
     Ptr<Scene> scene;
     std::vector<Ptr<Label>> labels;
+    Ptr<Texture> dot;
+    std::vector<Ptr<ParticleSystem>> systems;
+    std::vector<Ptr<MotionStreak>> streaks;
+    int flightFrame = 0;
 
     Fixture() {
         folder = std::filesystem::temp_directory_path() /
@@ -138,12 +218,42 @@ struct Fixture {
             scene->addChild(label);
             labels.emplace_back(label);
         }
+        addEffects();
         Director::instance().runWithScene(scene.get());
-        Director::instance().tick(renderer.get());
+        // Long enough for the effects to fill up and the streaks to grow whole.
+        for (int i = 0; i < 60; ++i) Director::instance().tick(renderer.get());
+    }
+
+    void addEffects() {
+        dot = renderer->createTexture(softDot(32));
+        const Vec2 places[] = {{160, 300}, {320, 640}, {480, 960}};
+        std::vector<ParticleConfig> configs = effectConfigs();
+        for (size_t i = 0; i < configs.size(); ++i) {
+            ParticleSystem* system = ParticleSystem::createWithConfig(configs[i], dot.get());
+            system->setPosition(places[i]);
+            scene->addChild(system, 5);
+            systems.emplace_back(system);
+        }
+        MotionStreak* slow =
+            MotionStreak::createWithTexture(0.6f, 2, 12, {155, 155, 155}, dot.get());
+        MotionStreak* quick = MotionStreak::createWithTexture(0.4f, 4, 8, {0, 255, 255}, dot.get());
+        for (MotionStreak* streak : {slow, quick}) {
+            scene->addChild(streak, 4);
+            streaks.emplace_back(streak);
+        }
+        scene->schedule("fly", [this](float) {
+            ++flightFrame;
+            for (size_t i = 0; i < streaks.size(); ++i) {
+                streaks[i]->setPosition(flightPoint(static_cast<int>(i), flightFrame));
+            }
+        });
     }
 
     ~Fixture() {
         Director::instance().reset();
+        systems.clear();
+        streaks.clear();
+        dot.reset();
         labels.clear();
         scene.reset();
         SpriteFrameCache::instance().removeAllSpriteFrames();
@@ -164,6 +274,71 @@ void SceneGraph(benchmark::State& state, SdlRenderer::RotatedPath path) {
     for (auto _ : state) Director::instance().tick(f.renderer.get());
     state.counters["draw_calls"] = f.renderer->drawCallCount();
     f.renderer->setRotatedPath(SdlRenderer::RotatedPath::Auto);
+}
+
+// One effect as plain SDL triangles, in pixels.
+struct Ribbon {
+    SDL_Texture* texture;
+    SDL_BlendMode mode;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+SDL_Vertex pixelVertex(Vec2 design, Vec2 uv, Color4B c) {
+    return {{design.x, kHeight - design.y}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+}
+
+uint8_t unitToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+// The particles as they stand after the warm-up, and the streaks' last stretch
+// of flight fading towards the tail.
+std::vector<Ribbon> effectRibbons(Fixture& f) {
+    std::vector<Ribbon> ribbons;
+    SDL_Texture* dot = f.renderer->sdlTexture(f.dot.get());
+    for (auto& system : f.systems) {
+        bool additive = system->blendFunc() == BlendFunc::additive();
+        Ribbon r{dot, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, {}, {}};
+        for (int i = 0; i < system->particleCount(); ++i) {
+            const ParticleSystem::Particle& p = system->particle(i);
+            Vec2 at = system->particleWorldPosition(i);
+            float half = p.size / 2, turn = -degreesToRadians(p.spin);
+            Vec2 ax = Vec2{std::cos(turn), std::sin(turn)} * half, ay{-ax.y, ax.x};
+            Color4B c{unitToByte(p.color.r), unitToByte(p.color.g), unitToByte(p.color.b),
+                      unitToByte(p.color.a)};
+            int base = static_cast<int>(r.vertices.size());
+            r.vertices.push_back(pixelVertex(at - ax - ay, {0, 1}, c));
+            r.vertices.push_back(pixelVertex(at + ax - ay, {1, 1}, c));
+            r.vertices.push_back(pixelVertex(at + ax + ay, {1, 0}, c));
+            r.vertices.push_back(pixelVertex(at - ax + ay, {0, 0}, c));
+            for (int k : {0, 1, 2, 0, 2, 3}) r.indices.push_back(base + k);
+        }
+        ribbons.push_back(std::move(r));
+    }
+    for (size_t s = 0; s < f.streaks.size(); ++s) {
+        MotionStreak& streak = *f.streaks[s];
+        Ribbon r{dot, SDL_BLENDMODE_BLEND, {}, {}};
+        int points = static_cast<int>(std::ceil(streak.fadeTime() * 30));
+        float half = streak.strokeWidth() / 2;
+        for (int i = 0; i < points; ++i) {
+            int frame = f.flightFrame - points + 1 + i;
+            Vec2 here = flightPoint(static_cast<int>(s), frame);
+            Vec2 along = (flightPoint(static_cast<int>(s), frame + 1) - here).normalized();
+            Vec2 side = Vec2{-along.y, along.x} * half;
+            Color3B tint = streak.color();
+            Color4B c{tint.r, tint.g, tint.b, static_cast<uint8_t>(255 * (i + 1) / points)};
+            float v = static_cast<float>(i) / (points - 1);
+            r.vertices.push_back(pixelVertex(here + side, {0, v}, c));
+            r.vertices.push_back(pixelVertex(here - side, {1, v}, c));
+            if (i > 0) {
+                int b = 2 * (i - 1);
+                for (int k : {b, b + 1, b + 3, b, b + 3, b + 2}) r.indices.push_back(k);
+            }
+        }
+        ribbons.push_back(std::move(r));
+    }
+    return ribbons;
 }
 
 // The same sprites and label images, one SDL call each, positions worked out once.
@@ -198,6 +373,7 @@ void PlainSdl(benchmark::State& state) {
                          0,
                          255});
     }
+    std::vector<Ribbon> ribbons = effectRibbons(f);
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
@@ -206,8 +382,14 @@ void PlainSdl(benchmark::State& state) {
             SDL_RenderCopyExF(sdl, c.texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
         }
         SDL_SetTextureAlphaMod(calls.front().texture, 255);
+        for (const Ribbon& r : ribbons) {
+            SDL_SetTextureBlendMode(r.texture, r.mode);
+            SDL_RenderGeometry(sdl, r.texture, r.vertices.data(),
+                               static_cast<int>(r.vertices.size()), r.indices.data(),
+                               static_cast<int>(r.indices.size()));
+        }
     }
-    state.counters["draw_calls"] = static_cast<double>(calls.size());
+    state.counters["draw_calls"] = static_cast<double>(calls.size() + ribbons.size());
 }
 
 // Repeated and compared by median: other work on the machine makes single runs noisy.
