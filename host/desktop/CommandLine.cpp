@@ -84,6 +84,17 @@ const std::map<std::string, Flag>& flags() {
               c.scriptPath = v;
               return std::string{};
           }}},
+        {"--screenshot",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              size_t colon = v.find(':');
+              auto frame = parseNumber(v.substr(0, colon));
+              if (colon == std::string::npos || !frame || colon + 1 == v.size()) {
+                  return "--screenshot wants FRAME:FILE.png, not '" + v + "'";
+              }
+              c.screenshots.emplace_back(*frame, v.substr(colon + 1));
+              return std::string{};
+          }}},
         {"--report",
          {true,
           [](CommandLine& c, const std::string& v) {
@@ -150,6 +161,7 @@ std::string usage() {
            "  --script FILE    input to replay: FRAME tap|down|move|up X Y, FRAME back,\n"
            "                   FRAME shot FILE.png, FRAME quit (X, Y in design points,\n"
            "                   origin bottom left)\n"
+           "  --screenshot N:FILE  save frame N as a PNG (repeatable)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --help           this text\n"
            "  --version        the version\n";

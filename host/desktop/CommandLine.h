@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     engine::Size frameSize{640, 960};
     std::string scriptPath;
+    // --screenshot N:FILE, in the order given.
+    std::vector<std::pair<uint64_t, std::string>> screenshots;
     std::string reportPath;
     bool help = false;
     bool version = false;

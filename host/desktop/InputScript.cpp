@@ -113,4 +113,19 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
     return parse(text.str(), path, error);
 }
 
+void InputScript::addShot(uint64_t frame, const std::string& file) {
+    ScriptEvent shot;
+    shot.frame = frame;
+    shot.kind = ScriptEvent::Kind::Shot;
+    shot.file = file;
+    auto after = std::upper_bound(events_.begin(), events_.end(), frame,
+                                  [](uint64_t f, const ScriptEvent& e) { return f < e.frame; });
+    events_.insert(after, std::move(shot));
+}
+
+bool InputScript::hasShots() const {
+    return std::any_of(events_.begin(), events_.end(),
+                       [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::Shot; });
+}
+
 }  // namespace host

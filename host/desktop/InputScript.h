@@ -32,6 +32,9 @@ class InputScript {
     static std::optional<InputScript> load(const std::string& path, std::string& error);
 
     const std::vector<ScriptEvent>& events() const { return events_; }
+    // A screenshot of frame `frame`, kept in frame order after that frame's other events.
+    void addShot(uint64_t frame, const std::string& file);
+    bool hasShots() const;
 
   private:
     std::vector<ScriptEvent> events_;

@@ -34,6 +34,14 @@ nlohmann::json pixelsOf(engine::Size size) {
 
 }  // namespace
 
+bool needsPixels(const CommandLine& options) {
+    if (!options.screenshots.empty()) return true;
+    if (options.scriptPath.empty()) return false;
+    std::string error;
+    auto script = InputScript::load(options.scriptPath, error);
+    return script && script->hasShots();
+}
+
 engine::Size designSizeFor(engine::Size frameSize) {
     return {640, 960};
 }
@@ -57,6 +65,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
             return kBadInput;
         }
     }
+    if (!options.screenshots.empty() && !script) script.emplace();
+    for (const auto& [frame, file] : options.screenshots) script->addShot(frame, file);
 
     engine::Director& director = engine::Director::instance();
     director.reset();

@@ -27,6 +27,8 @@ class RunReport;
 
 // The design size for a frame size; the game shell replaces it with its table.
 engine::Size designSizeFor(engine::Size frameSize);
+// Whether the run saves screenshots, so headless frames must really be drawn.
+bool needsPixels(const CommandLine& options);
 // Visual noise gets its own seed, derived so it never equals the game's.
 uint64_t visualSeedFor(uint64_t gameSeed);
 

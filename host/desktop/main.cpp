@@ -1,12 +1,74 @@
-// Entry point of the desktop program: parses the flags and runs the game in a
-// window or headless.
+// Entry point of the desktop program: parses the flags, opens the window (or
+// an offscreen frame when headless), the audio and the host services, and runs
+// the game.
 #include <iostream>
+#include <memory>
 
 #include "engine/backend/null/NullRenderer.h"
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlMessageBox.h"
 #include "engine/core/HeadlessWindow.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FilePaths.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/TextureCache.h"
+#include "game/ui/Util.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DataFolder.h"
+#include "host/desktop/DesktopUtilHost.h"
 #include "host/desktop/Program.h"
+#include "host/desktop/SdlHostWindow.h"
+
+namespace {
+
+int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
+    // Pixels cost time: draw for real only when a screenshot is asked for.
+    std::unique_ptr<engine::Renderer> renderer;
+    if (host::needsPixels(options)) {
+        renderer = engine::OffscreenRenderer::create(static_cast<int>(options.frameSize.width),
+                                                     static_cast<int>(options.frameSize.height));
+        if (!renderer) {
+            std::cerr << "tankascent: cannot create the offscreen frame\n";
+            return 2;
+        }
+    } else {
+        renderer = std::make_unique<engine::NullRenderer>();
+    }
+    engine::Renderer* frame = renderer.get();
+    hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
+    engine::TextureCache::instance().setRenderer(frame);
+    engine::HeadlessWindow window(frame);
+    int status = host::runProgram(options, window, hooks, std::cerr);
+    engine::TextureCache::instance().setRenderer(nullptr);
+    return status;
+}
+
+int runInWindow(const host::CommandLine& options, host::ProgramHooks hooks) {
+    auto sdlWindow =
+        engine::SdlWindow::create("Tank Ascent", static_cast<int>(options.frameSize.width),
+                                  static_cast<int>(options.frameSize.height));
+    if (!sdlWindow) {
+        std::cerr << "tankascent: cannot open a window (no display?); try --headless\n";
+        return 2;
+    }
+    host::SdlHostWindow window(std::move(sdlWindow));
+    engine::Renderer* frame = window.renderer();
+    hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
+    engine::TextureCache::instance().setRenderer(frame);
+    engine::Audio::setShared(std::make_unique<engine::SdlAudio>(
+        [](const std::string& name) { return engine::AssetPaths::resolve(name); }));
+    engine::SdlMessageBox::install(window.window().sdlWindow());
+
+    int status = host::runProgram(options, window, hooks, std::cerr);
+
+    engine::SdlMessageBox::uninstall();
+    engine::Audio::setShared(nullptr);
+    engine::TextureCache::instance().setRenderer(nullptr);
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     host::ParsedCommandLine parsed = host::parseCommandLine(argc, argv);
@@ -23,13 +85,20 @@ int main(int argc, char** argv) {
         std::cout << host::versionLine() << '\n';
         return 0;
     }
-    if (!options.headless) {
-        std::cerr << "tankascent: this build has no window yet; run it with --headless\n";
-        return 2;
-    }
-    engine::NullRenderer renderer;
-    engine::HeadlessWindow window(&renderer);
+
+    engine::AssetPaths::setRoot(
+        engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath()));
+
+    std::unique_ptr<host::DesktopUtilHost> utilHost;
     host::ProgramHooks hooks;
-    hooks.openDataFolder = host::openDataFolder;
-    return host::runProgram(options, window, hooks, std::cerr);
+    hooks.openDataFolder = [&utilHost](const std::string& dataDir, std::string& error) {
+        if (!host::openDataFolder(dataDir, error)) return false;
+        utilHost = std::make_unique<host::DesktopUtilHost>(engine::FilePaths::shared().dataDir());
+        Util::setHost(utilHost.get());
+        return true;
+    };
+
+    int status = options.headless ? runHeadless(options, hooks) : runInWindow(options, hooks);
+    Util::setHost(nullptr);
+    return status;
 }

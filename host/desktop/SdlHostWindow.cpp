@@ -1,0 +1,60 @@
+#include "host/desktop/SdlHostWindow.h"
+
+namespace host {
+
+namespace {
+
+using Host = engine::HostEvent::Type;
+using Window = engine::WindowEvent::Type;
+
+// Resizes are handled inside the window (it keeps the director's frame size).
+bool translate(const engine::WindowEvent& in, engine::HostEvent& out) {
+    switch (in.type) {
+        case Window::TouchDown:
+            out.type = Host::TouchDown;
+            break;
+        case Window::TouchMove:
+            out.type = Host::TouchMove;
+            break;
+        case Window::TouchUp:
+            out.type = Host::TouchUp;
+            break;
+        case Window::Back:
+            out.type = Host::Back;
+            break;
+        case Window::Background:
+            out.type = Host::Background;
+            break;
+        case Window::Foreground:
+            out.type = Host::Foreground;
+            break;
+        case Window::Quit:
+            out.type = Host::Quit;
+            break;
+        case Window::Resized:
+            return false;
+    }
+    out.position = in.pixel;
+    out.inDesignPoints = false;
+    out.touchId = 0;
+    return true;
+}
+
+}  // namespace
+
+SdlHostWindow::SdlHostWindow(std::unique_ptr<engine::SdlWindow> window)
+    : window_(std::move(window)) {}
+
+bool SdlHostWindow::poll(engine::HostEvent& event) {
+    engine::WindowEvent in;
+    while (window_->pollEvent(in)) {
+        if (translate(in, event)) return true;
+    }
+    return false;
+}
+
+engine::Renderer* SdlHostWindow::renderer() {
+    return &window_->renderer();
+}
+
+}  // namespace host
