@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/backend/Renderer.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -21,6 +22,12 @@ Director& Director::instance() {
 Director::Director() {
     scheduler_.scheduleUpdate(&actionManager_, kActionManagerPriority, false,
                               [this](float dt) { actionManager_.update(dt); });
+    touchDispatcher_.setBlocker([this] { return isInTransition(); });
+    backKeyDispatcher_.setBlocker([this] { return isInTransition(); });
+}
+
+bool Director::isInTransition() const {
+    return running_ && running_->isTransition();
 }
 
 void Director::setFrameSize(Size pixels) {
@@ -76,6 +83,8 @@ void Director::setNextScene() {
     running_ = incoming;
     running_->onEnter();
     running_->onEnterTransitionDidFinish();
+    if (!running_->isTransition())
+        NotificationCenter::instance().post(kSceneEntered, running_.get());
 }
 
 void Director::tick(Renderer* renderer) {
@@ -99,6 +108,8 @@ void Director::reset() {
     }
     running_.reset();
     next_.reset();
+    touchDispatcher_.clear();
+    backKeyDispatcher_.clear();
     AutoreleasePool::instance().drain();
     actionManager_.removeAll();
     scheduler_.unscheduleAll();

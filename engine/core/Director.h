@@ -10,7 +10,9 @@
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/Geometry.h"
+#include "engine/core/BackKeyDispatcher.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TouchDispatcher.h"
 
 namespace engine {
 
@@ -19,10 +21,16 @@ class Scene;
 
 class Director {
   public:
+    // Posted with the scene as object each time a scene starts to run (not for
+    // transitions). The game may post it too, for screens it counts as scenes.
+    static constexpr const char* kSceneEntered = "director.scene-entered";
+
     static Director& instance();
 
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actionManager() { return actionManager_; }
+    TouchDispatcher& touchDispatcher() { return touchDispatcher_; }
+    BackKeyDispatcher& backKeyDispatcher() { return backKeyDispatcher_; }
 
     // --- resolution ---
     void setFrameSize(Size pixels);
@@ -49,6 +57,8 @@ class Director {
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* runningScene() const { return running_.get(); }
+    // Touches and the back key are ignored while this holds.
+    bool isInTransition() const;
     // Asks the main loop to end after the current frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
@@ -65,6 +75,8 @@ class Director {
 
     Scheduler scheduler_;
     ActionManager actionManager_;
+    TouchDispatcher touchDispatcher_;
+    BackKeyDispatcher backKeyDispatcher_;
     Size frameSize_{640, 960};
     Size designSize_{640, 960};
     float scale_ = 1;

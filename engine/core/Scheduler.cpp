@@ -27,6 +27,7 @@ struct Scheduler::Timer {
     double elapsed = 0;
     unsigned timesRun = 0;
     bool removed = false;
+    bool fresh = false;  // scheduled during the current tick: waits for the next one
 };
 
 struct Scheduler::TargetTimers {
@@ -79,6 +80,7 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
     timer->interval = interval;
     timer->repeat = repeat;
     timer->delay = delay;
+    timer->fresh = updating_;
     list->timers.push_back(std::move(timer));
     if (paused) paused_[target] = true;
 }
@@ -138,14 +140,19 @@ void Scheduler::tickTimer(Timer& timer, float dt) {
     // The first run waits for the delay when there is one, else for one interval.
     double goal = timer.timesRun == 0 && timer.delay > 0 ? timer.delay : timer.interval;
     if (timer.elapsed + kTimeEpsilon < goal) return;
+    // The callback gets the time since its previous run: one frame for an
+    // every-frame timer, about the interval otherwise.
+    double sinceLastRun = timer.elapsed;
     timer.elapsed = std::max(0.0, timer.elapsed - goal);
     if (timer.elapsed < kTimeEpsilon) timer.elapsed = 0;
+    // A timer runs at most once a frame; intervals shorter than a frame must not
+    // pile up a debt that would keep firing it after the interval grows.
+    if (timer.elapsed > timer.interval) timer.elapsed = timer.interval;
     ++timer.timesRun;
     bool last = timer.repeat != kRepeatForever && timer.timesRun > timer.repeat;
     if (last) timer.removed = true;
-    // Copy: the callback may unschedule (and so destroy) its own timer.
-    Callback callback = timer.callback;
-    callback(static_cast<float>(goal));
+    // The caller holds the timer, so it outlives a callback that unschedules it.
+    timer.callback(static_cast<float>(sinceLastRun));
 }
 
 void Scheduler::update(float dt) {
@@ -155,8 +162,7 @@ void Scheduler::update(float dt) {
     auto updates = updates_;  // entries added during the tick wait for the next one
     for (auto& entry : updates) {
         if (entry->removed || isTargetPaused(entry->target)) continue;
-        Callback callback = entry->callback;
-        callback(dt);
+        entry->callback(dt);  // `updates` keeps the entry alive
     }
 
     auto order = timerOrder_;
@@ -165,7 +171,7 @@ void Scheduler::update(float dt) {
         if (!list || isTargetPaused(target)) continue;
         auto timers = list->timers;
         for (auto& timer : timers) {
-            if (timer->removed || isTargetPaused(target)) continue;
+            if (timer->removed || timer->fresh || isTargetPaused(target)) continue;
             tickTimer(*timer, dt);
         }
     }
@@ -180,6 +186,7 @@ void Scheduler::sweep() {
         auto found = timers_.find(*it);
         auto& timers = found->second->timers;
         std::erase_if(timers, [](auto& timer) { return timer->removed; });
+        for (auto& timer : timers) timer->fresh = false;
         if (timers.empty()) {
             timers_.erase(found);
             it = timerOrder_.erase(it);

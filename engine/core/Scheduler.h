@@ -6,7 +6,8 @@
 // Updates run in priority order (lower first, then in the order added). Timers
 // are keyed per target; a timer with repeat R runs R + 1 times (kRepeatForever
 // for ever), first after `delay` (or after one interval when delay is 0), then
-// every interval. Callbacks may schedule, unschedule or pause anything,
+// every interval; a callback gets the game time since its previous run. A timer
+// runs at most once a frame. Callbacks may schedule, unschedule or pause anything,
 // themselves included: removals take effect at once, additions from the next tick.
 // Targets are not retained; a node unschedules itself when it is destroyed.
 

@@ -15,6 +15,60 @@ Layer::Layer() {
     setContentSize(Director::instance().designSize());
 }
 
+Layer::~Layer() {
+    Director::instance().touchDispatcher().removeHandler(this);
+    Director::instance().backKeyDispatcher().removeHandler(this);
+}
+
+void Layer::updateRegistration(bool onScreen) {
+    TouchDispatcher& touches = Director::instance().touchDispatcher();
+    if (onScreen && touchEnabled_) {
+        touches.addHandler(this, touchPriority_, swallowsTouches_);
+    } else {
+        touches.removeHandler(this);
+    }
+    BackKeyDispatcher& backKey = Director::instance().backKeyDispatcher();
+    if (onScreen && backKeyEnabled_) {
+        backKey.addHandler(this);
+    } else {
+        backKey.removeHandler(this);
+    }
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+    if (enabled == touchEnabled_) return;
+    touchEnabled_ = enabled;
+    updateRegistration(isRunning());
+}
+
+void Layer::setTouchPriority(int priority) {
+    touchPriority_ = priority;
+    Director::instance().touchDispatcher().setPriority(this, priority);
+}
+
+void Layer::setSwallowsTouches(bool swallows) {
+    swallowsTouches_ = swallows;
+    Director::instance().touchDispatcher().setSwallows(this, swallows);
+}
+
+void Layer::setBackKeyEnabled(bool enabled) {
+    if (enabled == backKeyEnabled_) return;
+    backKeyEnabled_ = enabled;
+    updateRegistration(isRunning());
+}
+
+void Layer::onEnter() {
+    // Registered before the children enter, so at equal priority they (drawn
+    // above) see touches first.
+    updateRegistration(true);
+    Node::onEnter();
+}
+
+void Layer::onExit() {
+    updateRegistration(false);
+    Node::onExit();
+}
+
 ColorLayer* ColorLayer::create(Color4B color) {
     return makeAutoreleased<ColorLayer>(color);
 }

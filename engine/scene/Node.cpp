@@ -6,6 +6,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ Node::~Node() {
     // Nothing may call back into a node that is gone.
     scheduler().unscheduleAllForTarget(this);
     actions().removeAllActionsFromTarget(this);
+    NotificationCenter::instance().removeAllObservers(this);
     for (auto& child : children_) child->parent_ = nullptr;
 }
 

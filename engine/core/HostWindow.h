@@ -1,0 +1,45 @@
+#pragma once
+// What the main loop needs from the window it runs in: events since the last
+// frame, a renderer to draw into, and a way to show the frame. The SDL window
+// implements it for play; HeadlessWindow implements it for tests and the
+// headless program.
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Renderer;
+
+struct HostEvent {
+    enum class Type {
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        Back,        // the back key (Escape on the desktop)
+        Quit,        // the window was closed
+        Background,  // focus lost or minimised
+        Foreground,  // focus back or restored
+    };
+    Type type = Type::Quit;
+    // Touches: where, in pixels with the origin top left, or in design points
+    // with the origin bottom left when `inDesignPoints` is set.
+    Vec2 position;
+    bool inDesignPoints = false;
+    int touchId = 0;
+};
+
+class HostWindow {
+  public:
+    virtual ~HostWindow() = default;
+    // The next pending event; false once there is none left for this frame.
+    virtual bool poll(HostEvent& event) = 0;
+    // Where the frame is drawn; null draws nothing.
+    virtual Renderer* renderer() = 0;
+    virtual void present() = 0;
+    // True when frames must follow the wall clock (a window people look at);
+    // false runs them back to back.
+    virtual bool paced() const = 0;
+};
+
+}  // namespace engine

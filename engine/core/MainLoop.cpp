@@ -1,0 +1,117 @@
+#include "engine/core/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Director.h"
+#include "engine/core/FrameInput.h"
+#include "engine/core/HostWindow.h"
+
+namespace engine {
+
+MainLoop::Clock MainLoop::Clock::system() {
+    using SteadyClock = std::chrono::steady_clock;
+    auto toSeconds = [](SteadyClock::duration d) {
+        return std::chrono::duration<double>(d).count();
+    };
+    return {[toSeconds] { return toSeconds(SteadyClock::now().time_since_epoch()); },
+            [](double until) {
+                auto at = SteadyClock::time_point(std::chrono::duration_cast<SteadyClock::duration>(
+                    std::chrono::duration<double>(until)));
+                std::this_thread::sleep_until(at);
+            }};
+}
+
+MainLoop::MainLoop(HostWindow& window) : MainLoop(window, Director::instance()) {}
+
+MainLoop::MainLoop(HostWindow& window, Director& director)
+    : window_(window), director_(director), clock_(Clock::system()) {}
+
+void MainLoop::setLifecycle(std::function<void()> toBackground,
+                            std::function<void()> toForeground) {
+    toBackground_ = std::move(toBackground);
+    toForeground_ = std::move(toForeground);
+}
+
+uint64_t MainLoop::run() {
+    while (step()) {
+    }
+    return framesRun_;
+}
+
+bool MainLoop::step() {
+    if (finished()) return false;
+    waitForFrameTime();
+    pollEvents();
+    if (director_.hasEnded()) return false;
+    if (director_.isAnimating()) runFrame();
+    return !finished();
+}
+
+bool MainLoop::finished() const {
+    return director_.hasEnded() || (frameLimit_ > 0 && framesRun_ >= frameLimit_);
+}
+
+void MainLoop::waitForFrameTime() {
+    // Stopped, even an unpaced loop waits: nothing runs until an event comes.
+    if (!window_.paced() && director_.isAnimating()) return;
+    double interval = director_.frameInterval();
+    double now = clock_.now();
+    if (nextFrameAt_ < 0 || now - nextFrameAt_ > kMaxLagFrames * interval) {
+        nextFrameAt_ = now;
+    } else if (nextFrameAt_ > now) {
+        clock_.sleepUntil(nextFrameAt_);
+    }
+    nextFrameAt_ += interval;
+}
+
+void MainLoop::pollEvents() {
+    HostEvent event;
+    while (window_.poll(event)) handle(event);
+    if (!input_) return;
+    while (input_->poll(framesRun_, event)) handle(event);
+}
+
+void MainLoop::handle(const HostEvent& event) {
+    using Type = HostEvent::Type;
+    TouchDispatcher& touches = director_.touchDispatcher();
+    Vec2 point = event.inDesignPoints ? event.position : director_.pixelToDesign(event.position);
+    switch (event.type) {
+        case Type::TouchDown:
+            touches.touchDown(event.touchId, point);
+            break;
+        case Type::TouchMove:
+            touches.touchMove(event.touchId, point);
+            break;
+        case Type::TouchUp:
+            touches.touchUp(event.touchId, point);
+            break;
+        case Type::TouchCancel:
+            touches.touchCancel(event.touchId);
+            break;
+        case Type::Back:
+            director_.backKeyDispatcher().dispatch();
+            break;
+        case Type::Quit:
+            director_.end();
+            break;
+        case Type::Background:
+            touches.cancelAll();
+            toBackground_ ? toBackground_() : director_.stopAnimation();
+            break;
+        case Type::Foreground:
+            // Time in the background is not game time: pacing starts afresh.
+            nextFrameAt_ = -1;
+            toForeground_ ? toForeground_() : director_.startAnimation();
+            break;
+    }
+}
+
+void MainLoop::runFrame() {
+    director_.tick(window_.renderer());
+    window_.present();
+    if (input_) input_->frameDrawn(framesRun_);
+    ++framesRun_;
+}
+
+}  // namespace engine

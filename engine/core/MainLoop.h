@@ -1,0 +1,70 @@
+#pragma once
+// Runs the game: each frame polls the window (and any replayed input), hands
+// touches and the back key to the director's dispatchers, then ticks the
+// director once, which advances game time by exactly one frame interval.
+//
+// In a paced window a frame starts at each multiple of the interval on the wall
+// clock; a loop that falls far behind (a stall, a debugger) starts counting
+// afresh instead of racing to catch up. Unpaced, frames run back to back.
+// While the director is stopped (the app is in the background) no frame runs,
+// but events are still polled once an interval, so the loop hears the way back.
+//
+// The loop ends on a Quit event (before that frame runs), when game code calls
+// Director::end() (after the frame it was called in), or at the frame limit.
+
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+
+class Director;
+class FrameInput;
+class HostWindow;
+struct HostEvent;
+
+class MainLoop {
+  public:
+    // Wall time in seconds; tests drive the loop with a clock of their own.
+    struct Clock {
+        std::function<double()> now;
+        std::function<void(double until)> sleepUntil;
+        static Clock system();
+    };
+    // How far behind, in frames, the loop may fall before it stops catching up.
+    static constexpr int kMaxLagFrames = 5;
+
+    explicit MainLoop(HostWindow& window);
+    MainLoop(HostWindow& window, Director& director);
+
+    // 0 runs until quit.
+    void setFrameLimit(uint64_t frames) { frameLimit_ = frames; }
+    void setInput(FrameInput* input) { input_ = input; }
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // The app shell's reaction to going to the background and coming back. It
+    // stops and starts the director itself; without it the loop does only that.
+    void setLifecycle(std::function<void()> toBackground, std::function<void()> toForeground);
+
+    // Runs until the loop ends; returns the frames run.
+    uint64_t run();
+    // One pass: wait, poll, maybe run a frame. False once the loop is over.
+    bool step();
+    uint64_t framesRun() const { return framesRun_; }
+
+  private:
+    void waitForFrameTime();
+    void pollEvents();
+    void handle(const HostEvent& event);
+    void runFrame();
+    bool finished() const;
+
+    HostWindow& window_;
+    Director& director_;
+    FrameInput* input_ = nullptr;
+    Clock clock_;
+    std::function<void()> toBackground_, toForeground_;
+    uint64_t frameLimit_ = 0;
+    uint64_t framesRun_ = 0;
+    double nextFrameAt_ = -1;
+};
+
+}  // namespace engine

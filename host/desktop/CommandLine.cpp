@@ -1,0 +1,158 @@
+#include "host/desktop/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace host {
+
+namespace {
+
+constexpr uint32_t kMaxFrameSide = 16384;
+
+std::optional<uint64_t> parseNumber(const std::string& text) {
+    uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return {};
+    return value;
+}
+
+std::optional<engine::Size> parseSize(const std::string& text) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return {};
+    auto w = parseNumber(text.substr(0, x));
+    auto h = parseNumber(text.substr(x + 1));
+    if (!w || !h || *w == 0 || *h == 0 || *w > kMaxFrameSide || *h > kMaxFrameSide) return {};
+    return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
+}
+
+// Applies a flag's value; returns what was wrong with it, or nothing.
+using Setter = std::function<std::string(CommandLine&, const std::string&)>;
+
+struct Flag {
+    bool takesValue;
+    Setter set;
+};
+
+std::string setNumber(uint64_t& field, const std::string& flag, const std::string& value,
+                      uint64_t minimum) {
+    auto number = parseNumber(value);
+    if (!number || *number < minimum) {
+        return flag + " wants a whole number" + (minimum > 0 ? " of at least 1" : "") + ", not '" +
+               value + "'";
+    }
+    field = *number;
+    return {};
+}
+
+const std::map<std::string, Flag>& flags() {
+    static const std::map<std::string, Flag> table = {
+        {"--data-dir",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              c.dataDir = v;
+              return std::string{};
+          }}},
+        {"--headless",
+         {false,
+          [](CommandLine& c, const std::string&) {
+              c.headless = true;
+              return std::string{};
+          }}},
+        {"--frames",
+         {true, [](CommandLine& c,
+                   const std::string& v) { return setNumber(c.frames, "--frames", v, 1); }}},
+        {"--seed",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              uint64_t seed = 0;
+              std::string error = setNumber(seed, "--seed", v, 0);
+              if (error.empty()) c.seed = seed;
+              return error;
+          }}},
+        {"--size",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              auto size = parseSize(v);
+              if (!size) return "--size wants WIDTHxHEIGHT in pixels, not '" + v + "'";
+              c.frameSize = *size;
+              return std::string{};
+          }}},
+        {"--script",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              c.scriptPath = v;
+              return std::string{};
+          }}},
+        {"--report",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              c.reportPath = v;
+              return std::string{};
+          }}},
+        {"--help",
+         {false,
+          [](CommandLine& c, const std::string&) {
+              c.help = true;
+              return std::string{};
+          }}},
+        {"--version",
+         {false,
+          [](CommandLine& c, const std::string&) {
+              c.version = true;
+              return std::string{};
+          }}},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+    ParsedCommandLine result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        auto flag = flags().find(name);
+        if (flag == flags().end()) {
+            result.error = "unknown flag '" + name + "' (try --help)";
+            return result;
+        }
+        std::string value;
+        if (flag->second.takesValue) {
+            // "--report --headless" forgot the file rather than naming it "--headless".
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        }
+        result.error = flag->second.set(result.options, value);
+        if (!result.ok()) return result;
+    }
+    return result;
+}
+
+ParsedCommandLine parseCommandLine(int argc, char** argv) {
+    return parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+std::string versionLine() {
+    return std::string("tankascent ") + TA_VERSION;
+}
+
+std::string usage() {
+    return "usage: tankascent [flags]\n"
+           "  --data-dir DIR   where the save file and logs live\n"
+           "  --headless       no window, no audio; frames run back to back\n"
+           "  --frames N       quit after N frames\n"
+           "  --seed N         seed of the random source\n"
+           "  --size WxH       frame size in pixels (default 640x960)\n"
+           "  --script FILE    input to replay: FRAME tap|down|move|up X Y, FRAME back,\n"
+           "                   FRAME shot FILE.png, FRAME quit (X, Y in design points,\n"
+           "                   origin bottom left)\n"
+           "  --report FILE    write a JSON summary of the run at exit\n"
+           "  --help           this text\n"
+           "  --version        the version\n";
+}
+
+}  // namespace host

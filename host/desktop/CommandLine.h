@@ -1,0 +1,38 @@
+#pragma once
+// The desktop program's flags, parsed into one struct so main() and the tests
+// see the same rules. A bad flag, a missing value or a bad number yields one
+// message for stderr; main() then exits with status 2.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace host {
+
+struct CommandLine {
+    std::string dataDir;  // empty: the platform's per-user data folder
+    bool headless = false;
+    uint64_t frames = 0;  // 0: until quit
+    std::optional<uint64_t> seed;
+    engine::Size frameSize{640, 960};
+    std::string scriptPath;
+    std::string reportPath;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParsedCommandLine {
+    CommandLine options;
+    std::string error;  // empty when the command line is good
+    bool ok() const { return error.empty(); }
+};
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+ParsedCommandLine parseCommandLine(int argc, char** argv);
+std::string usage();
+std::string versionLine();
+
+}  // namespace host

@@ -1,2 +1,0 @@
-// Desktop services grow here.
-namespace host {}

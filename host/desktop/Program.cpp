@@ -1,0 +1,99 @@
+#include "host/desktop/Program.h"
+
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/core/MainLoop.h"
+#include "engine/scene/Scene.h"
+#include "host/desktop/RunReport.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kBadInput = 2;
+
+engine::Scene* emptyScene() {
+    engine::Scene* scene = engine::Scene::create();
+    scene->setName("EmptyScene");
+    return scene;
+}
+
+uint64_t chooseSeed(const CommandLine& options) {
+    if (options.seed) return *options.seed;
+    std::random_device device;
+    return (uint64_t{device()} << 32) | device();
+}
+
+nlohmann::json pixelsOf(engine::Size size) {
+    return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+}  // namespace
+
+engine::Size designSizeFor(engine::Size frameSize) {
+    return {640, 960};
+}
+
+uint64_t visualSeedFor(uint64_t gameSeed) {
+    // One step of a 64-bit mix; never the identity, so the sources differ.
+    uint64_t z = gameSeed + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+int runProgram(const CommandLine& options, engine::HostWindow& window, const ProgramHooks& hooks,
+               std::ostream& errors) {
+    std::optional<InputScript> script;
+    if (!options.scriptPath.empty()) {
+        std::string error;
+        script = InputScript::load(options.scriptPath, error);
+        if (!script) {
+            errors << "tankascent: " << error << '\n';
+            return kBadInput;
+        }
+    }
+
+    engine::Director& director = engine::Director::instance();
+    director.reset();
+    uint64_t seed = chooseSeed(options);
+    engine::Random::game().setSeed(seed);
+    engine::Random::visual().setSeed(visualSeedFor(seed));
+    director.setFrameSize(options.frameSize);
+    director.setDesignSize(hooks.designSize(options.frameSize));
+    if (hooks.openDataFolder) hooks.openDataFolder(options.dataDir);
+
+    RunReport report;
+    report.set("seed", seed);
+    report.set("frameSize", pixelsOf(options.frameSize));
+    report.set("designSize", pixelsOf(director.designSize()));
+    if (hooks.extendReport) hooks.extendReport(report);
+
+    director.runWithScene(hooks.firstScene ? hooks.firstScene() : emptyScene());
+
+    std::unique_ptr<ScriptPlayer> player;
+    engine::MainLoop loop(window, director);
+    loop.setFrameLimit(options.frames);
+    if (script) {
+        player = std::make_unique<ScriptPlayer>(std::move(*script), director);
+        player->setScreenshot(hooks.screenshot);
+        loop.setInput(player.get());
+    }
+    uint64_t frames = loop.run();
+
+    int status = 0;
+    std::string error;
+    if (!options.reportPath.empty() &&
+        !report.write(options.reportPath, frames, director.runningScene(), error)) {
+        errors << "tankascent: " << error << '\n';
+        status = kBadInput;
+    }
+    director.reset();
+    return status;
+}
+
+}  // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+// What the desktop program does once its flags are parsed: seeds the random
+// sources, sets the frame and design sizes, opens the data folder, starts the
+// first scene, replays the script, runs the main loop in the window it is given
+// and writes the report. main() and the scenario tests both come through here.
+//
+// The hooks are where later pieces plug in: the game shell (design size table
+// and first scene), the settings store (data folder) and the renderer
+// (screenshots). Without them the program runs an empty scene.
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "host/desktop/CommandLine.h"
+#include "host/desktop/ScriptPlayer.h"
+
+namespace engine {
+class HostWindow;
+class Scene;
+}  // namespace engine
+
+namespace host {
+
+class RunReport;
+
+// The design size for a frame size; the game shell replaces it with its table.
+engine::Size designSizeFor(engine::Size frameSize);
+// Visual noise gets its own seed, derived so it never equals the game's.
+uint64_t visualSeedFor(uint64_t gameSeed);
+
+struct ProgramHooks {
+    std::function<engine::Size(engine::Size frameSize)> designSize = designSizeFor;
+    // The scene to start in; null runs an empty scene named "EmptyScene".
+    std::function<engine::Scene*()> firstScene;
+    // Opens the save store in the folder (empty: the platform's default).
+    std::function<void(const std::string& dataDir)> openDataFolder;
+    ScriptPlayer::Screenshot screenshot;
+    // Lets the game add its sections to the report before the run.
+    std::function<void(RunReport& report)> extendReport;
+};
+
+// Returns the exit status; problems go to `errors` as one line each.
+int runProgram(const CommandLine& options, engine::HostWindow& window, const ProgramHooks& hooks,
+               std::ostream& errors);
+
+}  // namespace host

@@ -1,0 +1,54 @@
+#include "host/desktop/ScriptPlayer.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace host {
+
+using engine::HostEvent;
+using Kind = ScriptEvent::Kind;
+
+ScriptPlayer::ScriptPlayer(InputScript script, engine::Director& director)
+    : script_(std::move(script)), director_(director) {}
+
+HostEvent ScriptPlayer::toHostEvent(const ScriptEvent& event) const {
+    static const std::pair<Kind, HostEvent::Type> kTypes[] = {
+        {Kind::Down, HostEvent::Type::TouchDown}, {Kind::Move, HostEvent::Type::TouchMove},
+        {Kind::Up, HostEvent::Type::TouchUp},     {Kind::Back, HostEvent::Type::Back},
+        {Kind::Quit, HostEvent::Type::Quit},
+    };
+    HostEvent out;
+    for (auto [kind, type] : kTypes) {
+        if (kind == event.kind) out.type = type;
+    }
+    out.position = director_.designToPixel(event.point);
+    return out;
+}
+
+bool ScriptPlayer::poll(uint64_t frame, HostEvent& event) {
+    const auto& events = script_.events();
+    while (next_ < events.size() && events[next_].frame <= frame) {
+        const ScriptEvent& e = events[next_++];
+        if (e.kind == Kind::Shot) {
+            shotsDue_.push_back(e);
+            continue;
+        }
+        event = toHostEvent(e);
+        return true;
+    }
+    return false;
+}
+
+void ScriptPlayer::frameDrawn(uint64_t frame) {
+    for (const ScriptEvent& shot : shotsDue_) {
+        if (!screenshot_) {
+            ENGINE_LOG_WARN("script line %d: no renderer here can save '%s'", shot.line,
+                            shot.file.c_str());
+        } else if (!screenshot_(shot.file)) {
+            ENGINE_LOG_ERROR("script line %d: could not save '%s'", shot.line, shot.file.c_str());
+        }
+    }
+    shotsDue_.clear();
+}
+
+}  // namespace host

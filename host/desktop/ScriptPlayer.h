@@ -1,0 +1,42 @@
+#pragma once
+// Replays an input script through the main loop. Touches are handed over in
+// pixels, where a finger on the window would land, so a replayed tap goes
+// through the same letterbox mapping as a real one. Screenshots are taken after
+// their frame is drawn, by a hook the renderer serves.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "engine/core/FrameInput.h"
+#include "host/desktop/InputScript.h"
+
+namespace engine {
+class Director;
+}
+
+namespace host {
+
+class ScriptPlayer : public engine::FrameInput {
+  public:
+    // Saves the frame just drawn as a PNG; false when it could not.
+    using Screenshot = std::function<bool(const std::string& file)>;
+
+    ScriptPlayer(InputScript script, engine::Director& director);
+    void setScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
+
+    bool poll(uint64_t frame, engine::HostEvent& event) override;
+    void frameDrawn(uint64_t frame) override;
+    bool finished() const { return next_ >= script_.events().size(); }
+
+  private:
+    engine::HostEvent toHostEvent(const ScriptEvent& event) const;
+
+    InputScript script_;
+    engine::Director& director_;
+    Screenshot screenshot_;
+    size_t next_ = 0;
+    std::vector<ScriptEvent> shotsDue_;
+};
+
+}  // namespace host
