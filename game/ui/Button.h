@@ -13,7 +13,7 @@
 
 class Button : public engine::Sprite, public engine::TouchHandler {
   public:
-    using Callback = std::function<void(engine::Ref* sender)>;
+    using Callback = std::function<void(engine::Node* sender)>;
 
     // A finger that moves further than this from where it went down no longer
     // presses the button.
@@ -30,10 +30,10 @@ class Button : public engine::Sprite, public engine::TouchHandler {
     static Button* buttonWithSpriteFrameName(const std::string& normal, const std::string& pressed,
                                              const std::string& selected,
                                              const std::string& disabled, T* target,
-                                             void (T::*callback)(engine::Ref*)) {
+                                             void (T::*callback)(engine::Node*)) {
         return buttonWithSpriteFrameName(
             normal, pressed, selected, disabled,
-            [target, callback](engine::Ref* sender) { (target->*callback)(sender); });
+            [target, callback](engine::Node* sender) { (target->*callback)(sender); });
     }
 
     Button() = default;

@@ -23,7 +23,7 @@ class ButtonTest : public WidgetTest {
                       const std::string& disabled = "d.png") {
         Button* button =
             Button::buttonWithSpriteFrameName("n.png", pressed, selected, disabled,
-                                              [this](Ref* sender) { senders_.push_back(sender); });
+                                              [this](Node* sender) { senders_.push_back(sender); });
         EXPECT_NE(button, nullptr);
         button->setPosition(100, 100);
         scene_->addChild(button);
@@ -31,7 +31,7 @@ class ButtonTest : public WidgetTest {
     }
 
     SpriteFrame *normal_, *pressed_, *selected_, *disabled_;
-    std::vector<Ref*> senders_;
+    std::vector<Node*> senders_;
 };
 
 TEST_F(ButtonTest, FiresOnlyWhenTheFingerStayedWithinTwentyPoints) {
