@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/core/Director.h"
+#include "engine/scene/AssetPaths.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
@@ -37,6 +41,22 @@ class WidgetTest : public ::testing::Test {
         scene_.reset();
         resetEngine();
         renderer_.reset();
+        if (!assetRoot_.empty()) {
+            AssetPaths::setRoot("assets");
+            std::filesystem::remove_all(assetRoot_);
+        }
+    }
+
+    // An asset root holding the bundled text face, for tests that draw labels.
+    void useFonts() {
+        namespace fs = std::filesystem;
+        assetRoot_ = fs::temp_directory_path() /
+                     ("ta_widgets_" + std::to_string(::getpid()) + "_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(assetRoot_ / "fonts");
+        fs::copy_file("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                      assetRoot_ / "fonts/wqy-microhei.ttc", fs::copy_options::overwrite_existing);
+        AssetPaths::setRoot(assetRoot_.string());
     }
 
     static void resetEngine() {
@@ -53,8 +73,10 @@ class WidgetTest : public ::testing::Test {
         return frame;
     }
 
+    // Runs frames and keeps the last one's pixels.
     void tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) Director::instance().tick(renderer_.get());
+        ASSERT_TRUE(renderer_->readPixels(frame_));
     }
 
     TouchDispatcher& touches() { return Director::instance().touchDispatcher(); }
@@ -69,15 +91,27 @@ class WidgetTest : public ::testing::Test {
         up(path.back().x, path.back().y);
     }
 
-    Color4B pixelAt(float x, float y) {
-        Image frame;
-        EXPECT_TRUE(renderer_->readPixels(frame));
+    // The last frame's pixel under a design point.
+    Color4B pixelAt(float x, float y) const {
         Vec2 p = Director::instance().designToPixel({x, y});
-        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        return frame_.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
     std::unique_ptr<OffscreenRenderer> renderer_;
     Ptr<Scene> scene_;
+    std::filesystem::path assetRoot_;
+    Image frame_;
 };
 
+inline bool near(Color4B a, Color4B b, int tolerance = 3) {
+    auto close = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+}
+
 }  // namespace widget_test
+
+namespace engine {
+inline std::ostream& operator<<(std::ostream& os, Color4B c) {
+    return os << "(" << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a) << ")";
+}
+}  // namespace engine
