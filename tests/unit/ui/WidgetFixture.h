@@ -59,6 +59,12 @@ class WidgetTest : public ::testing::Test {
         AssetPaths::setRoot(assetRoot_.string());
     }
 
+    // A fresh engine and scene, for one case of a table.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
+
     static void resetEngine() {
         Director::instance().reset();
         SpriteFrameCache::instance().removeAllSpriteFrames();
