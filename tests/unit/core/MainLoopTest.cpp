@@ -1,0 +1,178 @@
+#include "engine/core/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/backend/null/NullRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/core/HeadlessWindow.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using engine::Director;
+using engine::HeadlessWindow;
+using engine::HostEvent;
+using engine::MainLoop;
+using engine::Ptr;
+using engine::Vec2;
+using Type = HostEvent::Type;
+
+constexpr double kFrame = 1.0 / 30.0;
+
+HostEvent event(Type type, Vec2 pixel = {}) {
+    HostEvent e;
+    e.type = type;
+    e.position = pixel;
+    return e;
+}
+
+// Records what reaches it, with the frame it arrived in.
+struct Probe : engine::Layer {
+    bool touchBegan(const engine::Touch& t) override {
+        downs.push_back(t.location);
+        return true;
+    }
+    void backKeyPressed() override { backAt.push_back(Director::instance().frameCount()); }
+    void update(float dt) override {
+        ++updates;
+        if (updates == endAtUpdate) Director::instance().end();
+    }
+    std::vector<Vec2> downs;
+    std::vector<uint64_t> backAt;
+    int updates = 0;
+    int endAtUpdate = -1;
+};
+
+struct PacedWindow : HeadlessWindow {
+    bool paced() const override { return true; }
+};
+
+class MainLoopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        director.reset();
+        director.setFrameSize({640, 960});
+        director.setDesignSize({640, 960});
+        Ptr<engine::Scene> scene = engine::Scene::create();
+        probe = Ptr<Probe>::adopt(new Probe);
+        probe->setTouchEnabled(true);
+        probe->setBackKeyEnabled(true);
+        probe->scheduleUpdate();
+        scene->addChild(probe.get());
+        director.runWithScene(scene.get());
+    }
+    void TearDown() override { director.reset(); }
+
+    // A clock that only moves when the loop sleeps or a frame "works".
+    MainLoop::Clock fakeClock() {
+        return {[this] { return now; },
+                [this](double until) {
+                    ++sleeps;
+                    if (until > now) now = until;
+                }};
+    }
+
+    Director& director = Director::instance();
+    Ptr<Probe> probe;
+    double now = 100;
+    int sleeps = 0;
+};
+
+TEST_F(MainLoopTest, EndsAtTheFrameLimitOrWhenTheGameEndsIt) {
+    engine::NullRenderer renderer;
+    HeadlessWindow window(&renderer);
+    MainLoop limited(window);
+    limited.setFrameLimit(90);
+    EXPECT_EQ(limited.run(), 90u);
+    EXPECT_EQ(renderer.framesDrawn(), 90);
+    EXPECT_EQ(window.framesPresented(), 90);
+
+    probe->endAtUpdate = probe->updates + 7;
+    MainLoop unlimited(window);
+    EXPECT_EQ(unlimited.run(), 7u);  // end() lets its own frame finish
+}
+
+TEST_F(MainLoopTest, AQuitEventEndsTheLoopBeforeItsFrame) {
+    HeadlessWindow window;
+    window.queue({});
+    window.queue({});
+    window.queue({event(Type::Quit)});
+    MainLoop loop(window);
+    loop.setFrameLimit(50);
+    EXPECT_EQ(loop.run(), 2u);
+}
+
+TEST_F(MainLoopTest, InTheBackgroundNoFrameRunsButEventsArePolled) {
+    HeadlessWindow window;
+    window.queue({});
+    window.queue({event(Type::Background)});
+    window.queue({event(Type::Back)});
+    window.queue({});
+    window.queue({event(Type::Foreground)});
+    MainLoop loop(window);
+    loop.setClock(fakeClock());
+    loop.setFrameLimit(4);
+    EXPECT_EQ(loop.run(), 4u);
+    // Frame 0 ran (the scene entered), then three passes in the background, then
+    // frames 1 to 3.
+    EXPECT_EQ(probe->backAt, (std::vector<uint64_t>{1}));
+    EXPECT_EQ(probe->updates, 3);
+    // The first background pass polls at once, the next two wait a frame each
+    // instead of spinning.
+    EXPECT_EQ(sleeps, 2);
+    EXPECT_NEAR(now, 100 + 2 * kFrame, 1e-6);
+}
+
+TEST_F(MainLoopTest, PacedFramesFollowTheClockAndAStallIsNotCaughtUp) {
+    PacedWindow window;
+    MainLoop loop(window);
+    loop.setClock(fakeClock());
+    std::vector<double> starts;
+    for (int i = 0; i < 12; ++i) {
+        loop.step();
+        starts.push_back(now);
+        now += i == 5 ? 1.0 : 0.004;  // frame 5 stalls for a second
+    }
+    for (int i = 1; i <= 5; ++i) EXPECT_NEAR(starts[i] - starts[i - 1], kFrame, 1e-6) << i;
+    // After the stall the next frame starts at once and the rest keep the pace,
+    // instead of thirty frames back to back to make up the second.
+    EXPECT_NEAR(starts[6] - starts[5], 1.0, 1e-6);
+    for (int i = 7; i < 12; ++i) EXPECT_NEAR(starts[i] - starts[i - 1], kFrame, 1e-6) << i;
+}
+
+struct MappingCase {
+    engine::Size frame;
+    Vec2 pixel;
+    Vec2 design;
+};
+
+TEST_F(MainLoopTest, WindowTouchesInPixelsReachHandlersInLetterboxedDesignPoints) {
+    // 1080x1920 shows 640x960 at scale 1.6875: 1620 pixels high, 150 of border
+    // above and below.
+    const MappingCase cases[] = {
+        {{640, 960}, {0, 0}, {0, 960}},
+        {{640, 960}, {100, 900}, {100, 60}},
+        {{1080, 1920}, {540, 960}, {320, 480}},
+        {{1080, 1920}, {0, 150}, {0, 960}},
+        {{1080, 1920}, {1080, 1770}, {640, 0}},
+        {{1080, 1920}, {540, 100}, {320, 960 + 50 / 1.6875f}},  // in the top border
+    };
+    for (const MappingCase& c : cases) {
+        director.setFrameSize(c.frame);
+        probe->downs.clear();
+        HeadlessWindow window;
+        window.queue({});  // the scene enters during the first frame
+        window.queue({event(Type::TouchDown, c.pixel), event(Type::TouchUp, c.pixel)});
+        MainLoop loop(window);
+        loop.setFrameLimit(3);
+        loop.run();
+        ASSERT_EQ(probe->downs.size(), 1u);
+        EXPECT_NEAR(probe->downs[0].x, c.design.x, 1e-3) << c.frame.width;
+        EXPECT_NEAR(probe->downs[0].y, c.design.y, 1e-3) << c.frame.width;
+    }
+}
+
+}  // namespace

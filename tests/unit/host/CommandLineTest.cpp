@@ -1,0 +1,89 @@
+#include "host/desktop/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+#include "TestFiles.h"
+
+namespace {
+
+using host::parseCommandLine;
+
+TEST(CommandLine, ReadsEveryFlagAndDefaults) {
+    auto defaults = parseCommandLine(std::vector<std::string>{});
+    ASSERT_TRUE(defaults.ok());
+    EXPECT_FALSE(defaults.options.headless);
+    EXPECT_EQ(defaults.options.frames, 0u);
+    EXPECT_FALSE(defaults.options.seed.has_value());
+    EXPECT_EQ(defaults.options.frameSize, engine::Size(640, 960));
+
+    auto all = parseCommandLine({"--data-dir", "/tmp/d", "--headless", "--frames", "90", "--seed",
+                                 "0", "--size", "1080x1920", "--script", "s.txt", "--report",
+                                 "r.json", "--help", "--version"});
+    ASSERT_TRUE(all.ok()) << all.error;
+    const host::CommandLine& c = all.options;
+    EXPECT_EQ(c.dataDir, "/tmp/d");
+    EXPECT_TRUE(c.headless);
+    EXPECT_EQ(c.frames, 90u);
+    EXPECT_EQ(c.seed, 0u);
+    EXPECT_EQ(c.frameSize, engine::Size(1080, 1920));
+    EXPECT_EQ(c.scriptPath, "s.txt");
+    EXPECT_EQ(c.reportPath, "r.json");
+    EXPECT_TRUE(c.help && c.version);
+}
+
+struct BadCase {
+    const char* args;
+    const char* fragment;
+};
+
+// Each bad command line gives one line on stderr naming the problem, and status 2,
+// both from the parser and from the real program.
+TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
+    const BadCase cases[] = {
+        {"--fly", "unknown flag '--fly'"},
+        {"--headless extra", "unknown flag 'extra'"},
+        {"--frames", "--frames needs a value"},
+        {"--report --headless", "--report needs a value"},
+        {"--frames ten", "--frames wants a whole number"},
+        {"--frames 0", "at least 1"},
+        {"--frames -3", "--frames wants a whole number"},
+        {"--frames 12x", "--frames wants a whole number"},
+        {"--seed 99999999999999999999999", "--seed wants a whole number"},
+        {"--size 640", "--size wants WIDTHxHEIGHT"},
+        {"--size 0x960", "--size wants WIDTHxHEIGHT"},
+        {"--size 640x-1", "--size wants WIDTHxHEIGHT"},
+        {"--headless --script /nonexistent/taps.txt", "cannot read the script"},
+        {"--headless --frames 1 --report /nonexistent/r.json", "cannot write the report"},
+    };
+    auto dir = testfiles::scratchDir();
+    for (const BadCase& c : cases) {
+        std::istringstream words(c.args);
+        std::vector<std::string> args{std::istream_iterator<std::string>(words), {}};
+        auto parsed = parseCommandLine(args);
+        bool fileProblem = std::string(c.fragment).find("cannot") == 0;
+        if (!fileProblem) {
+            EXPECT_NE(parsed.error.find(c.fragment), std::string::npos) << c.args;
+        }
+
+        auto run = testfiles::runProgram(c.args, dir);
+        EXPECT_EQ(run.status, 2) << c.args;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+        EXPECT_NE(run.err.find(c.fragment), std::string::npos) << c.args << ": " << run.err;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionExitZero) {
+    auto dir = testfiles::scratchDir();
+    auto help = testfiles::runProgram("--help", dir);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
+    auto version = testfiles::runProgram("--version", dir);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tankascent 1.0.0\n");
+}
+
+}  // namespace
