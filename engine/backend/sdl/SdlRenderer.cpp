@@ -391,8 +391,13 @@ bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const Texture& engineTexture,
     // copies and loses a quarter turn of the texture (atlas frames stored
     // rotated), so those must be copied here.
     bool quarterTurn = std::fabs(ex.x) <= kTolerance * sx && std::fabs(ey.y) <= kTolerance * sy;
+    // Measured on the software renderer: an unmodulated rotated copy is about
+    // three times cheaper than geometry, a tinted or faded one about a fifth dearer.
+    const SDL_Color& tint = v[0].color;
+    bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     bool wanted = rotatedPath_ == RotatedPath::CopyEx ||
-                  (rotatedPath_ == RotatedPath::Auto && software_) || (software_ && quarterTurn);
+                  (rotatedPath_ == RotatedPath::Auto && software_ && plain) ||
+                  (software_ && quarterTurn);
     if (!wanted) return false;
     float angle = std::atan2(ex.y, ex.x);
     float c = std::cos(angle), s = std::sin(angle);

@@ -2,9 +2,10 @@
 // The Renderer over an SDL_Renderer: the window's (accelerated when there is
 // one) and the offscreen software one used headless. Consecutive draws with
 // the same texture and blend are gathered into one SDL_RenderGeometry call.
-// On SDL's software renderer a rotated textured quad costs several times more
-// through geometry than through SDL_RenderCopyEx, so there single rotated or
-// flipped sprites go through RenderCopyEx; axis-aligned ones stay batched.
+// On SDL's software renderer an untinted, opaque rotated quad costs about
+// three times more through geometry than through SDL_RenderCopyEx, so there
+// such sprites go through RenderCopyEx; tinted or faded ones (where the copy
+// is the dearer path) and axis-aligned ones stay batched (bench_render).
 // Blend pairs SDL has no mode for on this renderer are composited on the CPU
 // (slow, only the shine sprite uses them).
 

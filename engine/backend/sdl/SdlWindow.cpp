@@ -37,6 +37,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    ENGINE_LOG_INFO("window renderer: %s", info.name ? info.name : "?");
     return std::unique_ptr<SdlWindow>(
         new SdlWindow(window, std::make_unique<SdlRenderer>(renderer)));
 }
