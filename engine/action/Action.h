@@ -3,7 +3,8 @@
 // started on one target by the action manager, stepped once a frame and
 // stopped when done. Interval actions map elapsed time to a progress t in
 // [0, 1] and apply it in update(t); instant actions do their work on their
-// first step. Actions are Refs so that sequences and repeats can share them.
+// first step. Actions are Refs so that sequences and repeats can hold them.
+// An action runs on one node at a time: give every node its own.
 //
 // Frame semantics. Game time moves in whole frames of 1/30 s.
 // - An action is first stepped by the action manager's next pass after it was

@@ -15,8 +15,8 @@ class CallFunc : public InstantAction {
   public:
     using Function = std::function<void()>;
     static CallFunc* create(Function function);
-    template <class T>
-    static CallFunc* create(T* object, void (T::*method)()) {
+    template <class T, class Class>
+    static CallFunc* create(T* object, void (Class::*method)()) {
         return create([object, method] { (object->*method)(); });
     }
     explicit CallFunc(Function function);
@@ -33,8 +33,8 @@ class CallFuncN : public InstantAction {
     using Function = std::function<void(Node*)>;
     static CallFuncN* create(Function function);
     // Arg is Node or one of its bases (the game's senders are often Ref*).
-    template <class T, class Arg>
-    static CallFuncN* create(T* object, void (T::*method)(Arg*)) {
+    template <class T, class Class, class Arg>
+    static CallFuncN* create(T* object, void (Class::*method)(Arg*)) {
         return create([object, method](Node* node) { (object->*method)(node); });
     }
     explicit CallFuncN(Function function);
@@ -50,8 +50,8 @@ class CallFuncND : public InstantAction {
   public:
     using Function = std::function<void(Node*, void*)>;
     static CallFuncND* create(Function function, void* data);
-    template <class T, class Arg>
-    static CallFuncND* create(T* object, void (T::*method)(Arg*, void*), void* data) {
+    template <class T, class Class, class Arg>
+    static CallFuncND* create(T* object, void (Class::*method)(Arg*, void*), void* data) {
         return create([object, method](Node* node, void* d) { (object->*method)(node, d); }, data);
     }
     CallFuncND(Function function, void* data);

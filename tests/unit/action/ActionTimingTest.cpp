@@ -133,6 +133,34 @@ TEST_F(ActionFixture, InstantPartsRunInTheFrameTheyAreReachedInOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a@1", "b@3", "c@3", "d@3", "e@3", "f@6"}));
 }
 
+// A screen whose callbacks are member functions, as the game writes them.
+struct Screen {
+    void anmEnd() { calls.push_back("anmEnd"); }
+    void removeThis(Ref* sender) { senders.push_back(static_cast<Node*>(sender)); }
+    void withData(Node* sender, void* data) {
+        senders.push_back(sender);
+        payload = data;
+    }
+    std::vector<std::string> calls;
+    std::vector<Node*> senders;
+    void* payload = nullptr;
+};
+
+TEST_F(ActionFixture, CallFunctionsGetTheNodeAndData) {
+    Screen screen;
+    int data = 0;
+    Node* seen = nullptr;
+    node->runAction(Sequence::create({CallFunc::create(&screen, &Screen::anmEnd),
+                                      CallFuncN::create(&screen, &Screen::removeThis),
+                                      CallFuncND::create(&screen, &Screen::withData, &data),
+                                      CallFuncN::create([&](Node* n) { seen = n; })}));
+    frames(1);
+    EXPECT_EQ(screen.calls, std::vector<std::string>{"anmEnd"});
+    EXPECT_EQ(screen.senders, (std::vector<Node*>{node.get(), node.get()}));
+    EXPECT_EQ(screen.payload, &data);
+    EXPECT_EQ(seen, node.get());
+}
+
 TEST_F(ActionFixture, CallbackChainAdvancesSixFramesALink) {
     // The title buttons: after 0.6 s each scales open in 0.2 s, the next one
     // starting when the previous ends.
