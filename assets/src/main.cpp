@@ -134,6 +134,64 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     }
 }
 
+const FrameSpec* frameNamed(const Catalog& cat, const std::string& atlas, const std::string& name) {
+    for (const AtlasSpec& a : cat.atlases)
+        if (a.path == atlas)
+            for (const FrameSpec& f : a.frames)
+                if (f.name == name) return &f;
+    return nullptr;
+}
+
+const ImageSpec* imageNamed(const Catalog& cat, const std::string& path) {
+    for (const ImageSpec& i : cat.images)
+        if (i.path == path) return &i;
+    return nullptr;
+}
+
+// Tanks, enemies, guards and bosses assembled with their guns, for review.
+bool writeUnitSheets(const Catalog& cat, const fs::path& root, std::string& error) {
+    struct Family {
+        const char* sheet;
+        const char* atlas;
+        const char* body;
+        const char* gun;
+        int kinds, levels;
+        const char* ground;
+        double scale;
+    };
+    const Family families[] = {
+        {"units_tanks", "img/tanks", "t_%d_%d.png", "c_%d_%d.png", 6, 15, "img/map/map_001.png",
+         1.5},
+        {"units_enemies", "img/enemys", "e_%d_%d.png", "b_%d_%d.png", 10, 10, "img/map/map_006.png",
+         1.5},
+        {"units_guards", "img/enemys", "fixed_enemy_%d.png", "fixed_enemy_%d_gun.png", 11, 0,
+         "img/map/map_002.png", 1.2},
+        {"units_bosses", "img/enemys", "boss_e_%d.png", "boss_b_%d.png", 10, 0,
+         "img/map/map_005.png", 0.8},
+    };
+    for (const Family& f : families) {
+        std::vector<ContactSheet::Unit> units;
+        char body[64], gun[64], label[32];
+        for (int k = 1; k <= f.kinds; ++k)
+            for (int l = 1; l <= std::max(1, f.levels); ++l) {
+                std::snprintf(body, sizeof body, f.body, k, l);
+                std::snprintf(gun, sizeof gun, f.gun, k, l);
+                if (f.levels)
+                    std::snprintf(label, sizeof label, "%d-%d", k, l);
+                else
+                    std::snprintf(label, sizeof label, "%d", k);
+                const FrameSpec* b = frameNamed(cat, f.atlas, body);
+                if (!b) continue;
+                int row = f.levels ? k - 1 : (k - 1) / 6;
+                units.push_back({label, b, frameNamed(cat, f.atlas, gun), row});
+            }
+        if (!ContactSheet::writeUnits(root, f.sheet, units, imageNamed(cat, f.ground), f.scale,
+                                      error))
+            return false;
+    }
+    return true;
+}
+
 void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     fs::create_directories(root);
     for (const AtlasSpec& a : cat.atlases) {
@@ -152,6 +210,8 @@ void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     pool.add("sheet images", [&cat, root](std::string& error) {
         return ContactSheet::writeImages(root, cat.images, error);
     });
+    pool.add("sheet units",
+             [&cat, root](std::string& error) { return writeUnitSheets(cat, root, error); });
 }
 
 }  // namespace

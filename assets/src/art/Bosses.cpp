@@ -151,7 +151,7 @@ void drawBossGun(cairo_t* cr, double W, double H, int kind) {
         double bw = r * 0.22;
         for (int i = 0; i < barrels; ++i) {
             double x = (i - (barrels - 1) / 2.0) * bw * 1.6;
-            barrel(cr, x, 0, -r * 2.2, bw, kSteel, true);
+            barrel(cr, x, 0, -r * 1.75, bw, kSteel, true);
         }
     } else {
         for (int s = -1; s <= 1; s += 2) {  // missile racks
@@ -187,7 +187,7 @@ std::vector<FrameSpec> bossFrames() {
         if (!hasGun(kind)) continue;
         double r = gunRadius(kind);
         out.push_back(
-            {fmt("boss_b_%d.png", kind), int(std::ceil(r * 2.3)) + 4, int(std::ceil(r * 4.6)) + 4,
+            {fmt("boss_b_%d.png", kind), int(std::ceil(r * 2.3)) + 4, int(std::ceil(r * 3.7)) + 4,
              [kind](cairo_t* cr, double fw, double fh) { drawBossGun(cr, fw, fh, kind); }});
     }
     return out;

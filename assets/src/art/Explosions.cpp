@@ -51,7 +51,7 @@ void fireball(cairo_t* cr, int W, int H, double t, int style, unsigned seed) {
     const Params& p = kStyles[style];
     double grow = 1 - std::pow(1 - t, 2.2);
     double r = (W / 2.0 - 2) * (p.grow0 + (1 - p.grow0) * grow);
-    double heat = p.heat0 + (p.heatEnd - p.heat0) * std::pow(t, 0.7);
+    double heat = p.heat0 + (p.heatEnd - p.heat0) * std::pow(t, 1.15);
     double fade = t < p.fadeStart ? 1.0 : 1.0 - smooth(p.fadeStart, 1.0, t);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
     unsigned char* data = cairo_image_surface_get_data(s);
@@ -69,12 +69,12 @@ void fireball(cairo_t* cr, int W, int H, double t, int style, unsigned seed) {
             // Noise drifts outward as the ball grows, so frames animate rather than scale.
             double n = fbm(seed, x / double(W) + t * 0.15, y / double(H) - t * 0.1, 4, 4);
             double edge = 0.75 + 0.5 * n;
-            double density = 1.0 - smooth(edge * 0.75, edge, d);
+            double density = 1.0 - smooth(edge * 0.86, edge, d);
             if (density <= 0.001) {
                 row[x] = 0;
                 continue;
             }
-            double h = heat * (1.15 - d * 0.9) * (0.7 + 0.6 * n) - p.smokeBias * (1 - n);
+            double h = heat * (1.3 - d * 0.95) * (0.7 + 0.6 * n) - p.smokeBias * (1 - n);
             Rgb c = heatColor(h);
             double a =
                 std::clamp(density * fade * (0.55 + 0.45 * std::min(1.0, h * 2 + 0.3)), 0.0, 1.0);

@@ -22,7 +22,7 @@ struct Kind {
 const Kind kKinds[7] = {
     {},
     {rgb(92, 168, 64), rgb(200, 255, 120), 32, 44},   // Light: green, slim
-    {rgb(206, 116, 48), rgb(255, 200, 90), 46, 54},   // Heavy: orange, wide, fixed twin gun
+    {rgb(206, 116, 48), rgb(255, 200, 90), 44, 50},   // Heavy: orange, wide, fixed twin gun
     {rgb(64, 160, 206), rgb(170, 240, 255), 38, 50},  // Missile: sky blue
     {rgb(222, 178, 46), rgb(255, 250, 170), 38, 50},  // Laser: gold
     {rgb(198, 60, 54), rgb(255, 160, 120), 42, 52},   // Magnetic: red
@@ -94,7 +94,7 @@ void kindDetails(cairo_t* cr, int kind, int level, const Dims& d, double x0, dou
             strokePath(cr, darker(k.hull, 0.45), 1.0);
             break;
         case 2: {  // casemate with twin fixed guns reaching to the frame top
-            double gy = -d.hl - 10 * growth(level);
+            double gy = -d.hl - 8 * growth(level);
             double gw = 3.6 + level * 0.12;
             for (int s = -1; s <= 1; s += 2)
                 barrel(cr, s * w * 0.16, -d.hl * 0.2, gy, gw, kSteel, level >= 5);
@@ -357,7 +357,7 @@ int bodyWidth(int kind, int level) {
 }
 int bodyHeight(int kind, int level) {
     Dims d = dims(kind, level);
-    double extra = kind == 2 ? 10 * growth(level) + 2 : 0;
+    double extra = kind == 2 ? 8 * growth(level) + 2 : 0;
     return int(std::ceil(d.hl * 2 + extra)) + 4;
 }
 

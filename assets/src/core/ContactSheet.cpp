@@ -1,6 +1,7 @@
 #include "core/ContactSheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -27,9 +28,27 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
     cairo_restore(cr);
 }
 
-struct Cell {
-    int w, h;
-};
+// "t_1_2" before "t_1_10": digit runs compare as numbers, so levels read in order.
+bool naturalLess(const std::string& a, const std::string& b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (std::isdigit(static_cast<unsigned char>(a[i])) &&
+            std::isdigit(static_cast<unsigned char>(b[j]))) {
+            size_t i2 = i, j2 = j;
+            while (i2 < a.size() && std::isdigit(static_cast<unsigned char>(a[i2]))) ++i2;
+            while (j2 < b.size() && std::isdigit(static_cast<unsigned char>(b[j2]))) ++j2;
+            long x = std::stol(a.substr(i, i2 - i)), y = std::stol(b.substr(j, j2 - j));
+            if (x != y) return x < y;
+            i = i2;
+            j = j2;
+        } else {
+            if (a[i] != b[j]) return a[i] < b[j];
+            ++i;
+            ++j;
+        }
+    }
+    return a.size() - i < b.size() - j;
+}
 
 // Cell size for one picture: big frames are shown scaled down, small ones scaled up a little
 // so that bullets and icons stay readable.
@@ -114,7 +133,7 @@ bool ContactSheet::write(const std::filesystem::path& dir, const std::string& ba
                          std::string& error) {
     std::vector<SheetEntry> sorted = entries;
     std::sort(sorted.begin(), sorted.end(),
-              [](const SheetEntry& a, const SheetEntry& b) { return a.name < b.name; });
+              [](const SheetEntry& a, const SheetEntry& b) { return naturalLess(a.name, b.name); });
     return layoutPages(
         dir, base, sorted.size(),
         [&](size_t i) { return std::make_pair(sorted[i].rect.w, sorted[i].rect.h); },
@@ -126,6 +145,65 @@ bool ContactSheet::write(const std::filesystem::path& dir, const std::string& ba
             cairo_fill(cr);
         },
         error);
+}
+
+bool ContactSheet::writeUnits(const std::filesystem::path& dir, const std::string& base,
+                              const std::vector<Unit>& units, const ImageSpec* ground, double scale,
+                              std::string& error) {
+    int rows = 0, cols = 0, cellW = 0, cellH = 0;
+    std::vector<int> perRow;
+    for (const Unit& u : units) {
+        rows = std::max(rows, u.row + 1);
+        if (int(perRow.size()) <= u.row) perRow.resize(u.row + 1, 0);
+        cols = std::max(cols, ++perRow[u.row]);
+        cellW = std::max(cellW, int(u.body->w * scale) + 12);
+        cellH = std::max(cellH, int(u.body->h * scale) + 28);
+    }
+    int width = std::min(4000, cols * cellW + 20), height = rows * cellH + 60;
+    Image sheet(width, height);
+    cairo_t* cr = sheet.cr();
+    if (ground) {
+        Image g(ground->w, ground->h);
+        ground->draw(g.cr(), g.width(), g.height());
+        cairo_pattern_t* p = cairo_pattern_create_for_surface(g.surface());
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+    } else {
+        cairo_set_source_rgb(cr, 0.3, 0.35, 0.3);
+        cairo_paint(cr);
+    }
+    text(cr, base, 10, 36, 26, rgb(255, 250, 220), Align::Left);
+    std::fill(perRow.begin(), perRow.end(), 0);
+    for (const Unit& u : units) {
+        int col = perRow[u.row]++;
+        double x = 10 + col * cellW + cellW / 2.0, y = 50 + u.row * cellH + (cellH - 24) / 2.0;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, scale, scale);
+        Image body(u.body->w, u.body->h);
+        u.body->draw(body.cr(), body.width(), body.height());
+        cairo_set_source_surface(cr, body.surface(), -u.body->w / 2.0, -u.body->h / 2.0);
+        cairo_paint(cr);
+        if (u.gun) {
+            Image gun(u.gun->w, u.gun->h);
+            u.gun->draw(gun.cr(), gun.width(), gun.height());
+            cairo_rotate(cr, 0.35);
+            cairo_set_source_surface(cr, gun.surface(), -u.gun->w / 2.0, -u.gun->h / 2.0);
+            cairo_paint(cr);
+        }
+        cairo_restore(cr);
+        double ly = 50 + u.row * cellH + cellH - 10;
+        roundRect(cr, x - 30, ly - 13, 60, 17, 4);
+        fillPath(cr, {0, 0, 0}, 0.55);
+        text(cr, u.label, x, ly, 12, rgb(240, 240, 240));
+    }
+    if (!sheet.writePng((dir / (base + ".png")).string())) {
+        error = "cannot write " + base;
+        return false;
+    }
+    return true;
 }
 
 bool ContactSheet::writeImages(const std::filesystem::path& dir,

@@ -22,6 +22,17 @@ class ContactSheet {
     static bool write(const std::filesystem::path& dir, const std::string& base,
                       const Image& texture, const std::vector<SheetEntry>& entries,
                       std::string& error);
+    // Units assembled as the game shows them: each body with its gun mounted on the body
+    // centre and turned a little, on a strip of battlefield ground, one row per kind.
+    struct Unit {
+        std::string label;
+        const FrameSpec* body;
+        const FrameSpec* gun;  // may be null
+        int row;
+    };
+    static bool writeUnits(const std::filesystem::path& dir, const std::string& base,
+                           const std::vector<Unit>& units, const ImageSpec* ground, double scale,
+                           std::string& error);
     static bool writeImages(const std::filesystem::path& dir, const std::vector<ImageSpec>& images,
                             std::string& error);
 };
