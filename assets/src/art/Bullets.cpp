@@ -80,6 +80,50 @@ void beam(cairo_t* cr, double w, double h, Rgb rim) {
     cairo_restore(cr);
 }
 
+// The game tints laser frames with this table by level; the rim carries the same hue.
+Rgb laserColor(int level) {
+    static const int t[16][3] = {{255, 255, 255}, {255, 255, 255}, {125, 255, 255}, {0, 255, 255},
+                                 {0, 255, 122},   {0, 255, 0},     {125, 255, 0},   {255, 255, 0},
+                                 {255, 125, 0},   {255, 0, 0},     {255, 0, 255},   {255, 190, 0},
+                                 {255, 255, 0},   {145, 255, 255}, {255, 0, 155},   {0, 255, 255}};
+    return level >= 1 && level <= 15 ? rgb(t[level][0], t[level][1], t[level][2])
+                                     : rgb(255, 255, 255);
+}
+
+// Super tank missiles are tinted by level with this table; the warhead shows it too.
+Rgb volleyColor(int level) {
+    switch (level) {
+        case 2:
+            return rgb(125, 255, 255);
+        case 3:
+        case 15:
+            return rgb(0, 255, 255);
+        case 4:
+            return rgb(0, 255, 122);
+        case 5:
+            return rgb(0, 255, 0);
+        case 6:
+            return rgb(125, 255, 0);
+        case 7:
+        case 12:
+            return rgb(255, 255, 0);
+        case 8:
+            return rgb(255, 125, 0);
+        case 9:
+            return rgb(255, 0, 0);
+        case 10:
+            return rgb(255, 0, 255);
+        case 11:
+            return rgb(160, 255, 0);
+        case 13:
+            return rgb(210, 0, 255);
+        case 14:
+            return rgb(0, 145, 255);
+        default:
+            return rgb(255, 255, 255);
+    }
+}
+
 const Rgb kPlayerColor[7] = {{},
                              rgb(170, 255, 110),
                              rgb(255, 170, 60),
@@ -126,9 +170,9 @@ FrameSpec playerBullet(int kind, int level) {
         }
         case 4: {
             int w = 24, h = 32;
-            return {name, w, h, [](cairo_t* cr, double fw, double fh) {
-                        beam(cr, fw, fh, rgb(255, 250, 200));
-                    }};
+            Rgb rim = lighter(laserColor(level), 0.3);
+            return {name, w, h,
+                    [rim](cairo_t* cr, double fw, double fh) { beam(cr, fw, fh, rim); }};
         }
         case 5: {
             int s = int(16 * g) + 4;
@@ -141,10 +185,10 @@ FrameSpec playerBullet(int kind, int level) {
         default: {
             // Super tank mini-missile: light so the level tint reads; drawn additive by the game.
             int w = int(10 * g) + 2, h = int(24 * g) + 2;
-            return {name, w, h, [](cairo_t* cr, double fw, double fh) {
+            Rgb tip = lighter(volleyColor(level), 0.25);
+            return {name, w, h, [tip](cairo_t* cr, double fw, double fh) {
                         glow(cr, fw / 2, fh * 0.8, fw * 0.5, rgb(255, 255, 255), 0.5);
-                        missile(cr, fw, fh, rgb(235, 240, 255), rgb(255, 255, 255),
-                                rgb(190, 200, 230));
+                        missile(cr, fw, fh, rgb(235, 240, 255), tip, lighter(tip, 0.4));
                     }};
         }
     }
