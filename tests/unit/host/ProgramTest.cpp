@@ -2,6 +2,7 @@
 // place of the game, and the real binary headless.
 #include "host/desktop/Program.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -164,7 +165,10 @@ TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {
     ASSERT_EQ(scripted.status, 0) << scripted.err;
     EXPECT_EQ(nlohmann::json::parse(testfiles::readFile(dir / "q.json"))["frames"], 40);
 
-    auto windowed = testfiles::runProgram("--frames 1", dir);
+    // Without a usable display the windowed program says so and points at --headless.
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    auto windowed = testfiles::runProgram("--frames 1 --data-dir " + dir.string(), dir);
+    unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(windowed.status, 2);
     EXPECT_NE(windowed.err.find("--headless"), std::string::npos);
 }
