@@ -31,6 +31,13 @@ class Menu : public Layer {
     virtual void touchEnded(Vec2 designPoint);
     virtual void touchCancelled(Vec2 designPoint);
 
+    // What the touch dispatcher calls; a menu sits above ordinary layers.
+    static constexpr int kTouchPriority = -128;
+    bool touchBegan(const Touch& touch) override { return touchBegan(touch.location); }
+    void touchMoved(const Touch& touch) override { touchMoved(touch.location); }
+    void touchEnded(const Touch& touch) override { touchEnded(touch.location); }
+    void touchCancelled(const Touch& touch) override { touchCancelled(touch.location); }
+
     // The topmost enabled, visible item under a design point.
     MenuItem* itemAt(Vec2 designPoint) const;
     MenuItem* selectedItem() const { return selected_; }
