@@ -2,8 +2,8 @@
 // place of the game, and the real binary headless.
 #include "host/desktop/Program.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
