@@ -4,11 +4,6 @@
 
 namespace engine {
 
-namespace {
-// Frame intervals sum to just under whole durations; treat that as done.
-constexpr float kTimeEpsilon = 1e-4f;
-}  // namespace
-
 IntervalAction::IntervalAction(float duration) {
     duration_ = std::max(duration, 0.0f);
 }
@@ -16,23 +11,20 @@ IntervalAction::IntervalAction(float duration) {
 void IntervalAction::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
-    firstTick_ = true;
 }
 
 bool IntervalAction::isDone() const {
     return elapsed_ + kTimeEpsilon >= duration_;
 }
 
+double IntervalAction::progress() const {
+    if (isDone()) return 1.0;
+    return std::clamp(elapsed_ / duration_, 0.0, 1.0);
+}
+
 void IntervalAction::step(float dt) {
-    if (firstTick_) {
-        firstTick_ = false;
-        elapsed_ = 0;
-    } else {
-        elapsed_ += dt;
-    }
-    float t = duration_ <= kTimeEpsilon ? 1.0f : elapsed_ / duration_;
-    if (elapsed_ + kTimeEpsilon >= duration_) t = 1.0f;
-    update(std::clamp(t, 0.0f, 1.0f));
+    elapsed_ += dt;
+    update(static_cast<float>(progress()));
 }
 
 void InstantAction::startWithTarget(Node* target) {

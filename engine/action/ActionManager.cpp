@@ -14,17 +14,20 @@ ActionManager::TargetActions* ActionManager::find(Node* target) const {
     return it == targets_.end() ? nullptr : it->second.get();
 }
 
+ActionManager::TargetActions& ActionManager::findOrAdd(Node* target, bool paused) {
+    if (TargetActions* list = find(target)) return *list;
+    auto& list = targets_[target] = std::make_unique<TargetActions>();
+    list->paused = paused;
+    order_.push_back(target);
+    return *list;
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    TargetActions* list = find(target);
-    if (!list) {
-        list = (targets_[target] = std::make_unique<TargetActions>()).get();
-        list->paused = paused;
-        order_.push_back(target);
-    }
     auto entry = std::make_shared<Entry>();
     entry->action = action;
-    list->entries.push_back(entry);
+    entry->firstPass = pass_ + 1;
+    findOrAdd(target, paused).entries.push_back(entry);
     action->startWithTarget(target);
 }
 
@@ -55,22 +58,35 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!updating_) sweep();
 }
 
-void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (TargetActions* list = find(target)) {
-        for (auto& entry : list->entries) {
-            if (entry->removed) continue;
-            entry->removed = true;
-            entry->action->stop();
-        }
-        list->paused = false;
+void ActionManager::stopEntries(const std::vector<std::shared_ptr<Entry>>& entries) {
+    for (auto& entry : entries) {
+        if (entry->removed) continue;
+        entry->removed = true;
+        // Keep it alive: stopping may drop the last other reference.
+        Ptr<Action> action = entry->action;
+        action->stop();
     }
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    if (TargetActions* list = find(target)) stopEntries(std::vector(list->entries));
     if (!updating_) sweep();
+}
+
+void ActionManager::removeTarget(Node* target) {
+    auto found = targets_.find(target);
+    if (found == targets_.end()) return;
+    // Detach the record first; the update loop re-finds its target after every
+    // step, so dropping it mid-pass is safe.
+    std::unique_ptr<TargetActions> list = std::move(found->second);
+    targets_.erase(found);
+    std::erase(order_, target);
+    stopEntries(list->entries);
 }
 
 void ActionManager::removeAll() {
     auto order = order_;
-    for (Node* target : order) removeAllActionsFromTarget(target);
-    sweep();
+    for (Node* target : order) removeTarget(target);
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
@@ -91,16 +107,12 @@ int ActionManager::numberOfRunningActions(Node* target) const {
 
 void ActionManager::pauseTarget(Node* target) {
     // Remember the pause even with nothing running: actions added later wait too.
-    TargetActions* list = find(target);
-    if (!list) {
-        list = (targets_[target] = std::make_unique<TargetActions>()).get();
-        order_.push_back(target);
-    }
-    list->paused = true;
+    findOrAdd(target, true).paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
     if (TargetActions* list = find(target)) list->paused = false;
+    if (!updating_) sweep();
 }
 
 bool ActionManager::isTargetPaused(Node* target) const {
@@ -110,20 +122,21 @@ bool ActionManager::isTargetPaused(Node* target) const {
 
 void ActionManager::update(float dt) {
     updating_ = true;
+    ++pass_;
     auto order = order_;
     for (Node* target : order) {
         TargetActions* list = find(target);
         if (!list || list->paused) continue;
         auto entries = list->entries;
         for (auto& entry : entries) {
-            if (entry->removed) continue;
+            if (entry->removed || entry->firstPass > pass_) continue;
             Ptr<Action> action = entry->action;  // keep alive through its own step
             action->step(dt);
             if (!entry->removed && action->isDone()) {
                 entry->removed = true;
                 action->stop();
             }
-            // Stepping may have destroyed the whole target list.
+            // Stepping may have paused or forgotten the target.
             list = find(target);
             if (!list || list->paused) break;
         }

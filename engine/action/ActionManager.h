@@ -1,10 +1,16 @@
 #pragma once
 // Runs the actions of every node: steps them once a frame, in the order they
 // were added, and stops and drops those that are done. Actions are retained
-// while they run; targets are not (a node removes its actions when it is
-// cleaned up or destroyed). Actions may be added or removed while the manager
-// steps, from inside an action's own callback too.
+// while they run; targets are not (a node forgets itself here when it is
+// destroyed). Actions may be added or removed while the manager steps, from
+// inside an action's own callback too; one added during a pass is first
+// stepped in the next pass, whichever node it runs on.
+//
+// Pausing belongs to the target, not to its actions: a paused target keeps its
+// pause when its actions are stopped or new ones are added, until it is
+// resumed or forgotten.
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -20,10 +26,15 @@ class ActionManager {
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
+    // `paused` applies when the target has no record yet (a node not in the
+    // running scene); an existing pause or run state is kept.
     void addAction(Action* action, Node* target, bool paused);
     void removeAction(Action* action);
+    // The first running action with the tag.
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
+    // Stops the target's actions and drops its pause: the node is going away.
+    void removeTarget(Node* target);
     void removeAll();
     Action* getActionByTag(int tag, Node* target) const;
     int numberOfRunningActions(Node* target) const;
@@ -37,6 +48,7 @@ class ActionManager {
   private:
     struct Entry {
         Ptr<Action> action;
+        uint64_t firstPass = 0;  // the pass that steps it first
         bool removed = false;
     };
     struct TargetActions {
@@ -45,10 +57,13 @@ class ActionManager {
     };
 
     TargetActions* find(Node* target) const;
+    TargetActions& findOrAdd(Node* target, bool paused);
+    static void stopEntries(const std::vector<std::shared_ptr<Entry>>& entries);
     void sweep();
 
     std::unordered_map<Node*, std::unique_ptr<TargetActions>> targets_;
     std::vector<Node*> order_;
+    uint64_t pass_ = 0;
     bool updating_ = false;
 };
 

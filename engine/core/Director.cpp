@@ -72,18 +72,33 @@ void Director::replaceScene(Scene* scene) {
     next_ = scene;
 }
 
+bool Director::isInTransition() const {
+    return running_ && running_->isTransition();
+}
+
+void Director::showEnteredScene(Scene* scene) {
+    entered_ = scene;
+    // A scene asked for earlier in this frame still wins.
+    if (!next_) next_ = scene;
+}
+
 void Director::setNextScene() {
     Ptr<Scene> incoming = std::move(next_);
     next_.reset();
+    Ptr<Scene> entered = std::move(entered_);
     bool handOver = incoming->isTransition();
+    auto exit = [](Scene* scene) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+        scene->cleanup();
+    };
     // A transition runs the exit of the scene it replaces itself, at its end.
-    if (running_ && !handOver) {
-        running_->onExitTransitionDidStart();
-        running_->onExit();
-        running_->cleanup();
-    }
+    if (running_ && !handOver) exit(running_.get());
+    // Handed over by a transition but replaced within the same frame.
+    if (entered && entered != incoming) exit(entered.get());
     running_ = incoming;
-    running_->onEnter();
+    // A scene handed over by a transition has been entered already.
+    if (entered != incoming) running_->onEnter();
     running_->onEnterTransitionDidFinish();
     if (!running_->isTransition())
         NotificationCenter::instance().post(kSceneEntered, running_.get());
@@ -112,8 +127,12 @@ void Director::reset() {
     }
     running_.reset();
     next_.reset();
+<<<<<<< HEAD
     touchDispatcher_.clear();
     backKeyDispatcher_.clear();
+=======
+    entered_.reset();
+>>>>>>> action
     AutoreleasePool::instance().drain();
     actionManager_.removeAll();
     scheduler_.unscheduleAll();

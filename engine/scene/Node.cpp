@@ -28,7 +28,7 @@ Node::Node() = default;
 Node::~Node() {
     // Nothing may call back into a node that is gone.
     scheduler().unscheduleAllForTarget(this);
-    actions().removeAllActionsFromTarget(this);
+    actions().removeTarget(this);
     NotificationCenter::instance().removeAllObservers(this);
     for (auto& child : children_) child->parent_ = nullptr;
 }
