@@ -72,10 +72,6 @@ void Director::replaceScene(Scene* scene) {
     next_ = scene;
 }
 
-bool Director::isInTransition() const {
-    return running_ && running_->isTransition();
-}
-
 void Director::showEnteredScene(Scene* scene) {
     entered_ = scene;
     // A scene asked for earlier in this frame still wins.
@@ -127,12 +123,9 @@ void Director::reset() {
     }
     running_.reset();
     next_.reset();
-<<<<<<< HEAD
     touchDispatcher_.clear();
     backKeyDispatcher_.clear();
-=======
     entered_.reset();
->>>>>>> action
     AutoreleasePool::instance().drain();
     actionManager_.removeAll();
     scheduler_.unscheduleAll();

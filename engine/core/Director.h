@@ -57,16 +57,12 @@ class Director {
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* runningScene() const { return running_.get(); }
-<<<<<<< HEAD
-    // Touches and the back key are ignored while this holds.
-    bool isInTransition() const;
-=======
-    // True while a transition stands in for the running scene; touches are off.
+    // True while a transition stands in for the running scene; touches and
+    // the back key are ignored meanwhile.
     bool isInTransition() const;
     // A transition at its end hands over its incoming scene, which it has
     // already entered: it is shown at this frame's switch without a new entry.
     void showEnteredScene(Scene* scene);
->>>>>>> action
     // Asks the main loop to end after the current frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
