@@ -12,6 +12,9 @@
 
 namespace host {
 
+// The build's status server (the TA_STATUS_URL setting); empty when none.
+std::string defaultStatusUrl();
+
 struct CommandLine {
     std::string dataDir;  // empty: the platform's per-user data folder
     bool headless = false;
@@ -20,6 +23,10 @@ struct CommandLine {
     engine::Size frameSize{640, 960};
     std::string scriptPath;
     std::string reportPath;
+    // "en" or "zh" written to the save at start; empty leaves the stored language.
+    std::string language;
+    // The folder of the maintenance switch page; empty checks nothing.
+    std::string statusUrl = defaultStatusUrl();
     bool help = false;
     bool version = false;
 };
