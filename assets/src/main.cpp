@@ -1,0 +1,237 @@
+// Asset generator: renders every atlas, image, particle file and sound of the game into an
+// output folder, or draws contact sheets of every atlas frame for review.
+//
+//   asset_gen --out DIR [--font FILE] [--jobs N]
+//   asset_gen --sheets DIR [--font FILE] [--jobs N]
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "audio/SoundFile.h"
+#include "core/AtlasPacker.h"
+#include "core/Catalog.h"
+#include "core/ContactSheet.h"
+#include "core/Image.h"
+#include "core/JobPool.h"
+#include "core/Paint.h"
+#include "core/PlistWriter.h"
+
+namespace fs = std::filesystem;
+using namespace gen;
+
+namespace {
+
+struct Options {
+    std::string out;
+    std::string sheets;
+    std::string font;
+    unsigned jobs = 0;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& dst) {
+            if (i + 1 >= argc) return false;
+            dst = argv[++i];
+            return true;
+        };
+        std::string n;
+        if (a == "--out") {
+            if (!value(o.out)) return false;
+        } else if (a == "--sheets") {
+            if (!value(o.sheets)) return false;
+        } else if (a == "--font") {
+            if (!value(o.font)) return false;
+        } else if (a == "--jobs") {
+            if (!value(n)) return false;
+            o.jobs = unsigned(std::atoi(n.c_str()));
+        } else {
+            return false;
+        }
+    }
+    return !o.out.empty() || !o.sheets.empty();
+}
+
+bool writeText(const fs::path& path, const std::string& data, std::string& error) {
+    fs::create_directories(path.parent_path());
+    std::ofstream f(path, std::ios::binary);
+    f << data;
+    if (!f) error = "cannot write " + path.string();
+    return bool(f);
+}
+
+struct RenderedAtlas {
+    Image texture;
+    PackResult pack;
+    std::vector<std::string> names;
+};
+
+bool renderAtlas(const AtlasSpec& spec, RenderedAtlas& out, std::string& error) {
+    std::vector<PackItem> items;
+    for (const FrameSpec& f : spec.frames) {
+        out.names.push_back(f.name);
+        items.push_back({f.name, f.w, f.h});
+    }
+    out.pack = AtlasPacker().pack(items);
+    if (!out.pack.ok) {
+        error = "frames do not fit a 2048 texture";
+        return false;
+    }
+    out.texture = Image(out.pack.width, out.pack.height);
+    for (size_t i = 0; i < spec.frames.size(); ++i) {
+        const FrameSpec& f = spec.frames[i];
+        Image frame(f.w, f.h);
+        f.draw(frame.cr(), f.w, f.h);
+        out.texture.blit(frame, out.pack.rects[i].x, out.pack.rects[i].y);
+    }
+    return true;
+}
+
+void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
+    for (const AtlasSpec& a : cat.atlases) {
+        pool.add(a.path, [&a, root](std::string& error) {
+            RenderedAtlas r{Image(1, 1), {}, {}};
+            if (!renderAtlas(a, r, error)) return false;
+            fs::path png = root / (a.path + ".png");
+            fs::create_directories(png.parent_path());
+            if (!r.texture.writePng(png.string())) {
+                error = "cannot write " + png.string();
+                return false;
+            }
+            std::string texture = fs::path(a.path).filename().string() + ".png";
+            return writeText(
+                root / (a.path + ".plist"),
+                PlistWriter::atlas(r.names, r.pack.rects, texture, r.pack.width, r.pack.height),
+                error);
+        });
+    }
+    for (const ImageSpec& img : cat.images) {
+        pool.add(img.path, [&img, root](std::string& error) {
+            Image im(img.w, img.h);
+            img.draw(im.cr(), img.w, img.h);
+            fs::path p = root / img.path;
+            fs::create_directories(p.parent_path());
+            if (!im.writePng(p.string())) error = "cannot write " + p.string();
+            return error.empty();
+        });
+    }
+    for (const ParticleSpec& p : cat.particles) {
+        pool.add(p.path, [&p, root](std::string& error) {
+            return writeText(root / p.path, PlistWriter::dictionary(p.keys), error);
+        });
+    }
+    for (const SoundSpec& s : cat.sounds) {
+        pool.add(s.path, [&s, root](std::string& error) {
+            fs::path p = root / s.path;
+            fs::create_directories(p.parent_path());
+            return SoundFile::write(p.string(), s.synth(), s.channels, error);
+        });
+    }
+}
+
+const FrameSpec* frameNamed(const Catalog& cat, const std::string& atlas, const std::string& name) {
+    for (const AtlasSpec& a : cat.atlases)
+        if (a.path == atlas)
+            for (const FrameSpec& f : a.frames)
+                if (f.name == name) return &f;
+    return nullptr;
+}
+
+const ImageSpec* imageNamed(const Catalog& cat, const std::string& path) {
+    for (const ImageSpec& i : cat.images)
+        if (i.path == path) return &i;
+    return nullptr;
+}
+
+// Tanks, enemies, guards and bosses assembled with their guns, for review.
+bool writeUnitSheets(const Catalog& cat, const fs::path& root, std::string& error) {
+    struct Family {
+        const char* sheet;
+        const char* atlas;
+        const char* body;
+        const char* gun;
+        int kinds, levels;
+        const char* ground;
+        double scale;
+    };
+    const Family families[] = {
+        {"units_tanks", "img/tanks", "t_%d_%d.png", "c_%d_%d.png", 6, 15, "img/map/map_001.png",
+         1.5},
+        {"units_enemies", "img/enemys", "e_%d_%d.png", "b_%d_%d.png", 10, 10, "img/map/map_006.png",
+         1.5},
+        {"units_guards", "img/enemys", "fixed_enemy_%d.png", "fixed_enemy_%d_gun.png", 11, 0,
+         "img/map/map_002.png", 1.2},
+        {"units_bosses", "img/enemys", "boss_e_%d.png", "boss_b_%d.png", 10, 0,
+         "img/map/map_005.png", 0.8},
+    };
+    for (const Family& f : families) {
+        std::vector<ContactSheet::Unit> units;
+        char body[64], gun[64], label[32];
+        for (int k = 1; k <= f.kinds; ++k)
+            for (int l = 1; l <= std::max(1, f.levels); ++l) {
+                std::snprintf(body, sizeof body, f.body, k, l);
+                std::snprintf(gun, sizeof gun, f.gun, k, l);
+                if (f.levels)
+                    std::snprintf(label, sizeof label, "%d-%d", k, l);
+                else
+                    std::snprintf(label, sizeof label, "%d", k);
+                const FrameSpec* b = frameNamed(cat, f.atlas, body);
+                if (!b) continue;
+                int row = f.levels ? k - 1 : (k - 1) / 6;
+                units.push_back({label, b, frameNamed(cat, f.atlas, gun), row});
+            }
+        if (!ContactSheet::writeUnits(root, f.sheet, units, imageNamed(cat, f.ground), f.scale,
+                                      error))
+            return false;
+    }
+    return true;
+}
+
+void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
+    fs::create_directories(root);
+    for (const AtlasSpec& a : cat.atlases) {
+        pool.add("sheet " + a.path, [&a, root](std::string& error) {
+            RenderedAtlas r{Image(1, 1), {}, {}};
+            if (!renderAtlas(a, r, error)) return false;
+            std::vector<SheetEntry> entries;
+            for (size_t i = 0; i < r.names.size(); ++i)
+                entries.push_back({r.names[i], r.pack.rects[i]});
+            std::string base = a.path;
+            for (char& c : base)
+                if (c == '/') c = '_';
+            return ContactSheet::write(root, base, r.texture, entries, error);
+        });
+    }
+    pool.add("sheet images", [&cat, root](std::string& error) {
+        return ContactSheet::writeImages(root, cat.images, error);
+    });
+    pool.add("sheet units",
+             [&cat, root](std::string& error) { return writeUnitSheets(cat, root, error); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    if (!parse(argc, argv, opt)) {
+        std::fprintf(stderr,
+                     "usage: asset_gen --out DIR | --sheets DIR [--font FILE] [--jobs N]\n");
+        return 2;
+    }
+    if (!opt.font.empty()) setFontFile(opt.font);
+    unsigned threads = opt.jobs ? opt.jobs : std::max(2u, std::thread::hardware_concurrency());
+    threads = std::min(threads, 8u);
+
+    Catalog cat = Catalog::build();
+    JobPool pool;
+    if (!opt.out.empty()) addAssetJobs(cat, opt.out, pool);
+    if (!opt.sheets.empty()) addSheetJobs(cat, opt.sheets, pool);
+    std::vector<std::string> failures = pool.run(threads);
+    for (const std::string& f : failures) std::fprintf(stderr, "asset_gen: %s\n", f.c_str());
+    return failures.empty() ? 0 : 1;
+}
