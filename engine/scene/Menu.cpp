@@ -23,6 +23,8 @@ Menu* Menu::create(const std::vector<MenuItem*>& items) {
 Menu::Menu() {
     Size design = Director::instance().designSize();
     setPosition(design.width * 0.5f, design.height * 0.5f);
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
 }
 
 bool Menu::showsOnScreen() const {
@@ -78,7 +80,7 @@ void Menu::touchCancelled(Vec2 designPoint) {
 }
 
 void Menu::onExit() {
-    touchCancelled({});
+    touchCancelled(Vec2{});
     Layer::onExit();
 }
 
