@@ -55,6 +55,9 @@ class ShellFixture : public SaveFixture {
   protected:
     void SetUp() override {
         SaveFixture::SetUp();
+        host = FakeHost();
+        notices.clear();
+        quitFrames.clear();
         engine::Director& director = engine::Director::instance();
         director.reset();
         engine::AssetPaths::setRoot(TA_ASSET_DIR);
