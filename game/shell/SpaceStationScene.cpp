@@ -1,6 +1,7 @@
 #include "game/shell/SpaceStationScene.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/platform/MessageBox.h"
@@ -22,6 +23,10 @@ constexpr const char* kAtlases[] = {
     "img/mission_icons.plist", "img/tanks.plist",   "img/bombs.plist",
 };
 constexpr int kBagZOrder = 10;
+
+unsigned long long frameNumber() {
+    return engine::Director::instance().frameCount();
+}
 constexpr int kHomeBag = 0;
 
 }  // namespace
@@ -100,12 +105,13 @@ void SpaceStationScene::onDataRead(engine::HttpClient*, const engine::HttpRespon
 }
 
 void SpaceStationScene::informShutdown() {
+    ENGINE_LOG_INFO("out of service: notice at frame %llu", frameNumber());
     engine::MessageBox::show(Texts::get(TEXT_MAINTENANCE_TITLE), Texts::get(TEXT_MAINTENANCE));
     scheduleOnce(&SpaceStationScene::autoShutdown, RemoteSwitch::kShutdownDelay);
 }
 
 void SpaceStationScene::autoShutdown(float) {
     unschedule(&SpaceStationScene::autoShutdown);
-    ENGINE_LOG_INFO("out of service: quitting");
+    ENGINE_LOG_INFO("out of service: quitting at frame %llu", frameNumber());
     RemoteSwitch::quit();
 }
