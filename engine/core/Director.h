@@ -57,7 +57,8 @@ class Director {
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* runningScene() const { return running_.get(); }
-    // True while a transition stands in for the running scene; touches are off.
+    // True while a transition stands in for the running scene; touches and
+    // the back key are ignored meanwhile.
     bool isInTransition() const;
     // A transition at its end hands over its incoming scene, which it has
     // already entered: it is shown at this frame's switch without a new entry.

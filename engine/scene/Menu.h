@@ -18,6 +18,8 @@ namespace engine {
 
 class Menu : public Layer {
   public:
+    static constexpr int kTouchPriority = -128;
+
     static Menu* create();
     static Menu* create(std::initializer_list<MenuItem*> items);
     static Menu* create(const std::vector<MenuItem*>& items);
@@ -30,9 +32,8 @@ class Menu : public Layer {
     virtual void touchMoved(Vec2 designPoint);
     virtual void touchEnded(Vec2 designPoint);
     virtual void touchCancelled(Vec2 designPoint);
-
-    // What the touch dispatcher calls; a menu sits above ordinary layers.
-    static constexpr int kTouchPriority = -128;
+    // From the touch dispatcher, where a menu takes touches at priority -128
+    // and swallows them.
     bool touchBegan(const Touch& touch) override { return touchBegan(touch.location); }
     void touchMoved(const Touch& touch) override { touchMoved(touch.location); }
     void touchEnded(const Touch& touch) override { touchEnded(touch.location); }

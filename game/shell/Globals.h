@@ -47,6 +47,11 @@ class Globals : public engine::Ref {
     static std::string getPlainName(int kind, int level);
     static std::string getPlainCannon(int kind, int level);
     static std::string getBombFile(int kind, int level);
+    // The tank of that kind and level as one sprite: the body with its cannon
+    // (tag 1) at its centre, shrunk to fit `maximum` when both its sides are
+    // above 0. Null when the body's frame is missing. Not yet in any parent.
+    static engine::Sprite* getPlainIcon(int kind, int level, const engine::Size& maximum);
+    static constexpr int kCannonTag = 1;
 
   private:
     Globals() = default;

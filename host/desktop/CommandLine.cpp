@@ -101,6 +101,21 @@ const std::map<std::string, Flag>& flags() {
               c.reportPath = v;
               return std::string{};
           }}},
+        {"--lang",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              if (v != "en" && v != "zh") return "--lang wants en or zh, not '" + v + "'";
+              c.language = v;
+              return std::string{};
+          }}},
+        {"--status-url",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              if (!v.empty() && v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+                  return "--status-url wants an http or https URL, not '" + v + "'";
+              c.statusUrl = v;
+              return std::string{};
+          }}},
         {"--help",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -147,6 +162,10 @@ ParsedCommandLine parseCommandLine(int argc, char** argv) {
     return parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }
 
+std::string defaultStatusUrl() {
+    return TA_STATUS_URL;
+}
+
 std::string versionLine() {
     return std::string("tankascent ") + TA_VERSION;
 }
@@ -163,6 +182,8 @@ std::string usage() {
            "                   origin bottom left)\n"
            "  --screenshot N:FILE  save frame N as a PNG (repeatable)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
+           "  --lang en|zh     the language of the game's texts (kept in the save)\n"
+           "  --status-url URL the server of the maintenance switch (empty: none)\n"
            "  --help           this text\n"
            "  --version        the version\n";
 }

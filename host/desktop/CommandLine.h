@@ -12,6 +12,9 @@
 
 namespace host {
 
+// The build's status server (the TA_STATUS_URL setting); empty when none.
+std::string defaultStatusUrl();
+
 struct CommandLine {
     std::string dataDir;  // empty: the platform's per-user data folder
     bool headless = false;
@@ -22,6 +25,10 @@ struct CommandLine {
     // --screenshot N:FILE, in the order given.
     std::vector<std::pair<uint64_t, std::string>> screenshots;
     std::string reportPath;
+    // "en" or "zh" written to the save at start; empty leaves the stored language.
+    std::string language;
+    // The folder of the maintenance switch page; empty checks nothing.
+    std::string statusUrl = defaultStatusUrl();
     bool help = false;
     bool version = false;
 };

@@ -94,6 +94,13 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     std::unique_ptr<ScriptPlayer> player;
     engine::MainLoop loop(window, director);
     loop.setFrameLimit(options.frames);
+    if (hooks.toBackground || hooks.toForeground) {
+        engine::Director* shown = &director;
+        auto orStop = hooks.toBackground ? hooks.toBackground : [shown] { shown->stopAnimation(); };
+        auto orStart =
+            hooks.toForeground ? hooks.toForeground : [shown] { shown->startAnimation(); };
+        loop.setLifecycle(orStop, orStart);
+    }
     if (script) {
         player = std::make_unique<ScriptPlayer>(std::move(*script), director);
         player->setScreenshot(hooks.screenshot);

@@ -42,6 +42,10 @@ struct ProgramHooks {
     ScriptPlayer::Screenshot screenshot;
     // Lets the game add its sections to the report before the run.
     std::function<void(RunReport& report)> extendReport;
+    // The game's answer to the window losing focus or being minimised, and to
+    // its return; empty ones only stop and start the director.
+    std::function<void()> toBackground;
+    std::function<void()> toForeground;
 };
 
 // Returns the exit status; problems go to `errors` as one line each.

@@ -3,6 +3,7 @@
 // the game.
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
@@ -13,6 +14,8 @@
 #include "engine/platform/FilePaths.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/TextureCache.h"
+#include "game/shell/AppShell.h"
+#include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DataFolder.h"
@@ -68,6 +71,12 @@ int runInWindow(const host::CommandLine& options, host::ProgramHooks hooks) {
     return status;
 }
 
+std::optional<Lan_Type> languageFlag(const std::string& flag) {
+    if (flag == "zh") return LAN_CHINESE;
+    if (flag == "en") return LAN_ENGLISH;
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,11 +95,18 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::AssetPaths::setRoot(
-        engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath()));
+    std::string assets = engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath());
+    if (!assets.empty()) engine::AssetPaths::setRoot(assets);
+    AppShell::setLaunchLanguage(languageFlag(options.language));
+    RemoteSwitch::setStatusUrl(options.statusUrl);
 
+    AppShell app;
     std::unique_ptr<host::DesktopUtilHost> utilHost;
     host::ProgramHooks hooks;
+    hooks.designSize = AppShell::designSizeFor;
+    hooks.firstScene = [&app] { return app.launch(); };
+    hooks.toBackground = [&app] { app.toBackground(); };
+    hooks.toForeground = [&app] { app.toForeground(); };
     hooks.openDataFolder = [&utilHost](const std::string& dataDir, std::string& error) {
         if (!host::openDataFolder(dataDir, error)) return false;
         utilHost = std::make_unique<host::DesktopUtilHost>(engine::FilePaths::shared().dataDir());

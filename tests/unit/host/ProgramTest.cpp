@@ -155,12 +155,12 @@ TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {
     EXPECT_EQ(a, testfiles::readFile(dir / "b.json"));
     auto report = nlohmann::json::parse(a);
     EXPECT_EQ(report["frames"], 90);
-    EXPECT_EQ(report["scene"], "EmptyScene");
+    EXPECT_EQ(report["scene"], "MainMenuScene");
 
     testfiles::writeFile(dir / "quit.txt", "# leave early\n12 tap 320 480\n40 quit\n");
-    auto scripted = testfiles::runProgram("--headless --size 1080x1920 --script " +
-                                              (dir / "quit.txt").string() + " --report " +
-                                              (dir / "q.json").string(),
+    auto scripted = testfiles::runProgram("--headless --size 1080x1920 --data-dir " + dir.string() +
+                                              " --script " + (dir / "quit.txt").string() +
+                                              " --report " + (dir / "q.json").string(),
                                           dir);
     ASSERT_EQ(scripted.status, 0) << scripted.err;
     EXPECT_EQ(nlohmann::json::parse(testfiles::readFile(dir / "q.json"))["frames"], 40);

@@ -1,0 +1,114 @@
+#include "game/shell/AppShell.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Director.h"
+#include "engine/platform/Audio.h"
+#include "game/data/Data.h"
+#include "game/shell/AllValue.h"
+#include "game/shell/MainMenuScene.h"
+#include "game/shell/StandIn.h"
+#include "game/ui/Util.h"
+
+namespace {
+
+constexpr float kDesignWidth = 640;
+constexpr float kShortHeight = 960;
+constexpr float kTallHeight = 1136;
+
+struct KnownWidth {
+    int width;
+    float height;
+};
+
+// Frame widths of the devices the layouts were drawn for.
+constexpr std::array<KnownWidth, 9> kKnownWidths = {{
+    {1600, kShortHeight},
+    {800, kShortHeight},
+    {768, kShortHeight},
+    {320, kShortHeight},
+    {1080, kTallHeight},
+    {720, kTallHeight},
+    {600, kTallHeight},
+    {480, kTallHeight},
+    {240, kTallHeight},
+}};
+
+bool startsWithZh(const char* value) {
+    return std::strncmp(value, "zh", 2) == 0;
+}
+
+}  // namespace
+
+engine::Size AppShell::designSizeFor(engine::Size frame) {
+    for (const KnownWidth& known : kKnownWidths) {
+        if (frame.width == static_cast<float>(known.width)) return {kDesignWidth, known.height};
+    }
+    if (frame.width >= kDesignWidth) return {kDesignWidth, kShortHeight};
+    // Narrow unknown frames take the design whose aspect ratio is nearer; a tie is tall.
+    float ratio = frame.width / frame.height;
+    bool nearerShort = std::fabs(ratio - 0.6666667f) < std::fabs(ratio - 0.5633803f);
+    return {kDesignWidth, nearerShort ? kShortHeight : kTallHeight};
+}
+
+Lan_Type AppShell::languageOfLocale(const char* lcAll, const char* lcMessages, const char* lang) {
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value && *value) return startsWithZh(value) ? LAN_CHINESE : LAN_ENGLISH;
+    }
+    return LAN_ENGLISH;
+}
+
+Lan_Type AppShell::systemLanguage() {
+    return languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+}
+
+std::optional<Lan_Type>& AppShell::launchLanguage() {
+    static std::optional<Lan_Type> language;
+    return language;
+}
+
+void AppShell::setLaunchLanguage(std::optional<Lan_Type> language) {
+    launchLanguage() = language;
+}
+
+void AppShell::applyStartLanguage(SaveSetup::Start start) {
+    std::optional<Lan_Type> asked = std::exchange(launchLanguage(), std::nullopt);
+    if (start == SaveSetup::Start::First) {
+        Data::SET_LANGUAGE(asked.value_or(systemLanguage()));
+    } else if (asked) {
+        Data::SET_LANGUAGE(*asked);
+    }
+}
+
+engine::Scene* AppShell::launch() {
+    Util::cancelRemind();
+    engine::Director& director = engine::Director::instance();
+    director.setFrameInterval(kFrameInterval);
+    director.setDesignSize(designSizeFor(director.frameSize()));
+    AllValue::InitialAllValues()->setDiveType(kDeviceKind);
+    engine::Scene* title = MainMenuScene::scene();
+    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) StandIn::energyCheckRestore();
+    Util::cancelRemind();
+    return title;
+}
+
+void AppShell::toBackground() {
+    engine::Director::instance().stopAnimation();
+    engine::Audio& audio = engine::Audio::shared();
+    audio.pauseMusic();
+    audio.pauseAllEffects();
+    double seconds = 0;
+    if (StandIn::energyCheckRemind(&seconds)) Util::startRemind(seconds);
+}
+
+void AppShell::toForeground() {
+    engine::Director::instance().startAnimation();
+    engine::Audio& audio = engine::Audio::shared();
+    audio.resumeMusic();
+    audio.resumeAllEffects();
+    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) StandIn::energyCheckRestore();
+}

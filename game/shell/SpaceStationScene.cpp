@@ -1,0 +1,117 @@
+#include "game/shell/SpaceStationScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/HttpClient.h"
+#include "engine/platform/MessageBox.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/data/Data.h"
+#include "game/shell/RemoteSwitch.h"
+#include "game/shell/StandIn.h"
+#include "game/shell/Texts.h"
+#include "game/ui/Util.h"
+
+bool SpaceStationScene::adSwitch = false;
+
+namespace {
+
+constexpr const char* kAtlases[] = {
+    "img/allBt.plist",         "img/home.plist",    "img/medal.plist", "img/mission.plist",
+    "img/playerBag.plist",     "img/upgrade.plist", "img/icons.plist", "img/medal_icons.plist",
+    "img/mission_icons.plist", "img/tanks.plist",   "img/bombs.plist",
+};
+constexpr int kBagZOrder = 10;
+
+unsigned long long frameNumber() {
+    return engine::Director::instance().frameCount();
+}
+constexpr int kHomeBag = 0;
+
+}  // namespace
+
+engine::Scene* SpaceStationScene::scene() {
+    return create();
+}
+
+SpaceStationScene* SpaceStationScene::create() {
+    auto* home = engine::makeAutoreleased<SpaceStationScene>();
+    return home->init() ? home : nullptr;
+}
+
+void SpaceStationScene::loadAtlases() {
+    for (const char* atlas : kAtlases) {
+        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
+    }
+}
+
+bool SpaceStationScene::init() {
+    setName("SpaceStationScene");
+    loadAtlases();
+    addChild(StandIn::homeBackground(), 0, StandIn::kTagHomeBackground);
+    addChild(StandIn::playerBagLayer(kHomeBag), kBagZOrder, StandIn::kTagPlayerBag);
+    if (Data::LOAD(KEY_OPEN_STAGE_SELECT) != 0) {
+        addChild(StandIn::missionLayer());
+    } else {
+        addChild(StandIn::homeLayer(), 0, StandIn::kTagHomeLayer);
+    }
+    if (engine::Audio::shared().musicVolume() > 0) {
+        engine::Audio::shared().playMusic("sound/music_home.mp3", true);
+    }
+    return true;
+}
+
+void SpaceStationScene::onEnter() {
+    engine::Scene::onEnter();
+    if (Util::isNetworkOK()) {
+        scheduleOnce(&SpaceStationScene::checkRemoteStatus, kCheckDelay);
+    } else if (RemoteSwitch::isFrozen()) {
+        informShutdown();
+    }
+    if (adSwitch) {
+        Util::showAd();
+        adSwitch = false;
+    }
+}
+
+void SpaceStationScene::onExit() {
+    engine::Audio::shared().stopMusic();
+    engine::Scene::onExit();
+}
+
+void SpaceStationScene::checkRemoteStatus(float) {
+    unschedule(&SpaceStationScene::checkRemoteStatus);
+    engine::HttpClient& client = RemoteSwitch::httpClient();
+    std::string url = RemoteSwitch::pageUrl();
+    if (url.empty()) {
+        // No server to ask: the stored flag decides.
+        onDataRead(&client, nullptr);
+        return;
+    }
+    // The request keeps the scene alive until its answer is handled.
+    engine::Ptr<SpaceStationScene> self(this);
+    engine::HttpRequest request;
+    request.url = std::move(url);
+    client.send(std::move(request), [self, &client](const engine::HttpResponse& response) {
+        self->onDataRead(&client, &response);
+    });
+}
+
+void SpaceStationScene::onDataRead(engine::HttpClient*, const engine::HttpResponse* response) {
+    ENGINE_LOG_INFO("Data Fetched.");
+    RemoteSwitch::store(RemoteSwitch::readReply(response));
+    if (RemoteSwitch::isFrozen()) informShutdown();
+}
+
+void SpaceStationScene::informShutdown() {
+    ENGINE_LOG_INFO("out of service: notice at frame %llu", frameNumber());
+    engine::MessageBox::show(Texts::get(TEXT_MAINTENANCE_TITLE), Texts::get(TEXT_MAINTENANCE));
+    scheduleOnce(&SpaceStationScene::autoShutdown, RemoteSwitch::kShutdownDelay);
+}
+
+void SpaceStationScene::autoShutdown(float) {
+    unschedule(&SpaceStationScene::autoShutdown);
+    ENGINE_LOG_INFO("out of service: quitting at frame %llu", frameNumber());
+    RemoteSwitch::quit();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Placeholders for the screens and services the shell places but that come
+// with later work: each gives what the scene flow needs from the real one (a
+// layer carrying the tag others look it up by, or a call that does nothing)
+// and is named after what replaces it, so its callers are easy to find.
+
+namespace engine {
+class Layer;
+}
+
+class StandIn {
+  public:
+    // Node tags other screens find in the running scene.
+    static constexpr int kTagPlayerBag = 791;
+    static constexpr int kTagHomeBackground = 792;
+    static constexpr int kTagGameAi = 793;
+    static constexpr int kTagBattleLayer = 794;
+    static constexpr int kTagMiniMap = 795;
+    static constexpr int kTagHomeLayer = 1096;
+
+    // Home.
+    static engine::Layer* homeBackground();
+    static engine::Layer* playerBagLayer(int bagType);
+    static engine::Layer* homeLayer();
+    static engine::Layer* missionLayer();
+    // Battle.
+    static engine::Layer* background();
+    static engine::Layer* gameAi(engine::Layer* map);
+    static engine::Layer* missionTitle();
+    static engine::Layer* miniMap(engine::Layer* director, engine::Layer* map);
+    static engine::Layer* battleLayer(engine::Layer* director);
+    static void playerBagToFull(engine::Layer* bag, engine::Layer* director);
+    // Title windows: null until the windows exist, so nothing is added.
+    static engine::Layer* helpLayer();
+    static engine::Layer* optionLayer();
+    static engine::Layer* aboutLayer();
+    // The quit confirmation: an empty layer, so the one-window rule holds.
+    static engine::Layer* quitGameTip();
+    // Energy store.
+    static void energyCheckRestore();
+    static bool energyCheckRemind(double* seconds);
+};
