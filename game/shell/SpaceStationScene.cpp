@@ -90,12 +90,12 @@ void SpaceStationScene::checkRemoteStatus(float) {
         return;
     }
     // The request keeps the scene alive until its answer is handled.
-    engine::Ptr<SpaceStationScene> self(this);
-    engine::HttpRequest request;
-    request.url = std::move(url);
-    client.send(std::move(request), [self, &client](const engine::HttpResponse& response) {
-        self->onDataRead(&client, &response);
-    });
+    Util::startHttpRequest(
+        url, this,
+        [this](engine::HttpClient* http, const engine::HttpResponse* response) {
+            onDataRead(http, response);
+        },
+        engine::HttpRequest::Method::Get, nullptr, &client);
 }
 
 void SpaceStationScene::onDataRead(engine::HttpClient*, const engine::HttpResponse* response) {

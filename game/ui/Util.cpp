@@ -152,3 +152,18 @@ vqTimeStruct_ Util::parseDateTime(const std::string& reply) {
         if (!parseInt(tokens[i], *fields[i])) return {};
     return time;
 }
+
+void Util::startHttpRequest(const std::string& url, engine::Ref* target, HttpCallback callback,
+                            engine::HttpRequest::Method type, const std::string* body,
+                            engine::HttpClient* client) {
+    engine::HttpClient& http = client ? *client : engine::HttpClient::shared();
+    engine::HttpRequest request;
+    request.url = url;
+    request.method = type;
+    if (body) request.body = *body;
+    engine::Ptr<engine::Ref> keep(target);
+    http.send(std::move(request),
+              [keep, callback = std::move(callback), &http](const engine::HttpResponse& response) {
+                  if (callback) callback(&http, &response);
+              });
+}

@@ -5,8 +5,12 @@
 // With no host installed every host call gives its empty result: false, 0,
 // an empty text or an all-zero date.
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/platform/HttpClient.h"
 
 class UtilHost;
 
@@ -40,6 +44,15 @@ class Util {
     static void umStartLevel(const std::string& levelId);
     static void umFailLevel(const std::string& levelId);
     static void umFinishLevel(const std::string& levelId);
+    // Sends a GET or POST through the engine's HTTP client (the shared one
+    // unless `client` is given). `target` stays retained until its callback
+    // has run on the main thread, so the callback never meets a dead target.
+    using HttpCallback =
+        std::function<void(engine::HttpClient* client, const engine::HttpResponse* response)>;
+    static void startHttpRequest(
+        const std::string& url, engine::Ref* target, HttpCallback callback,
+        engine::HttpRequest::Method type = engine::HttpRequest::Method::Get,
+        const std::string* body = nullptr, engine::HttpClient* client = nullptr);
     static void showAd();
     static void closeAd();
     static void exitApp();
