@@ -2,6 +2,9 @@
 // scene, and the language flag reaches the save.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/SettingsStore.h"
@@ -30,6 +33,31 @@ TEST(ShellScenario, PlayGoesHomeThroughTheLoadingScene) {
     auto bad = testfiles::runProgram("--headless --lang fr", dir);
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("--lang wants en or zh"), std::string::npos);
+}
+
+// What is drawn never changes what happens: the same seed and script give the
+// same report with no pixels, with the software renderer and in a real window.
+TEST(ShellScenario, ReportIsTheSameWhateverDraws) {
+    auto dir = testfiles::scratchDir();
+    testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
+    testfiles::writeFile(dir / "play_shot.txt",
+                         "60 tap 320 373\n100 shot " + (dir / "home.png").string() + "\n");
+    auto runWith = [&](const std::string& name, const std::string& mode,
+                       const std::string& script) {
+        auto data = dir / name;
+        auto run = testfiles::runProgram(
+            mode + " --frames 140 --seed 9 --data-dir " + data.string() + " --script " +
+                (dir / script).string() + " --report " + (dir / (name + ".json")).string(),
+            dir);
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        return testfiles::readFile(dir / (name + ".json"));
+    };
+    std::string plain = runWith("null", "--headless", "play.txt");
+    EXPECT_EQ(runWith("software", "--headless", "play_shot.txt"), plain);
+    EXPECT_TRUE(std::filesystem::exists(dir / "home.png"));
+    if (std::getenv("DISPLAY")) {
+        EXPECT_EQ(runWith("window", "", "play.txt"), plain);
+    }
 }
 
 }  // namespace
