@@ -1,0 +1,267 @@
+// Start-up: from process start to the first drawn and presented frame of a
+// title-like screen (window, renderer, atlases, fonts, labels, menu, bar),
+// against a bare SDL probe (window, renderer, one present), both as child
+// processes of this benchmark, timed in the same run. Also compares their
+// peak resident memory. Without a display SDL's offscreen (or dummy) video
+// driver stands in.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Director.h"
+#include "engine/scene/AssetPaths.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItemSprite.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+
+using namespace engine;
+
+namespace {
+
+std::string selfPath;
+std::filesystem::path assetFolder;
+
+// A 640x960 splash, and an atlas of button frames, written once before timing.
+void writeAssets(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "fonts");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                               folder / "fonts/wqy-microhei.ttc",
+                               std::filesystem::copy_options::overwrite_existing);
+    auto painter = OffscreenRenderer::create(640, 960);
+    painter->setViewport({640, 960}, {640, 960}, {0, 0, 640, 960});
+    painter->beginFrame({30, 40, 60, 255});
+    Vec2 band[4] = {{0, 300}, {640, 300}, {640, 600}, {0, 600}};
+    painter->fillQuad(band, {200, 160, 60, 255});
+    painter->endFrame();
+    painter->savePng((folder / "splash.png").string());
+
+    auto atlas = OffscreenRenderer::create(256, 256);
+    atlas->setViewport({256, 256}, {256, 256}, {0, 0, 256, 256});
+    atlas->beginFrame({0, 0, 0, 0});
+    for (int i = 0; i < 4; ++i) {
+        Vec2 q[4] = {{0, 256 - 64.0f * (i + 1)},
+                     {256, 256 - 64.0f * (i + 1)},
+                     {256, 256 - 64.0f * i},
+                     {0, 256 - 64.0f * i}};
+        atlas->fillQuad(q, {static_cast<uint8_t>(60 * i), 120, 200, 255});
+    }
+    atlas->endFrame();
+    atlas->savePng((folder / "buttons.png").string());
+    std::ofstream plist(folder / "buttons.plist");
+    plist << "<plist version=\"1.0\"><dict><key>frames</key><dict>";
+    for (int i = 0; i < 4; ++i) {
+        plist << "<key>bt_" << i << ".png</key><dict><key>frame</key><string>{{0," << 64 * i
+              << "},{256,64}}</string><key>offset</key><string>{0,0}</string><key>rotated</key>"
+                 "<false/><key>sourceSize</key><string>{256,64}</string></dict>";
+    }
+    plist << "</dict><key>metadata</key><dict><key>textureFileName</key><string>buttons.png"
+             "</string></dict></dict></plist>";
+}
+
+int runProbe() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 3;
+    SDL_Window* window =
+        SDL_CreateWindow("probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 960,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return 3;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) return 3;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+int runEngine(const std::string& assets) {
+    auto window = SdlWindow::create("Tank Ascent", 640, 960);
+    if (!window) return 3;
+    AssetPaths::setRoot(assets);
+    TextureCache::instance().setRenderer(&window->renderer());
+    Director::instance().setDesignSize({640, 960});
+    if (!SpriteFrameCache::instance().addSpriteFramesWithFile("buttons.plist")) return 4;
+
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({0, 0, 0, 255}));
+    Sprite* splash = Sprite::create("splash.png");
+    if (!splash) return 4;
+    splash->setPosition(320, 480);
+    scene->addChild(splash);
+    Menu* menu = Menu::create();
+    menu->setPosition(0, 0);
+    const char* texts[] = {"PLAY", "帮助", "OPTIONS", "关于"};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = MenuItemSprite::create(Sprite::createWithSpriteFrameName("bt_0.png"),
+                                            Sprite::createWithSpriteFrameName("bt_1.png"),
+                                            Sprite::createWithSpriteFrameName("bt_3.png"));
+        Label* label = Label::create(texts[i], "Arial-BoldMT", 36, {300, 40});
+        label->setPosition(128, 32);
+        item->addChild(label, 200);
+        item->setPosition(320, 400 - 95 * i);
+        menu->addChild(item);
+    }
+    scene->addChild(menu, 10);
+    ProgressTimer* bar = ProgressTimer::create(Sprite::createWithSpriteFrameName("bt_2.png"));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(40);
+    bar->setPosition(320, 600);
+    scene->addChild(bar);
+
+    Director::instance().runWithScene(scene);
+    Director::instance().tick(&window->renderer());
+    window->present();
+    Director::instance().reset();
+    SpriteFrameCache::instance().removeAllSpriteFrames();
+    TextureCache::instance().setRenderer(nullptr);
+    return 0;
+}
+
+// Peak resident memory of this process image, from the kernel's high-water mark
+// (the fork's copy of the parent does not count, unlike wait4's figure).
+long peakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+int reportPeak(int status) {
+    std::printf("%ld\n", peakResidentKb());
+    return status;
+}
+
+struct ChildResult {
+    double seconds = 0;
+    long peakKb = 0;
+    int status = -1;
+};
+
+ChildResult spawn(const char* mode) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        close(pipeFds[0]);
+        execl(selfPath.c_str(), selfPath.c_str(), mode, assetFolder.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ChildResult result;
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    char buffer[64] = {};
+    ssize_t n = read(pipeFds[0], buffer, sizeof buffer - 1);
+    close(pipeFds[0]);
+    result.peakKb = n > 0 ? std::atol(buffer) : 0;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::map<std::string, ChildResult> medians;
+
+void StartUp(benchmark::State& state, const char* mode) {
+    ChildResult last;
+    long peak = 0;
+    for (auto _ : state) {
+        last = spawn(mode);
+        if (last.status != 0) {
+            state.SkipWithError("child failed");
+            return;
+        }
+        state.SetIterationTime(last.seconds);
+        peak = std::max(peak, last.peakKb);
+    }
+    state.counters["peak_rss_MB"] = peak / 1024.0;
+    medians[mode].peakKb = std::max(medians[mode].peakKb, peak);
+}
+
+BENCHMARK_CAPTURE(StartUp, bare_sdl_probe, "--probe")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, engine_title_frame, "--engine")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    std::map<std::string, double> median;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                median[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--probe") == 0) return reportPeak(runProbe());
+    if (argc >= 3 && std::strcmp(argv[1], "--engine") == 0) {
+        return reportPeak(runEngine(argv[2]));
+    }
+
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    selfPath = std::filesystem::canonical("/proc/self/exe").string();
+    assetFolder =
+        std::filesystem::temp_directory_path() / ("ta_bench_startup_" + std::to_string(::getpid()));
+    writeAssets(assetFolder);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto probe = reporter.median.find("StartUp/bare_sdl_probe");
+    auto engine = reporter.median.find("StartUp/engine_title_frame");
+    if (probe != reporter.median.end() && engine != reporter.median.end()) {
+        std::printf("start-up ratio engine / bare SDL: %.2fx (goal within 4x)\n",
+                    engine->second / probe->second);
+        double extraMb = (medians["--engine"].peakKb - medians["--probe"].peakKb) / 1024.0;
+        std::printf("peak RSS engine %.1f MB, probe %.1f MB, difference %+.1f MB (goal +64 MB)\n",
+                    medians["--engine"].peakKb / 1024.0, medians["--probe"].peakKb / 1024.0,
+                    extraMb);
+    }
+    benchmark::Shutdown();
+    std::filesystem::remove_all(assetFolder);
+    return 0;
+}

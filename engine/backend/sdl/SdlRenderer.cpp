@@ -1,0 +1,626 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/backend/sdl/SdlFontCache.h"
+#include "engine/backend/sdl/SdlTexture.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+struct ExactBlend {
+    BlendFunc func;
+    SDL_BlendMode mode;
+};
+// Pairs SDL implements on every renderer.
+constexpr ExactBlend kExactBlends[] = {
+    {BlendFunc::normal(), SDL_BLENDMODE_BLEND},
+    {BlendFunc::additive(), SDL_BLENDMODE_ADD},
+    {BlendFunc::copy(), SDL_BLENDMODE_NONE},
+    {{BlendFactor::DstColor, BlendFactor::Zero}, SDL_BLENDMODE_MOD},
+    {{BlendFactor::Zero, BlendFactor::SrcColor}, SDL_BLENDMODE_MOD},
+};
+// Where a renderer lacks custom modes, pairs that only differ from a built-in
+// by how they treat premultiplied sources take that built-in.
+constexpr ExactBlend kNearBlends[] = {
+    {{BlendFactor::One, BlendFactor::One}, SDL_BLENDMODE_ADD},
+    {{BlendFactor::One, BlendFactor::OneMinusSrcAlpha}, SDL_BLENDMODE_BLEND},
+    {{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcColor}, SDL_BLENDMODE_BLEND},
+    {{BlendFactor::One, BlendFactor::OneMinusSrcColor}, SDL_BLENDMODE_ADD},
+};
+
+SDL_BlendFactor sdlFactor(BlendFactor f) {
+    switch (f) {
+        case BlendFactor::Zero:
+            return SDL_BLENDFACTOR_ZERO;
+        case BlendFactor::One:
+            return SDL_BLENDFACTOR_ONE;
+        case BlendFactor::SrcColor:
+            return SDL_BLENDFACTOR_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha:
+            return SDL_BLENDFACTOR_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha:
+            return SDL_BLENDFACTOR_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::DstColor:
+            return SDL_BLENDFACTOR_DST_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
+    }
+    return SDL_BLENDFACTOR_ONE;
+}
+
+// One channel's blend factor, everything in 0..1.
+float factorValue(BlendFactor f, float srcC, float srcA, float dstC, float dstA) {
+    switch (f) {
+        case BlendFactor::Zero:
+            return 0;
+        case BlendFactor::One:
+            return 1;
+        case BlendFactor::SrcColor:
+            return srcC;
+        case BlendFactor::OneMinusSrcColor:
+            return 1 - srcC;
+        case BlendFactor::SrcAlpha:
+            return srcA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return 1 - srcA;
+        case BlendFactor::DstAlpha:
+            return dstA;
+        case BlendFactor::OneMinusDstAlpha:
+            return 1 - dstA;
+        case BlendFactor::DstColor:
+            return dstC;
+        case BlendFactor::OneMinusDstColor:
+            return 1 - dstC;
+    }
+    return 1;
+}
+
+SDL_Color sdlColor(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
+    return r;
+}
+
+SdlTexture* asSdl(Texture* texture) {
+    return static_cast<SdlTexture*>(texture);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer), fonts_(std::make_unique<SdlFontCache>()) {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    setViewport({static_cast<float>(w), static_cast<float>(h)},
+                {static_cast<float>(w), static_cast<float>(h)},
+                {0, 0, static_cast<float>(w), static_cast<float>(h)});
+}
+
+SdlRenderer::~SdlRenderer() {
+    release();
+}
+
+void SdlRenderer::release() {
+    for (SdlTexture* texture : textures_) texture->detach();
+    textures_.clear();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) const {
+    auto* t = asSdl(texture);
+    return t && t->owner() == this ? t->handle() : nullptr;
+}
+
+// ---------------------------------------------------------------- frame
+
+void SdlRenderer::setViewport(Size designSize, Size pixelSize, Rect pixelViewport) {
+    screenMapping_.scale =
+        designSize.width > 0 ? pixelViewport.size.width / designSize.width : 1.0f;
+    screenMapping_.offsetX = pixelViewport.minX();
+    screenMapping_.offsetY = pixelViewport.minY();
+    screenMapping_.designHeight = designSize.height;
+    screenMapping_.flipY = true;
+    // Nothing drawn may spill onto the letterbox borders.
+    int x0 = static_cast<int>(std::lround(pixelViewport.minX()));
+    int y0 = static_cast<int>(std::lround(pixelViewport.minY()));
+    int x1 = static_cast<int>(std::lround(pixelViewport.maxX()));
+    int y1 = static_cast<int>(std::lround(pixelViewport.maxY()));
+    screenArea_ = {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlRenderer::beginFrame(Color4B clearColor) {
+    outputs_.clear();
+    outputs_.push_back({nullptr, screenMapping_, {screenArea_}});
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+    drawCalls_ = 0;
+    applyClip();
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+}
+
+// ------------------------------------------------------------- textures
+
+Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+    if (image.empty()) return nullptr;
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!handle) {
+        ENGINE_LOG_WARN("cannot create a %dx%d texture: %s", image.width, image.height,
+                        SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    Image image;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    Ptr<Texture> texture = createTexture(image);
+    if (texture) texture->setPath(path);
+    return texture;
+}
+
+Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+    if (!handle) {
+        ENGINE_LOG_WARN("cannot create a %dx%d render target: %s", pixelWidth, pixelHeight,
+                        SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    // Start transparent: a new target's pixels are otherwise undefined.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    flush();
+    SDL_SetRenderTarget(renderer_, handle);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (!outputs_.empty()) applyClip();
+    auto* texture = new SdlTexture(this, handle, pixelWidth, pixelHeight, true);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+// -------------------------------------------------------------- drawing
+
+SdlRenderer::BlendPlan SdlRenderer::planBlend(BlendFunc blend) {
+    for (auto& [func, plan] : blendPlans_) {
+        if (func == blend) return plan;
+    }
+    BlendPlan plan;
+    auto exact = std::find_if(std::begin(kExactBlends), std::end(kExactBlends),
+                              [&](const ExactBlend& e) { return e.func == blend; });
+    if (exact != std::end(kExactBlends)) {
+        plan.mode = exact->mode;
+    } else {
+        SDL_BlendMode custom = SDL_ComposeCustomBlendMode(
+            sdlFactor(blend.src), sdlFactor(blend.dst), SDL_BLENDOPERATION_ADD,
+            sdlFactor(blend.src), sdlFactor(blend.dst), SDL_BLENDOPERATION_ADD);
+        // The renderer tells whether it can do a mode when a texture is given it.
+        SDL_Texture* probe =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        bool supported = probe && SDL_SetTextureBlendMode(probe, custom) == 0;
+        if (probe) SDL_DestroyTexture(probe);
+        auto near = std::find_if(std::begin(kNearBlends), std::end(kNearBlends),
+                                 [&](const ExactBlend& e) { return e.func == blend; });
+        if (supported) {
+            plan.mode = custom;
+        } else if (near != std::end(kNearBlends)) {
+            plan.mode = near->mode;
+        } else {
+            plan.onCpu = true;
+        }
+    }
+    blendPlans_.emplace_back(blend, plan);
+    return plan;
+}
+
+void SdlRenderer::fillQuad(const Vec2 corners[4], Color4B color) {
+    const Mapping& m = output().mapping;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {m.apply(corners[i]), sdlColor(color), {0, 0}};
+    appendToBatch(nullptr, SDL_BLENDMODE_BLEND, v, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc blend) {
+    SDL_Texture* handle = sdlTexture(texture);
+    if (!handle) return;
+    const Mapping& m = output().mapping;
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = {m.apply(quad.corners[i]),
+                sdlColor(quad.color),
+                {quad.texCoords[i].x, quad.texCoords[i].y}};
+    }
+    BlendPlan plan = planBlend(blend);
+    if (plan.onCpu) {
+        compositeOnCpu(handle, v, 4, kQuadIndices, 6, blend);
+        return;
+    }
+    if (tryCopyEx(handle, *texture, v, plan.mode)) return;
+    appendToBatch(handle, plan.mode, v, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendFunc blend) {
+    SDL_Texture* handle = texture ? sdlTexture(texture) : nullptr;
+    if (texture && !handle) return;
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    const Mapping& m = output().mapping;
+    std::vector<SDL_Vertex> v(vertexCount);
+    for (int i = 0; i < vertexCount; ++i) {
+        v[i] = {m.apply(vertices[i].position),
+                sdlColor(vertices[i].color),
+                {vertices[i].texCoord.x, vertices[i].texCoord.y}};
+    }
+    if (software_ && handle) keepQuarterTurnsAsTriangles(v, indices, indexCount, *texture);
+    BlendPlan plan = planBlend(blend);
+    if (plan.onCpu && handle) {
+        compositeOnCpu(handle, v.data(), vertexCount, indices, indexCount, blend);
+        return;
+    }
+    appendToBatch(handle, plan.mode, v.data(), vertexCount, indices, indexCount);
+}
+
+void SdlRenderer::appendToBatch(SDL_Texture* texture, SDL_BlendMode mode,
+                                const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount) {
+    if (!batchVertices_.empty() && (texture != batchTexture_ || mode != batchMode_)) flush();
+    batchTexture_ = texture;
+    batchMode_ = mode;
+    int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void SdlRenderer::flush() {
+    if (batchVertices_.empty()) return;
+    if (batchTexture_) {
+        SDL_SetTextureBlendMode(batchTexture_, batchMode_);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, batchMode_);
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    ++drawCalls_;
+    batchVertices_.clear();
+    batchIndices_.clear();
+}
+
+// The software renderer's rectangle shortcut (see tryCopyEx) would squash
+// triangles whose texture is turned a quarter against the screen; moving one
+// corner by a hundredth of a pixel keeps them on the triangle path.
+void SdlRenderer::keepQuarterTurnsAsTriangles(std::vector<SDL_Vertex>& v, const int* indices,
+                                              int indexCount, const Texture& texture) {
+    float tw = static_cast<float>(texture.pixelWidth());
+    float th = static_cast<float>(texture.pixelHeight());
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        SDL_Vertex& a = v[indices[i]];
+        const SDL_Vertex& b = v[indices[i + 1]];
+        const SDL_Vertex& c = v[indices[i + 2]];
+        Vec2 du1{(b.tex_coord.x - a.tex_coord.x) * tw, (b.tex_coord.y - a.tex_coord.y) * th};
+        Vec2 du2{(c.tex_coord.x - a.tex_coord.x) * tw, (c.tex_coord.y - a.tex_coord.y) * th};
+        Vec2 dp1{b.position.x - a.position.x, b.position.y - a.position.y};
+        Vec2 dp2{c.position.x - a.position.x, c.position.y - a.position.y};
+        float det = du1.x * du2.y - du2.x * du1.y;
+        if (std::fabs(det) < 1e-6f) continue;
+        Vec2 ex = (dp1 * du2.y - dp2 * du1.y) / det;
+        Vec2 ey = (dp2 * du1.x - dp1 * du2.x) / det;
+        bool quarterTurn =
+            std::fabs(ex.x) <= 1e-3f * ex.length() && std::fabs(ey.y) <= 1e-3f * ey.length();
+        if (quarterTurn) a.position.x += 0.01f;
+    }
+}
+
+// A rotated rectangle becomes one RenderCopyEx: find how texture axes map to
+// pixels, and send it that way if the mapping is a rotation, scale and flip.
+bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const Texture& engineTexture,
+                            const SDL_Vertex v[4], SDL_BlendMode mode) {
+    float tw = static_cast<float>(engineTexture.pixelWidth());
+    float th = static_cast<float>(engineTexture.pixelHeight());
+    auto uv = [&](int i) { return Vec2{v[i].tex_coord.x * tw, v[i].tex_coord.y * th}; };
+    auto pos = [&](int i) { return Vec2{v[i].position.x, v[i].position.y}; };
+    Vec2 du1 = uv(1) - uv(0), du3 = uv(3) - uv(0);
+    Vec2 dp1 = pos(1) - pos(0), dp3 = pos(3) - pos(0);
+    float det = du1.x * du3.y - du3.x * du1.y;
+    if (std::fabs(det) < 1e-6f) return false;
+    Vec2 ex = (dp1 * du3.y - dp3 * du1.y) / det;
+    Vec2 ey = (dp3 * du1.x - dp1 * du3.x) / det;
+    constexpr float kTolerance = 1e-3f;
+    float sx = ex.length(), sy = ey.length();
+    if (sx < kTolerance || sy < kTolerance) return true;  // nothing to see
+    // Axis-aligned quads batch as cheaply as they copy.
+    if (std::fabs(ex.y) <= kTolerance * sx && std::fabs(ey.x) <= kTolerance * sy && ex.x > 0 &&
+        ey.y > 0) {
+        return false;
+    }
+    // SDL's software renderer turns screen-aligned geometry quads into plain
+    // copies and loses a quarter turn of the texture (atlas frames stored
+    // rotated), so those must be copied here.
+    bool quarterTurn = std::fabs(ex.x) <= kTolerance * sx && std::fabs(ey.y) <= kTolerance * sy;
+    // Measured on the software renderer: an unmodulated rotated copy is about
+    // three times cheaper than geometry, a tinted or faded one about a fifth dearer.
+    const SDL_Color& tint = v[0].color;
+    bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    bool wanted = rotatedPath_ == RotatedPath::CopyEx ||
+                  (rotatedPath_ == RotatedPath::Auto && software_ && plain) ||
+                  (software_ && quarterTurn);
+    if (!wanted) return false;
+    float angle = std::atan2(ex.y, ex.x);
+    float c = std::cos(angle), s = std::sin(angle);
+    Vec2 eyLocal{ey.x * c + ey.y * s, -ey.x * s + ey.y * c};
+    if (std::fabs(eyLocal.x) > 1e-2f * sy) return false;  // sheared
+    float u0 = std::min({uv(0).x, uv(1).x, uv(2).x, uv(3).x});
+    float u1 = std::max({uv(0).x, uv(1).x, uv(2).x, uv(3).x});
+    float v0 = std::min({uv(0).y, uv(1).y, uv(2).y, uv(3).y});
+    float v1 = std::max({uv(0).y, uv(1).y, uv(2).y, uv(3).y});
+    SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                 static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    float w = (u1 - u0) * sx, h = (v1 - v0) * sy;
+    float cx = (pos(0).x + pos(1).x + pos(2).x + pos(3).x) * 0.25f;
+    float cy = (pos(0).y + pos(1).y + pos(2).y + pos(3).y) * 0.25f;
+    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    flush();
+    const SDL_Color& color = v[0].color;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, radiansToDegrees(angle), nullptr,
+                      eyLocal.y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    // Geometry batches carry their colour in the vertices.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++drawCalls_;
+    return true;
+}
+
+// For blend pairs the renderer cannot do: draw the source alone into scratch
+// targets (its colours, and its coverage), read back source, coverage and
+// destination, blend per pixel and put the result back.
+void SdlRenderer::compositeOnCpu(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                                 const int* indices, int indexCount, BlendFunc blend) {
+    flush();
+    float minX = vertices[0].position.x, maxX = minX;
+    float minY = vertices[0].position.y, maxY = minY;
+    for (int i = 1; i < vertexCount; ++i) {
+        minX = std::min(minX, vertices[i].position.x);
+        maxX = std::max(maxX, vertices[i].position.x);
+        minY = std::min(minY, vertices[i].position.y);
+        maxY = std::max(maxY, vertices[i].position.y);
+    }
+    SDL_Rect box{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
+    box.w = static_cast<int>(std::ceil(maxX)) - box.x;
+    box.h = static_cast<int>(std::ceil(maxY)) - box.y;
+    box = intersect(box, output().clips.back());
+    if (box.w <= 0 || box.h <= 0) return;
+
+    const size_t count = static_cast<size_t>(box.w) * box.h;
+    std::vector<uint8_t> dst(count * 4), src(count * 4), cover(count * 4);
+    SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_RGBA32, dst.data(), box.w * 4);
+
+    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+    if (!scratch) return;
+    std::vector<SDL_Vertex> local(vertices, vertices + vertexCount);
+    for (auto& v : local) v.position.x -= box.x, v.position.y -= box.y;
+    auto renderAlone = [&](SDL_Texture* source, std::vector<uint8_t>& out) {
+        SDL_SetRenderTarget(renderer_, scratch);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, source, local.data(), vertexCount, indices, indexCount);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), box.w * 4);
+    };
+    renderAlone(texture, src);
+    for (auto& v : local) v.color = {255, 255, 255, 255};
+    renderAlone(nullptr, cover);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+
+    for (size_t i = 0; i < count; ++i) {
+        if (cover[i * 4 + 3] == 0) continue;
+        float s[4], d[4];
+        for (int k = 0; k < 4; ++k) s[k] = src[i * 4 + k] / 255.0f, d[k] = dst[i * 4 + k] / 255.0f;
+        for (int k = 0; k < 4; ++k) {
+            float sf = factorValue(blend.src, k < 3 ? s[k] : s[3], s[3], k < 3 ? d[k] : d[3], d[3]);
+            float df = factorValue(blend.dst, k < 3 ? s[k] : s[3], s[3], k < 3 ? d[k] : d[3], d[3]);
+            float value = std::clamp(s[k] * sf + d[k] * df, 0.0f, 1.0f);
+            dst[i * 4 + k] = static_cast<uint8_t>(std::lround(value * 255));
+        }
+    }
+    SDL_UpdateTexture(scratch, nullptr, dst.data(), box.w * 4);
+    SDL_SetRenderTarget(renderer_, output().target);
+    applyClip();
+    SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, scratch, nullptr, &box);
+    SDL_DestroyTexture(scratch);
+    ++drawCalls_;
+}
+
+// ------------------------------------------------------------- clipping
+
+void SdlRenderer::applyClip() {
+    const SDL_Rect& clip = output().clips.back();
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::pushClip(const Rect& designRect) {
+    flush();
+    const Mapping& m = output().mapping;
+    SDL_FPoint a = m.apply(designRect.origin);
+    SDL_FPoint b = m.apply({designRect.maxX(), designRect.maxY()});
+    int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    auto& clips = output().clips;
+    clips.push_back(intersect({x0, y0, x1 - x0, y1 - y0}, clips.back()));
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    flush();
+    auto& clips = output().clips;
+    if (clips.size() > 1) clips.pop_back();
+    applyClip();
+}
+
+// ------------------------------------------------------- render targets
+
+void SdlRenderer::beginTarget(Texture* target, float pointsToPixels, bool clear,
+                              Color4B clearColor) {
+    SDL_Texture* handle = sdlTexture(target);
+    if (!handle || !target->isRenderTarget()) {
+        ENGINE_LOG_WARN("beginTarget: not a render target of this renderer");
+        handle = nullptr;
+    }
+    flush();
+    if (outputs_.empty()) outputs_.push_back({nullptr, screenMapping_, {screenArea_}});
+    Output out;
+    out.target = handle;
+    out.mapping = {pointsToPixels, 0, 0, 0, false};
+    int w = handle ? target->pixelWidth() : 0, h = handle ? target->pixelHeight() : 0;
+    out.clips.push_back({0, 0, w, h});
+    outputs_.push_back(out);
+    // Without a valid target, draws go nowhere (fully clipped) instead of onto the screen.
+    SDL_SetRenderTarget(renderer_, handle ? handle : output().target);
+    if (handle && clear) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(renderer_);
+    }
+    if (!handle) output().clips.back() = {0, 0, 0, 0};
+    applyClip();
+}
+
+void SdlRenderer::endTarget() {
+    flush();
+    if (outputs_.size() <= 1) return;
+    outputs_.pop_back();
+    SDL_SetRenderTarget(renderer_, output().target);
+    applyClip();
+}
+
+// ------------------------------------------------------------------ text
+
+int SdlRenderer::lineHeight(const FontFace& face) {
+    TTF_Font* font = fonts_->font(face);
+    return font ? TTF_FontLineSkip(font) : face.pixelSize;
+}
+
+int SdlRenderer::textWidth(const FontFace& face, std::string_view utf8) {
+    TTF_Font* font = fonts_->font(face);
+    if (!font || utf8.empty()) return 0;
+    int w = 0, h = 0;
+    std::string text(utf8);
+    TTF_SizeUTF8(font, text.c_str(), &w, &h);
+    return w;
+}
+
+bool SdlRenderer::rasterizeText(const FontFace& face, std::string_view utf8, Image& out) {
+    TTF_Font* font = fonts_->font(face);
+    if (!font) return false;
+    std::string text(utf8);
+    if (text.empty()) {
+        out = Image(1, TTF_FontLineSkip(font));
+        return true;
+    }
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255});
+    if (!glyphs) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(glyphs);
+    if (!rgba) return false;
+    out = Image(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&out.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+// ---------------------------------------------------------------- pixels
+
+bool SdlRenderer::readPixels(Image& out) {
+    flush();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    out = Image(w, h);
+    // Reading ignores the clip, but some renderers honour it; read unclipped.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
+                                   w * 4) == 0;
+    if (!outputs_.empty()) applyClip();
+    if (!ok) ENGINE_LOG_WARN("cannot read pixels: %s", SDL_GetError());
+    return ok;
+}
+
+bool SdlRenderer::savePng(const std::string& path) {
+    Image image;
+    if (!readPixels(image)) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) ENGINE_LOG_WARN("cannot save %s: %s", path.c_str(), IMG_GetError());
+    return ok;
+}
+
+}  // namespace engine

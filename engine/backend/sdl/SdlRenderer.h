@@ -1,0 +1,133 @@
+#pragma once
+// The Renderer over an SDL_Renderer: the window's (accelerated when there is
+// one) and the offscreen software one used headless. Consecutive draws with
+// the same texture and blend are gathered into one SDL_RenderGeometry call.
+// On SDL's software renderer an untinted, opaque rotated quad costs about
+// three times more through geometry than through SDL_RenderCopyEx, so there
+// such sprites go through RenderCopyEx; tinted or faded ones (where the copy
+// is the dearer path) and axis-aligned ones stay batched (bench_render).
+// Blend pairs SDL has no mode for on this renderer are composited on the CPU
+// (slow, only the shine sprite uses them).
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/backend/Renderer.h"
+
+namespace engine {
+
+class SdlFontCache;
+class SdlTexture;
+
+class SdlRenderer : public Renderer {
+  public:
+    // How rotated textured quads are sent; Auto picks per renderer.
+    enum class RotatedPath { Auto, Geometry, CopyEx };
+
+    // Takes ownership of the SDL renderer.
+    explicit SdlRenderer(SDL_Renderer* renderer);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+    bool isSoftware() const { return software_; }
+    void setRotatedPath(RotatedPath path) { rotatedPath_ = path; }
+    // The texture behind an engine texture made by this renderer, or null.
+    SDL_Texture* sdlTexture(Texture* texture) const;
+
+    void setViewport(Size designSize, Size pixelSize, Rect pixelViewport) override;
+    void beginFrame(Color4B clearColor) override;
+    void endFrame() override;
+    int drawCallCount() const override { return drawCalls_; }
+
+    Ptr<Texture> createTexture(const Image& image) override;
+    Ptr<Texture> loadTexture(const std::string& path) override;
+    Ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
+
+    void fillQuad(const Vec2 corners[4], Color4B color) override;
+    void drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc blend) override;
+    void drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, BlendFunc blend) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+
+    void beginTarget(Texture* target, float pointsToPixels, bool clear,
+                     Color4B clearColor) override;
+    void endTarget() override;
+
+    int lineHeight(const FontFace& face) override;
+    int textWidth(const FontFace& face, std::string_view utf8) override;
+    bool rasterizeText(const FontFace& face, std::string_view utf8, Image& out) override;
+
+    bool readPixels(Image& out) override;
+    bool savePng(const std::string& path) override;
+
+  protected:
+    // Frees every texture and the SDL renderer; subclasses that own the
+    // renderer's surface call it before freeing the surface.
+    void release();
+
+  private:
+    friend class SdlTexture;
+
+    // Design points to pixels for the current output.
+    struct Mapping {
+        float scale = 1;
+        float offsetX = 0, offsetY = 0;
+        float designHeight = 0;
+        bool flipY = true;
+        SDL_FPoint apply(Vec2 p) const {
+            return {offsetX + p.x * scale,
+                    flipY ? offsetY + (designHeight - p.y) * scale : offsetY + p.y * scale};
+        }
+    };
+    // One output being drawn to: the screen or a render target.
+    struct Output {
+        SDL_Texture* target = nullptr;
+        Mapping mapping;
+        std::vector<SDL_Rect> clips;  // clips.front() is the whole output area
+    };
+    // How a blend pair is realised on this renderer.
+    struct BlendPlan {
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        bool onCpu = false;
+    };
+
+    BlendPlan planBlend(BlendFunc blend);
+    void appendToBatch(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* vertices,
+                       int vertexCount, const int* indices, int indexCount);
+    void flush();
+    bool tryCopyEx(SDL_Texture* texture, const Texture& engineTexture, const SDL_Vertex v[4],
+                   SDL_BlendMode mode);
+    void keepQuarterTurnsAsTriangles(std::vector<SDL_Vertex>& vertices, const int* indices,
+                                     int indexCount, const Texture& texture);
+    void compositeOnCpu(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                        const int* indices, int indexCount, BlendFunc blend);
+    void applyClip();
+    Output& output() { return outputs_.back(); }
+    void forget(SdlTexture* texture) { textures_.erase(texture); }
+
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    RotatedPath rotatedPath_ = RotatedPath::Auto;
+    std::unique_ptr<SdlFontCache> fonts_;
+    std::unordered_set<SdlTexture*> textures_;
+    std::vector<std::pair<BlendFunc, BlendPlan>> blendPlans_;
+
+    Mapping screenMapping_;
+    SDL_Rect screenArea_{0, 0, 0, 0};
+    std::vector<Output> outputs_;
+
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchMode_ = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,171 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace engine {
+
+namespace {
+
+constexpr SDL_Keycode kBackKeys[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK};
+
+SDL_Renderer* createSdlRenderer(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return r;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ENGINE_LOG_ERROR("no video: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        ENGINE_LOG_ERROR("cannot open a window: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_Renderer* renderer = createSdlRenderer(window);
+    if (!renderer) {
+        ENGINE_LOG_ERROR("cannot create a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    ENGINE_LOG_INFO("window renderer: %s", info.name ? info.name : "?");
+    return std::unique_ptr<SdlWindow>(
+        new SdlWindow(window, std::make_unique<SdlRenderer>(renderer)));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
+    : window_(window), renderer_(std::move(renderer)) {
+    updateFrameSize();
+}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size SdlWindow::drawableSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_->sdlRenderer(), &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlWindow::updateFrameSize() {
+    Director::instance().setFrameSize(drawableSize());
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(renderer_->sdlRenderer());
+}
+
+// Mouse positions are in window units; on high-DPI screens pixels are more.
+Vec2 SdlWindow::windowToPixel(float x, float y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Size d = drawableSize();
+    return {x * d.width / std::max(ww, 1), y * d.height / std::max(wh, 1)};
+}
+
+bool SdlWindow::touch(WindowEvent::Type type, Vec2 pixel, WindowEvent& out) const {
+    out = {};
+    out.type = type;
+    out.pixel = pixel;
+    out.point = Director::instance().pixelToDesign(pixel);
+    return true;
+}
+
+bool SdlWindow::pollEvent(WindowEvent& event) {
+    SDL_Event in;
+    while (SDL_PollEvent(&in)) {
+        if (translate(in, event)) return true;
+    }
+    return false;
+}
+
+bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
+    using Type = WindowEvent::Type;
+    switch (in.type) {
+        case SDL_QUIT:
+            out = {}, out.type = Type::Quit;
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+            if (in.button.which == SDL_TOUCH_MOUSEID || in.button.button != SDL_BUTTON_LEFT ||
+                fingerDown_) {
+                return false;
+            }
+            mouseDown_ = true;
+            return touch(Type::TouchDown, windowToPixel(in.button.x, in.button.y), out);
+        case SDL_MOUSEMOTION:
+            if (!mouseDown_ || in.motion.which == SDL_TOUCH_MOUSEID) return false;
+            return touch(Type::TouchMove, windowToPixel(in.motion.x, in.motion.y), out);
+        case SDL_MOUSEBUTTONUP:
+            if (!mouseDown_ || in.button.button != SDL_BUTTON_LEFT) return false;
+            mouseDown_ = false;
+            return touch(Type::TouchUp, windowToPixel(in.button.x, in.button.y), out);
+        case SDL_FINGERDOWN:
+            if (fingerDown_ || mouseDown_) return false;
+            fingerDown_ = true;
+            finger_ = in.tfinger.fingerId;
+            return touch(
+                Type::TouchDown,
+                {in.tfinger.x * drawableSize().width, in.tfinger.y * drawableSize().height}, out);
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (!fingerDown_ || in.tfinger.fingerId != finger_) return false;
+            bool up = in.type == SDL_FINGERUP;
+            if (up) fingerDown_ = false;
+            return touch(
+                up ? Type::TouchUp : Type::TouchMove,
+                {in.tfinger.x * drawableSize().width, in.tfinger.y * drawableSize().height}, out);
+        }
+        case SDL_KEYDOWN:
+            if (in.key.repeat) return false;
+            for (SDL_Keycode key : kBackKeys) {
+                if (in.key.keysym.sym == key) {
+                    out = {}, out.type = Type::Back;
+                    return true;
+                }
+            }
+            return false;
+        case SDL_WINDOWEVENT: {
+            switch (in.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    out = {}, out.type = Type::Quit;
+                    return true;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    updateFrameSize();
+                    out = {}, out.type = Type::Resized, out.frame = drawableSize();
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (background_) return false;
+                    background_ = true;
+                    out = {}, out.type = Type::Background;
+                    return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (!background_) return false;
+                    background_ = false;
+                    out = {}, out.type = Type::Foreground;
+                    return true;
+                default:
+                    return false;
+            }
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace engine

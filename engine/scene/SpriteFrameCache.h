@@ -1,0 +1,46 @@
+#pragma once
+// Sprite frames shared by name, mostly read from plist atlases: each atlas
+// names its texture (relative to the plist's folder) and lists its frames. A
+// name loaded twice takes the later frame. Looking up a missing name gives
+// null and logs one line, so a missing asset shows in the log, not as a crash.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/SpriteFrame.h"
+
+namespace engine {
+
+class PropertyList;
+
+class SpriteFrameCache {
+  public:
+    static SpriteFrameCache& instance();
+
+    // By asset name or path; false (logged) when the plist or its texture is missing.
+    bool addSpriteFramesWithFile(const std::string& plist);
+    // With a texture already at hand instead of the one the plist names.
+    bool addSpriteFramesWithFile(const std::string& plist, Texture* texture);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+    bool hasSpriteFrame(const std::string& name) const { return frames_.count(name) != 0; }
+
+    void removeSpriteFrameByName(const std::string& name);
+    // Removes the frames a plist added (those not replaced by a later atlas since).
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void removeAllSpriteFrames();
+    int frameCount() const { return static_cast<int>(frames_.size()); }
+
+  private:
+    SpriteFrameCache() = default;
+    bool addFrames(const PropertyList& frames, Texture* texture, const std::string& path);
+
+    std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
+    // What each plist added, to remove only frames it still owns.
+    std::unordered_map<std::string, std::vector<std::pair<std::string, const SpriteFrame*>>>
+        namesByFile_;
+};
+
+}  // namespace engine

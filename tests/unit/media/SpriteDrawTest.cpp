@@ -1,0 +1,196 @@
+// Pixel probes of sprites drawn by the software renderer: placement by
+// position and anchor, rotation and flips on both draw paths, atlas frames
+// (rotated and trimmed), blending.
+
+#include <fstream>
+
+#include "MediaFixture.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+namespace media_test {
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
+// A w x h image whose left half is red and right half blue.
+Image halves(int w, int h) {
+    Image image(w, h, kBlue);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w / 2; ++x) image.setPixel(x, y, kRed);
+    }
+    return image;
+}
+
+TEST_F(MediaTest, SpriteLandsWherePositionAndAnchorSay) {
+    struct Case {
+        Vec2 anchor;
+        Vec2 inside, outside;  // design points relative to the position
+    };
+    const Case cases[] = {
+        {{0, 0}, {2, 2}, {-2, 2}},
+        {{1, 1}, {-2, -2}, {2, -2}},
+        {{0.5f, 0.5f}, {9, 4}, {11, 0}},
+        {{0, 1}, {2, -8}, {2, 2}},
+    };
+    for (const Case& c : cases) {
+        Scene* scene = Scene::create();
+        Sprite* sprite = Sprite::createWithTexture(solidTexture(20, 10, kRed));
+        sprite->setAnchorPoint(c.anchor);
+        sprite->setPosition(100, 200);
+        scene->addChild(sprite);
+        drawScene(scene);
+        SCOPED_TRACE(testing::Message() << "anchor " << c.anchor.x << "," << c.anchor.y);
+        EXPECT_TRUE(near(at(100 + c.inside.x, 200 + c.inside.y), kRed));
+        EXPECT_TRUE(near(at(100 + c.outside.x, 200 + c.outside.y), kBlack));
+    }
+}
+
+TEST_F(MediaTest, RotationAndFlipsAgreeOnBothDrawPaths) {
+    struct Case {
+        float rotation;
+        bool flipX, flipY;
+        Vec2 redAt, blueAt;  // relative to the centre
+    };
+    const Case cases[] = {
+        {0, false, false, {-10, 0}, {10, 0}},  {0, true, false, {10, 0}, {-10, 0}},
+        {90, false, false, {0, 10}, {0, -10}},  // clockwise: the left half goes up
+        {90, true, false, {0, -10}, {0, 10}},  {-90, false, true, {0, -10}, {0, 10}},
+        {45, false, false, {-7, 7}, {7, -7}},
+    };
+    Texture* texture = textures_.emplace_back(renderer_->createTexture(halves(40, 10))).get();
+    // Path 0 draws the sprite as one whole tile: triangles, never a copy.
+    for (int path = 0; path < 3; ++path) {
+        renderer_->setRotatedPath(path == 2 ? SdlRenderer::RotatedPath::CopyEx
+                                            : SdlRenderer::RotatedPath::Geometry);
+        for (const Case& c : cases) {
+            Scene* scene = Scene::create();
+            Sprite* sprite = Sprite::createWithTexture(texture);
+            if (path == 0) sprite->setTileGrid(1, 1, {1});
+            sprite->setPosition(320, 480);
+            sprite->setRotation(c.rotation);
+            sprite->setFlippedX(c.flipX);
+            sprite->setFlippedY(c.flipY);
+            scene->addChild(sprite);
+            drawScene(scene);
+            SCOPED_TRACE(testing::Message() << "path " << path << " rotation " << c.rotation
+                                            << " flip " << c.flipX << c.flipY);
+            EXPECT_TRUE(near(at(320 + c.redAt.x, 480 + c.redAt.y), kRed, 40));
+            EXPECT_TRUE(near(at(320 + c.blueAt.x, 480 + c.blueAt.y), kBlue, 40));
+            // Only 10 points thick across the long axis.
+            Vec2 across = c.rotation == 0 ? Vec2{0, 9} : c.rotation == 45 ? Vec2{7, 7} : Vec2{9, 0};
+            EXPECT_TRUE(near(at(320 + across.x, 480 + across.y), kBlack, 40));
+        }
+    }
+}
+
+// Atlas image drawn with the renderer itself: pixel rectangles, rows from the top.
+void writeAtlasPng(const std::string& path) {
+    auto painter = OffscreenRenderer::create(64, 64);
+    ASSERT_TRUE(painter);
+    painter->setViewport({64, 64}, {64, 64}, {0, 0, 64, 64});
+    painter->beginFrame({0, 0, 0, 0});
+    auto fill = [&](float x, float y, float w, float h, Color4B c) {
+        float top = 64 - y;
+        Vec2 corners[4] = {{x, top - h}, {x + w, top - h}, {x + w, top}, {x, top}};
+        painter->fillQuad(corners, c);
+    };
+    fill(0, 0, 10, 10, kRed), fill(10, 0, 10, 10, kBlue);    // a.png as drawn
+    fill(30, 0, 10, 10, kRed), fill(30, 10, 10, 10, kBlue);  // b.png turned clockwise
+    fill(0, 30, 20, 10, {0, 255, 0, 255});                   // t.png, trimmed
+    painter->endFrame();
+    ASSERT_TRUE(painter->savePng(path));
+}
+
+void writeAtlasPlist(const std::string& path) {
+    std::ofstream out(path);
+    auto frame = [&](const char* name, const char* rect, bool rotated, const char* offset,
+                     const char* source) {
+        out << "<key>" << name << "</key><dict><key>frame</key><string>" << rect
+            << "</string><key>offset</key><string>" << offset << "</string><key>rotated</key>"
+            << (rotated ? "<true/>" : "<false/>") << "<key>sourceSize</key><string>" << source
+            << "</string></dict>\n";
+    };
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+           "<key>frames</key><dict>\n";
+    frame("a.png", "{{0,0},{20,10}}", false, "{0,0}", "{20,10}");
+    frame("b.png", "{{30,0},{20,10}}", true, "{0,0}", "{20,10}");
+    frame("t.png", "{{0,30},{20,10}}", false, "{10,5}", "{40,20}");
+    out << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>atlas.png</string></dict></dict></plist>\n";
+}
+
+TEST_F(MediaTest, AtlasFramesDrawAsDrawnAndMissingOnesLogOnce) {
+    AssetPaths::setRoot(tempDir());
+    std::filesystem::create_directories(tempDir() + "/img");
+    writeAtlasPng(tempDir() + "/img/atlas.png");
+    writeAtlasPlist(tempDir() + "/img/atlas.plist");
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("img/atlas.plist"));
+
+    Scene* scene = Scene::create();
+    const char* names[] = {"a.png", "b.png"};
+    for (int i = 0; i < 2; ++i) {
+        Sprite* sprite = Sprite::createWithSpriteFrameName(names[i]);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->contentSize(), Size(20, 10));
+        sprite->setPosition(100, 100 + 100 * i);
+        scene->addChild(sprite);
+    }
+    Sprite* trimmed = Sprite::createWithSpriteFrameName("t.png");
+    ASSERT_TRUE(trimmed);
+    EXPECT_EQ(trimmed->contentSize(), Size(40, 20));
+    trimmed->setAnchorPoint({0, 0});
+    trimmed->setPosition(300, 300);
+    scene->addChild(trimmed);
+    drawScene(scene);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_TRUE(near(at(95, 100 + 100 * i), kRed));
+        EXPECT_TRUE(near(at(105, 100 + 100 * i), kBlue));
+    }
+    // The trimmed image sits in the top-right quarter of its untrimmed box.
+    EXPECT_TRUE(near(at(330, 315), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(at(310, 305), kBlack));
+
+    std::vector<std::string> lines;
+    LogSink old = setLogSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(SpriteFrameCache::instance().spriteFrameByName("nope.png"), nullptr);
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("nope.png"), nullptr);
+    SpriteFrameCache::instance().removeSpriteFrameByName("a.png");
+    EXPECT_EQ(SpriteFrameCache::instance().spriteFrameByName("a.png"), nullptr);
+    setLogSink(old);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("nope.png"), std::string::npos);
+    EXPECT_NE(SpriteFrameCache::instance().spriteFrameByName("b.png"), nullptr);
+
+    SpriteFrameCache::instance().removeSpriteFramesFromFile("img/atlas.plist");
+    EXPECT_EQ(SpriteFrameCache::instance().frameCount(), 0);
+    AssetPaths::setRoot("assets");
+}
+
+TEST_F(MediaTest, AdditiveBrightensAndNormalCoversWithOpacity) {
+    constexpr Color4B kGrey{100, 100, 100, 255};
+    Scene* scene = Scene::create();
+    Sprite* base = Sprite::createWithTexture(solidTexture(100, 50, kGrey));
+    base->setPosition(320, 480);
+    scene->addChild(base);
+    Sprite* added = Sprite::createWithTexture(solidTexture(20, 20, kGrey));
+    added->setPosition(300, 480);
+    added->setBlendFunc(BlendFunc::additive());
+    scene->addChild(added);
+    Sprite* half = Sprite::createWithTexture(solidTexture(20, 20, {255, 255, 255, 255}));
+    half->setPosition(340, 480);
+    half->setOpacity(128);
+    half->setColor({255, 0, 0});
+    scene->addChild(half);
+    drawScene(scene);
+    EXPECT_TRUE(near(at(300, 480), {200, 200, 200, 255}));
+    EXPECT_TRUE(near(at(320, 480), kGrey));
+    EXPECT_TRUE(near(at(340, 480), {177, 50, 50, 255}));  // red tint at half opacity
+}
+
+}  // namespace
+}  // namespace media_test
