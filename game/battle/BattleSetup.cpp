@@ -1,0 +1,47 @@
+#include "game/battle/BattleSetup.h"
+
+#include "engine/scene/Scene.h"
+#include "game/battle/GameAi.h"
+#include "game/battle/StandInBattle.h"
+#include "game/data/Data.h"
+#include "game/units/Elements.h"
+
+namespace {
+constexpr int kMapZ = 0;
+constexpr int kDirectorZ = 1;
+constexpr int kBagZ = 2;
+}  // namespace
+
+Battle buildBattle(engine::Scene* scene, int stage) {
+    Data::SAVE(KEY_MISSION, Data::i2s(stage));
+    Battle b;
+    b.map = StandInMap::create(stage);
+    b.bag = StandInBag::create();
+    b.director = GameAi::layer(b.map);
+    scene->addChild(b.map, kMapZ);
+    scene->addChild(b.bag, kBagZ);
+    scene->addChild(b.director, kDirectorZ, GameAi::kTag);
+    return b;
+}
+
+BattleReport reportOf(const Battle& battle) {
+    BattleReport r;
+    const GameAi& ai = *battle.director;
+    r.stage = ai.mission();
+    r.outcome =
+        !ai.hasEnded() ? "running" : (ai.enemyBase() && ai.enemyBase()->dead ? "won" : "lost");
+    r.frames = ai.frameCount();
+    r.kills = ai.killCount();
+    r.losses = ai.lossCount();
+    r.wavesBegun = ai.wavesBegun();
+    r.bossCreated = ai.bossKind() != 0 && ai.waveClock().bossCreated;
+    r.enemiesCreated = ai.enemiesCreated();
+    r.gold = battle.bag ? battle.bag->gold() : 0;
+    r.peakPlains = ai.plainList.peak();
+    r.peakEnemies = ai.enemyList.peak();
+    r.peakBullets = ai.bulletList.peak();
+    r.peakMakers = ai.makerList.peak();
+    r.peakEffects = ai.effectList.peak();
+    r.peakBombs = ai.bombList.peak();
+    return r;
+}

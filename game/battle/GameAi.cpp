@@ -1,0 +1,433 @@
+#include "game/battle/GameAi.h"
+
+#include <array>
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/BagLink.h"
+#include "game/battle/BattleMap.h"
+#include "game/data/Data.h"
+#include "game/units/BattleSound.h"
+#include "game/units/BattleTweens.h"
+#include "game/units/Boos.h"
+#include "game/units/Elements.h"
+#include "game/units/Enemys.h"
+#include "game/units/Plains.h"
+
+const std::array<int, 21> GOLD_RATE_TABLE{0,  4,  5,  7,  10,  14,  19,  25,  32,  40, 49,
+                                          59, 70, 82, 95, 109, 124, 140, 157, 175, 195};
+
+namespace {
+
+constexpr std::array<std::array<float, 10>, 3> kBombCooldown{{
+    {2.1f, 3.2f, 4.3f, 5.4f, 6, 6, 6.5f, 7, 7.5f, 8},
+    {4.1f, 6.2f, 8.3f, 11.4f, 13.5f, 13.5f, 13.5f, 13.5f, 13.5f, 13.5f},
+    {5, 7, 9, 12, 15, 17, 19, 21, 23, 25},
+}};
+
+constexpr std::array<int, 26> kMedalThreshold{
+    0,   0, 100, 2000, 10000, 50000, 100000, 500000, 1000000, 5000000, 10, 50,   100,
+    500, 0, 30,  40,   50,    15,    15,     15,     15,      15,      15, 1000, 5000};
+
+constexpr int kMedals = 25;
+constexpr float kPlainY = 0.12f;
+constexpr float kEnemyY = 3.2f;
+constexpr float kBossY = 3.3f;
+constexpr float kEndTipDelay = 1.2f;
+constexpr int kMakerMoveTag = 9999;
+constexpr int kNewSlot = 255;
+constexpr int kHudTag = 794;
+
+engine::Size design() {
+    return engine::Director::instance().designSize();
+}
+
+float randomFieldX() {
+    return design().width * static_cast<float>(engine::Random::game().range(0.2, 0.8));
+}
+
+int medalCounter(int id) {
+    if ((id >= 2 && id <= 4) || id == 24 || id == 25) return Data::LOAD(KEY_KILLS);
+    if (id >= 5 && id <= 9) return Data::LOAD(KEY_GEMS);
+    if (id == 10 || id == 11) return Data::LOAD(KEY_BOSS_KILLS);
+    if (id == 12 || id == 13) return Data::LOAD(static_cast<KEYS>(73));
+    return -1;
+}
+
+void addToKey(KEYS key, int n) {
+    Data::SAVE(key, Data::i2s(Data::LOAD(key) + n));
+}
+
+}  // namespace
+
+float BOMB_COOLDOWN(int kind, int level) {
+    if (kind < 1 || kind > 3 || level < 1 || level > 10) return 0;
+    return kBombCooldown[static_cast<size_t>(kind - 1)][static_cast<size_t>(level - 1)];
+}
+
+bool isMedalReached(int id) {
+    if (id < 1 || id > kMedals || Data::GET_HAVE_MEDAL(id)) return false;
+    if (id == 1 || (id >= 14 && id <= 23)) return true;
+    return medalCounter(id) >= kMedalThreshold[static_cast<size_t>(id)];
+}
+
+// --- creation ---
+
+GameAi* GameAi::layer(BattleMap* map) {
+    if (!map) return nullptr;
+    return engine::makeAutoreleased<GameAi>(map);
+}
+
+GameAi::GameAi(BattleMap* map) : map_(map) {
+    for (int i = 0; i < kMakerSlots; ++i) {
+        makerSlots[static_cast<size_t>(i)] = {-0.01f * design().width + 72.0f * (i + 1), 240};
+    }
+    playerBase_ = map->playerBase();
+    enemyBase_ = map->enemyBase();
+    mission_ = Data::LOAD(KEY_MISSION);
+    ENGINE_LOG_INFO("==================== MISSION %d ====================", mission_);
+    maxEnemies_ = MISSION_MAX_ENEMYS(mission_);
+    setTag(kTag);
+}
+
+GameAi::~GameAi() = default;
+
+void GameAi::onEnter() {
+    engine::Layer::onEnter();
+    frameCount_ = 0;
+    waveSpawning_ = false;
+    battleTime_ = 0;
+    wave_ = 0;
+    spawnedInWave_ = 0;
+    clock_ = MissionConfig{};
+    if (engine::Node* p = parent())
+        plBag_ = dynamic_cast<BagLink*>(p->getChildByTag(BagLink::kTag));
+    const int rateLevel = Data::LOAD(KEY_GOLD_RATE_LEVEL);
+    goldPerTick_ =
+        rateLevel >= 0 && rateLevel <= 20 ? GOLD_RATE_TABLE[static_cast<size_t>(rateLevel)] : 0;
+    for (int id = 1; id <= kMedals; ++id)
+        medalCache_[static_cast<size_t>(id)] = Data::GET_HAVE_MEDAL(id);
+    scheduleUpdate();
+    clock_.nextWaveTime = MISSION_START_TIME(mission_);
+    const BossTimer boss = MISSION_BOOS_TIMER(mission_);
+    bossKind_ = boss.kind;
+    clock_.bossTime = boss.time;
+    if (bossKind_ == 0) clock_.bossCreated = true;
+    ENGINE_LOG_INFO("BOSS TIME: %f", static_cast<double>(clock_.bossTime));
+}
+
+void GameAi::onExit() {
+    unscheduleAllCallbacks();
+    unscheduleUpdate();
+    plainList.clear();
+    enemyList.clear();
+    bulletList.clear();
+    effectList.clear();
+    makerList.clear();
+    bombList.clear();
+    engine::Layer::onExit();
+}
+
+// --- per frame ---
+
+void GameAi::update(float dt) {
+    feedGold();
+    ++frameCount_;
+    if (clock_.wavesPaused) return;
+    battleTime_ += dt;
+    if (battleTime_ >= clock_.bossTime && bossKind_ != 0 && !clock_.bossCreated) createBoos();
+    runWaveClock(dt);
+}
+
+void GameAi::feedGold() {
+    ++goldFrames_;
+    if (goldFrames_ > 1000 * engine::Director::instance().frameInterval()) {
+        goldFrames_ = 0;
+        if (plBag_) plBag_->setCurrentMoney(goldPerTick_, false);
+    }
+}
+
+void GameAi::runWaveClock(float dt) {
+    if (clock_.waitingForRoom) {
+        if (enemyList.size() < maxEnemies_) {
+            clock_.waitingForRoom = false;
+            clock_.nextWaveTime += static_cast<float>(getCodeAndLv(mission_, wave_).delay);
+            waveSpawning_ = false;
+        }
+        return;
+    }
+    if (battleTime_ < clock_.nextWaveTime) return;
+    if (!waveSpawning_) {
+        beginWave();
+        return;
+    }
+    clock_.spawnClock += dt;
+    if (clock_.spawnClock < 1.0f) return;
+    clock_.spawnClock -= 1.0f;
+    beginCreateEnemy();
+    if (spawnedInWave_ >= waveSize_) finishWaveSpawning();
+}
+
+void GameAi::beginWave() {
+    clock_.spawnClock = 1.0f;
+    spawnedInWave_ = 0;
+    waveSpawning_ = true;
+    wave_ = wave_ >= kWaves ? 1 : wave_ + 1;
+    ++wavesBegun_;
+    waveSize_ = getCodeAndLv(mission_, wave_).count;
+    ENGINE_LOG_INFO("------------------------------------BeginCreateEnemy\tENEMY NUM: %d",
+                    waveSize_);
+}
+
+void GameAi::finishWaveSpawning() {
+    spawnedInWave_ = 0;
+    if (enemyList.size() < maxEnemies_) {
+        waveSpawning_ = false;
+        const int delay = getCodeAndLv(mission_, wave_).delay;
+        clock_.nextWaveTime = battleTime_ + static_cast<float>(delay);
+        ENGINE_LOG_INFO(
+            "------------------------------------CreateCompleted\tNEXT TIME: %d, CURRENT WAVE: "
+            "[ %d ]\n",
+            delay, wave_);
+    } else {
+        clock_.waitingForRoom = true;
+    }
+}
+
+void GameAi::placeOnField(Elements* unit, float y) {
+    unit->setPosition(randomFieldX(), y * design().height);
+    if (map_ && map_->unitLayer()) map_->unitLayer()->addChild(unit);
+}
+
+void GameAi::beginCreateEnemy() {
+    const int code = getCodeAndLv(mission_, wave_).kind;
+    const int level = getCodeAndLv(mission_, wave_).level;
+    ENGINE_LOG_DEBUG("Create Enemy: Code: %d\tLEVEL: %d", code, level);
+    // A code without art builds nothing, but still takes its place in the wave.
+    if (Enemys* e = Enemys::initWithCode(this, code, level)) {
+        e->setRotation(180);
+        placeOnField(e, kEnemyY);
+        enemyList.add(e);
+        ++enemiesCreated_;
+        if (onEnemyCreated) onEnemyCreated(*e);
+    }
+    ++spawnedInWave_;
+}
+
+void GameAi::createBoos() {
+    clock_.bossCreated = true;
+    Boos* b = Boos::initWithCode(this, bossKind_);
+    if (!b) return;
+    b->setRotation(180);
+    placeOnField(b, kBossY);
+    enemyList.add(b);
+    // Stand-in for the warning sprite's fade and blink: the sprite and its timing.
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Vec2 warningAt{b->position().x, 0.91f * design().height};
+    if (scene) {
+        engine::Node* warning = engine::Node::create();
+        warning->setName("icon_warning.png");
+        warning->setOpacity(0);
+        warning->setPosition(warningAt);
+        scene->addChild(warning);
+        warning->runAction(CallAfter::create(0.3f + 3 + 0.4f, [warning] {
+            engine::Ptr<engine::Node> keep(warning);
+            warning->removeFromParent(true);
+        }));
+    }
+    playBattleEffect("sound/boos_warning.mp3");
+    if (!Data::GET_HAVE_TUTORIAL(5) && map_) map_->tutorial_boos(warningAt);
+}
+
+void GameAi::createPlain(int kind) {
+    createPlain(kind, 0, false);
+}
+
+void GameAi::createPlain(int kind, int level, bool paused) {
+    Plains* p =
+        level > 0 ? Plains::initWithCode(this, kind, level) : Plains::initWithCode(this, kind);
+    if (!p) return;
+    placeOnField(p, kPlainY);
+    plainList.add(p);
+    if (paused) p->pauseSchedulerAndActions();
+}
+
+void GameAi::makersAnm() {
+    for (int i = 0; i < makerList.size() && i < kMakerSlots; ++i) {
+        engine::Node* maker = makerList.at(i);
+        auto slot = makerSlot_.try_emplace(maker, kNewSlot).first;
+        if (slot->second == i) continue;
+        slot->second = i;
+        maker->stopActionByTag(kMakerMoveTag);
+        engine::Action* move =
+            EasedMoveTo::create(0.4f, makerSlots[static_cast<size_t>(i)], Ease::ExponentialOut);
+        move->setTag(kMakerMoveTag);
+        maker->runAction(move);
+    }
+}
+
+// --- special weapons ---
+
+void GameAi::creatBomb(int kind, engine::Node* button) {
+    cancleBomb();
+    armedKind_ = kind;
+    armedButton_ = button;
+    // Stand-in for the placement prompt: a node the prompt's tap lands on.
+    placementTip_ = engine::Node::create();
+    if (engine::Scene* scene = engine::Director::instance().runningScene()) {
+        scene->addChild(placementTip_.get(), zOrder() + 1);
+    }
+}
+
+void GameAi::cancleBomb() {
+    if (placementTip_) {
+        placementTip_->removeFromParent(true);
+        placementTip_ = nullptr;
+    }
+    if (armedButton_ && weaponHooks.setSelected) weaponHooks.setSelected(armedButton_, false);
+}
+
+void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
+    const int kind = armedKind_;
+    if (kind < 1 || kind > 3) return;
+    engine::Node* layer = map_ ? map_->unitLayer() : nullptr;
+    const engine::Vec2 p = layer ? layer->convertToNodeSpace(point) : point;
+    if (weaponHooks.makeBomb) {
+        if (engine::Node* bomb = weaponHooks.makeBomb(*this, kind, p)) {
+            bomb->setPosition(p.x, 0.06f * design().height);
+            if (layer) layer->addChild(bomb);
+            bombList.add(bomb);
+        }
+    }
+    const int count = Data::LOAD(static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
+    Data::SET_BOMB_COUNT(kind, count - 1);
+    engine::SettingsStore::shared().flush();
+    engine::Node* button = armedButton_;
+    if (button) {
+        if (weaponHooks.showCount) weaponHooks.showCount(button, count - 1);
+        if (weaponHooks.setSelected) weaponHooks.setSelected(button, false);
+        if (weaponHooks.setTouchEnabled) weaponHooks.setTouchEnabled(button, false);
+        const int level = Data::LOAD(static_cast<KEYS>(KEY_BOMB_COUNT_3 + kind));
+        // Stand-in for the radial cooldown indicator: same parent, list and end.
+        engine::Node* indicator = engine::Node::create();
+        indicator->setName("progressImg2.png");
+        button->addChild(indicator);
+        effectList.add(indicator);
+        indicator->runAction(
+            CallAfter::create(BOMB_COOLDOWN(kind, level),
+                              [this, indicator, button] { cooldownCompleted(indicator, button); }));
+    }
+    if (plBag_) plBag_->setButtonStatus();
+}
+
+void GameAi::cooldownCompleted(engine::Node* indicator, engine::Node* button) {
+    engine::Ptr<engine::Node> keep(indicator);
+    effectList.remove(indicator);
+    indicator->removeFromParent(true);
+    if (button && weaponHooks.setTouchEnabled) weaponHooks.setTouchEnabled(button, true);
+}
+
+// --- pause ---
+
+void GameAi::forEachPausable(const std::function<void(engine::Node*)>& f) {
+    for (const auto& u : plainList.snapshot()) f(u.get());
+    for (const auto& u : enemyList.snapshot()) f(u.get());
+    for (const auto& u : bulletList.snapshot()) f(u.get());
+    for (const auto& u : bombList.snapshot()) f(u.get());
+}
+
+void GameAi::pauseGame() {
+    forEachPausable([](engine::Node* n) { n->pauseSchedulerAndActions(); });
+    auto& actions = engine::Director::instance().actionManager();
+    for (const auto& e : effectList.snapshot()) actions.pauseTarget(e.get());
+    engine::Director::instance().scheduler().pauseTarget(this);
+}
+
+void GameAi::resumeGame() {
+    forEachPausable([](engine::Node* n) { n->resumeSchedulerAndActions(); });
+    auto& actions = engine::Director::instance().actionManager();
+    for (const auto& e : effectList.snapshot()) actions.resumeTarget(e.get());
+    engine::Director::instance().scheduler().resumeTarget(this);
+}
+
+// --- kills and medals ---
+
+void GameAi::awardMedals(std::initializer_list<int> ids) {
+    for (int id : ids) {
+        if (medalCache_[static_cast<size_t>(id)] || !isMedalReached(id)) continue;
+        newMedal(id);
+        medalCache_[static_cast<size_t>(id)] = 1;
+    }
+}
+
+void GameAi::setKillCount(int n) {
+    ++killCount_;
+    addToKey(KEY_KILLS, n);
+    awardMedals({2, 3, 4, 24, 25});
+}
+
+void GameAi::setKillBigCount(int n) {
+    ++killCount_;
+    addToKey(KEY_BOSS_KILLS, n);
+    awardMedals({10, 11});
+}
+
+void GameAi::newMedal(int id) {
+    // Stand-in for the sliding medal banner: the log line says which medal.
+    ENGINE_LOG_INFO("New medal: %d", id);
+    Data::SET_HAVE_MEDAL(id, true);
+    engine::SettingsStore::shared().flush();
+}
+
+// --- end of battle ---
+
+void GameAi::killAll(BattleList<Elements>& list) {
+    while (!list.empty()) {
+        engine::Ptr<Elements> first(list.at(0));
+        first->die();
+        // A unit whose death leaves it listed must not hold the loop.
+        list.remove(first.get());
+    }
+}
+
+void GameAi::endGame() {
+    if (ended_) return;
+    ended_ = true;
+    unscheduleUpdate();
+    unscheduleAllCallbacks();
+    if (enemyBase_ && enemyBase_->dead) {
+        killAll(enemyList);
+    } else {
+        killAll(plainList);
+        for (const auto& m : makerList.snapshot()) m->removeFromParent(true);
+        makerList.clear();
+        makerSlot_.clear();
+    }
+    schedule(
+        "endTip", [this](float) { endTip(); }, kEndTipDelay);
+    // The HUD (tag 794) switches off its pause button here once it exists.
+    (void)kHudTag;
+}
+
+void GameAi::endTip() {
+    unschedule("endTip");
+    const bool won = enemyBase_ && enemyBase_->dead;
+    // Stand-ins for the analytics call and the result panel: the log and the winner.
+    ENGINE_LOG_INFO("Level %d %s", mission_, won ? "finished" : "failed");
+    winner_ = won ? 0 : 1;
+}
+
+// --- development aids ---
+
+void GameAi::showMissionLog(int mission) {
+    int total = 0;
+    for (int w = 1; w <= kWaves; ++w) total += getCodeAndLv(mission, w).count;
+    ENGINE_LOG_DEBUG("Mission %d: %d enemies in 10 waves", mission, total);
+}
+
+void GameAi::showAllMissionLog() {
+    for (int m = 1; m <= 50; ++m) showMissionLog(m);
+}

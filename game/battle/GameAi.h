@@ -1,0 +1,162 @@
+#pragma once
+// The battle director: an invisible layer (tag 793) at the centre of a battle.
+// It owns the lists of everything alive on the field, builds the player's
+// finished tanks, releases the mission's enemy waves and its boss on the wave
+// clock, feeds gold to the build bar every 34th frame, runs special-weapon
+// placement and its cooldown, counts kills and awards the kill medals, pauses
+// the battle and ends it when a headquarters falls. Units, projectiles,
+// pickups and effects all find it through the pointer they were made with.
+
+#include <array>
+#include <functional>
+#include <unordered_map>
+
+#include "engine/scene/Layer.h"
+#include "game/battle/BattleList.h"
+#include "game/battle/MissionTables.h"
+#include "game/units/Elements.h"
+
+class BagLink;
+class BattleMap;
+class Elements;
+class GameAi;
+
+// Gold per tick by gold-rate level (save key 13), 0..20.
+extern const std::array<int, 21> GOLD_RATE_TABLE;
+// Seconds a weapon button stays disabled after a use, by weapon kind 1..3 and level 1..10.
+float BOMB_COOLDOWN(int kind, int level);
+
+// The wave clock.
+struct MissionConfig {
+    float nextWaveTime = 0;
+    float bossTime = 0;
+    bool bossCreated = false;
+    bool wavesPaused = false;  // held by the freeze support
+    float spawnClock = 0;
+    bool waitingForRoom = false;
+};
+
+// The seam to the special weapons and the placement prompt, which come with
+// the weapons. A weapon button is any node; the hooks may be left empty.
+struct WeaponHooks {
+    // Builds the weapon of `kind` aimed at `point` (unit-layer space); null: none.
+    std::function<engine::Node*(GameAi&, int kind, engine::Vec2 point)> makeBomb;
+    std::function<void(engine::Node* button, bool selected)> setSelected;
+    std::function<void(engine::Node* button, bool enabled)> setTouchEnabled;
+    std::function<void(engine::Node* button, int count)> showCount;
+};
+
+class GameAi : public engine::Layer {
+  public:
+    static constexpr int kTag = 793;
+    static constexpr int kMakerSlots = 21;
+    static constexpr int kWaves = 10;
+
+    static GameAi* layer(BattleMap* map);
+    explicit GameAi(BattleMap* map);
+    ~GameAi() override;
+
+    virtual void createPlain(int kind);
+    virtual void createPlain(int kind, int level, bool paused);
+    virtual void creatBomb(int kind, engine::Node* button);
+    virtual void creatBombIsTrue(engine::Node* tip, engine::Vec2 point);
+    virtual void pauseGame();
+    virtual void resumeGame();
+    virtual void makersAnm();
+    virtual void endGame();
+    virtual void endTip();
+    virtual void newMedal(int id);
+    virtual void setKillCount(int n);
+    virtual void setKillBigCount(int n);
+    virtual void cancleBomb();
+    virtual void cooldownCompleted(engine::Node* indicator, engine::Node* button);
+    virtual void createBoos();
+    virtual void beginCreateEnemy();
+    virtual void showMissionLog(int mission);
+    virtual void showAllMissionLog();
+
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    // --- the battle's registries ---
+    BattleList<Elements> plainList{64};
+    BattleList<Elements> enemyList{64};
+    BattleList<engine::Node> bulletList{128};
+    BattleList<engine::Node> makerList{16};
+    BattleList<engine::Node> effectList{64};
+    BattleList<engine::Node> bombList{64};
+    std::array<engine::Vec2, kMakerSlots> makerSlots{};
+
+    BattleMap* map() const { return map_; }
+    Elements* playerBase() const { return playerBase_; }
+    Elements* enemyBase() const { return enemyBase_; }
+    BagLink* bag() const { return plBag_; }
+
+    int killCount() const { return killCount_; }
+    int lossCount() const { return lossCount_; }
+    void addLoss() { ++lossCount_; }
+    int frameCount() const { return frameCount_; }
+    int wave() const { return wave_; }
+    int wavesBegun() const { return wavesBegun_; }
+    int mission() const { return mission_; }
+    int maxEnemies() const { return maxEnemies_; }
+    int bossKind() const { return bossKind_; }
+    int waveSize() const { return waveSize_; }
+    int spawnedInWave() const { return spawnedInWave_; }
+    bool waveSpawning() const { return waveSpawning_; }
+    float battleTime() const { return battleTime_; }
+    int goldPerTick() const { return goldPerTick_; }
+    const MissionConfig& waveClock() const { return clock_; }
+    MissionConfig& waveClock() { return clock_; }
+    bool hasEnded() const { return ended_; }
+    // Who won, once the result is up: 0 the player, 1 the enemy; -1 before.
+    int winner() const { return winner_; }
+    int enemiesCreated() const { return enemiesCreated_; }
+
+    WeaponHooks weaponHooks;
+    // Called with each enemy as the wave creates it (the report's spawn log).
+    std::function<void(Elements&)> onEnemyCreated;
+
+  private:
+    void feedGold();
+    void runWaveClock(float dt);
+    void beginWave();
+    void finishWaveSpawning();
+    void awardMedals(std::initializer_list<int> ids);
+    void killAll(BattleList<Elements>& list);
+    void forEachPausable(const std::function<void(engine::Node*)>& f);
+    void placeOnField(Elements* unit, float y);
+
+    BattleMap* map_;
+    Elements* playerBase_ = nullptr;
+    Elements* enemyBase_ = nullptr;
+    BagLink* plBag_ = nullptr;
+    int goldPerTick_ = 0;
+    int goldFrames_ = 0;
+    int killCount_ = 0;
+    int lossCount_ = 0;
+    int frameCount_ = 0;
+    std::array<int, 26> medalCache_{};
+    engine::Ptr<engine::Node> placementTip_;
+    int armedKind_ = 0;
+    engine::Node* armedButton_ = nullptr;
+    bool waveSpawning_ = false;
+    int bossKind_ = 0;
+    int maxEnemies_ = 0;
+    int wave_ = 0;
+    int wavesBegun_ = 0;
+    int mission_ = 0;
+    MissionConfig clock_;
+    int waveSize_ = 0;
+    int spawnedInWave_ = 0;
+    int enemiesCreated_ = 0;
+    float battleTime_ = 0;
+    bool ended_ = false;
+    int winner_ = -1;
+    std::unordered_map<const engine::Node*, int> makerSlot_;  // slot each build stands in
+};
+
+// Whether counter medal `id` is due (false once owned); the director asks it
+// whenever the kill counters grow.
+bool isMedalReached(int id);

@@ -1,0 +1,63 @@
+#include "game/battle/StandInBattle.h"
+
+#include "engine/core/Director.h"
+#include "game/units/Base.h"
+#include "game/units/XTrack.h"
+
+namespace {
+constexpr float kPlayerBaseY = 230;
+constexpr float kEnemyBaseFromTop = 85;
+constexpr float kMapLength = 3.1f;
+constexpr float kTallMapLength = 3.11f;
+constexpr int kTrackZ = 4;
+}  // namespace
+
+StandInMap* StandInMap::create(int stage) {
+    return engine::makeAutoreleased<StandInMap>(stage);
+}
+
+StandInMap::StandInMap(int stage) {
+    const engine::Size d = engine::Director::instance().designSize();
+    const double length =
+        (d.height >= 1136 ? kTallMapLength : kMapLength) * static_cast<double>(d.height);
+    engine::Node* units = engine::Node::create();
+    addChild(units, 5);
+    units_ = units;
+    XTrack* tracks = XTrack::create();
+    addChild(tracks, kTrackZ);
+    tracks_ = tracks;
+    playerBase_ = Base_1::layer(stage);
+    enemyBase_ = Base_2::layer(stage);
+    playerBase_->setPosition(0.5f * d.width, kPlayerBaseY);
+    enemyBase_->setPosition(0.5f * d.width, static_cast<float>(length - kEnemyBaseFromTop));
+    units_->addChild(playerBase_.get());
+    units_->addChild(enemyBase_.get());
+}
+
+Elements* StandInMap::playerBase() {
+    return playerBase_.get();
+}
+
+Elements* StandInMap::enemyBase() {
+    return enemyBase_.get();
+}
+
+StandInBag* StandInBag::create() {
+    return engine::makeAutoreleased<StandInBag>();
+}
+
+StandInBag::StandInBag() {
+    setTag(kTag);
+    const engine::Size d = engine::Director::instance().designSize();
+    engine::Node* gold = engine::Node::create();
+    gold->setPosition(0.2f * d.width, 40);
+    addChild(gold, 0, kGoldIconTag);
+    engine::Node* gem = engine::Node::create();
+    gem->setPosition(0.8f * d.width, 40);
+    addChild(gem, 0, kGemIconTag);
+}
+
+void StandInBag::setCurrentMoney(int amount, bool withTip) {
+    gold_ += amount;
+    if (!withTip) ++goldTicks_;
+}

@@ -1,0 +1,98 @@
+#include "game/units/DropItem.h"
+
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/BagLink.h"
+#include "game/battle/GameAi.h"
+#include "game/data/Data.h"
+#include "game/units/BattleTweens.h"
+#include "game/units/UnitArt.h"
+
+namespace {
+
+constexpr float kScatter = 60;
+constexpr float kScatterTime = 1;
+constexpr float kScale = 0.6f;
+
+struct DropLook {
+    const char* frame;
+    int iconTag;
+};
+constexpr DropLook kLooks[] = {{"icon_stone.png", BagLink::kGoldIconTag},
+                               {"icon_gem.png", BagLink::kGemIconTag}};
+
+}  // namespace
+
+DropItem* DropItem::dropWithCount(int type, int amount, GameAi* director, int delay) {
+    DropItem* d = new DropItem();
+    if (!d->initWithCount(type, amount, director, delay)) {
+        delete d;
+        return nullptr;
+    }
+    d->autorelease();
+    return d;
+}
+
+bool DropItem::initWithCount(int type, int amount, GameAi* director, int delay) {
+    if (type != kDropGold && type != kDropGem) return false;
+    const DropLook& look = kLooks[type];
+    const auto size = unitFrameSize(look.frame);
+    if (!size) return false;
+    setContentSize(*size);
+    setAnchorPoint({0.5f, 0.5f});
+    type_ = type;
+    amount_ = amount;
+    director_ = director;
+    if (engine::Scene* scene = engine::Director::instance().runningScene()) {
+        if (engine::Node* bagNode = scene->getChildByTag(BagLink::kTag)) {
+            bag_ = dynamic_cast<BagLink*>(bagNode);
+            icon_ = bagNode->getChildByTag(look.iconTag);
+        }
+    }
+    auto& random = engine::Random::game();
+    delay_ = delay != 0 ? delay : static_cast<int>(50 + random.uniform() * 30);
+    spin_ = static_cast<float>(engine::Random::visual().uniform() * 8 - 4);
+    setScale(kScale);
+    scheduleUpdate();
+    return true;
+}
+
+void DropItem::onEnter() {
+    engine::Node::onEnter();
+    auto& random = engine::Random::game();
+    const float dx = static_cast<float>(random.range(-kScatter, kScatter));
+    const float dy = static_cast<float>(random.range(-kScatter, kScatter));
+    runAction(
+        EasedMoveTo::create(kScatterTime, position() + engine::Vec2{dx, dy}, Ease::ExponentialOut));
+    if (director_) director_->bulletList.add(this);
+}
+
+void DropItem::update(float /*dt*/) {
+    setRotation(rotation() + spin_);
+    if (delay_ >= 1) {
+        --delay_;
+        return;
+    }
+    const engine::Vec2 p = parent() ? parent()->convertToWorldSpace(position()) : position();
+    const engine::Vec2 t =
+        icon_ && icon_->parent() ? icon_->parent()->convertToWorldSpace(icon_->position()) : p;
+    const engine::Vec2 moved = p - (p - t) * kHomingFraction;
+    setPosition(parent() ? parent()->convertToNodeSpace(moved) : moved);
+    if ((moved - t).lengthSquared() < kArrivalDistanceSq) credit();
+}
+
+void DropItem::credit() {
+    engine::Ptr<DropItem> keep(this);
+    if (director_) director_->bulletList.remove(this);
+    unscheduleUpdate();
+    removeFromParent(true);
+    if (type_ == kDropGold) {
+        if (bag_) bag_->setCurrentMoney(amount_, true);
+        return;
+    }
+    Data::SAVE(KEY_GEMS, Data::i2s(Data::LOAD(KEY_GEMS) + amount_));
+    engine::SettingsStore::shared().flush();
+    if (bag_) bag_->flushGem();
+}

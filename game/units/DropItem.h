@@ -1,0 +1,40 @@
+#pragma once
+// A gold or gem pickup thrown out by a destroyed enemy. It scatters for a
+// second, waits its delay, then flies to its icon on the build bar and
+// credits itself there: gold to the bar, gems to the save store.
+
+#include "engine/scene/Node.h"
+
+class BagLink;
+class GameAi;
+
+enum TypeDrop { kDropGold = 0, kDropGem = 1 };
+
+class DropItem : public engine::Node {
+  public:
+    static constexpr float kHomingFraction = 0.14f;
+    static constexpr float kArrivalDistanceSq = 256;
+
+    // `delay` 0 picks 50..79 frames.
+    static DropItem* dropWithCount(int type, int amount, GameAi* director, int delay);
+    bool initWithCount(int type, int amount, GameAi* director, int delay);
+
+    void onEnter() override;
+    void update(float dt) override;
+
+    int amount() const { return amount_; }
+    int type() const { return type_; }
+    int delay() const { return delay_; }
+    float spin() const { return spin_; }
+
+  private:
+    void credit();
+
+    int amount_ = 0;
+    BagLink* bag_ = nullptr;
+    engine::Node* icon_ = nullptr;
+    int type_ = kDropGold;
+    GameAi* director_ = nullptr;
+    int delay_ = 0;
+    float spin_ = 0;
+};

@@ -1,0 +1,467 @@
+#include "game/units/Elements.h"
+
+#include <cmath>
+
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "game/battle/BattleMap.h"
+#include "game/battle/GameAi.h"
+#include "game/units/BattleSound.h"
+#include "game/units/BattleTweens.h"
+#include "game/units/Bullets.h"
+#include "game/units/DropItem.h"
+#include "game/units/EnemyStats.h"
+#include "game/units/Explode.h"
+#include "game/units/Move.h"
+#include "game/units/UnitArt.h"
+#include "game/units/UnitStats.h"
+#include "game/units/XTrack.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr float kTurnFraction = 0.05f;
+constexpr float kGunTurn = 0.14f;
+constexpr float kAimTolerance = 5;
+constexpr float kNudge = 0.2f;
+constexpr float kAcceleration = 0.04f;
+constexpr int kCooldownFloor = -100;
+constexpr float kDieDelay = 0.3f;
+
+engine::Size design() {
+    return engine::Director::instance().designSize();
+}
+
+}  // namespace
+
+int retargetDelay() {
+    return 4 + engine::Random::game().intInRange(0, 7);
+}
+
+Elements::Elements() = default;
+Elements::~Elements() = default;
+
+bool Elements::initUnit(GameAi* ai, bool enemySide, int unitKind, int unitLevel,
+                        const std::string& body, const std::string& gunFrame) {
+    const auto size = unitFrameSize(body);
+    if (!size || !ai) return false;
+    bodyFrame_ = body;
+    setContentSize(*size);
+    setAnchorPoint({0.5f, 0.5f});
+    director = ai;
+    enemy = enemySide;
+    sidePrefix.assign(1, enemySide ? 'e' : 'p');
+    ownList = enemySide ? &ai->enemyList : &ai->plainList;
+    opposingList = enemySide ? &ai->plainList : &ai->enemyList;
+    defaultTarget = enemySide ? ai->playerBase() : ai->enemyBase();
+    kind = unitKind;
+    upgrade(unitLevel);
+    if (const auto gunSize = gunFrame.empty() ? std::nullopt : unitFrameSize(gunFrame)) {
+        engine::Node* g = engine::Node::create();
+        g->setContentSize(*gunSize);
+        g->setAnchorPoint({0.5f, 0.5f});
+        gunRestPoint = {size->width * 0.5f, size->height * 0.5f};
+        g->setPosition(gunRestPoint);
+        addChild(g, 1);
+        gun = g;
+    }
+    scheduleUpdate();
+    return true;
+}
+
+void Elements::applyStats(const UnitStats& s) {
+    goldCost = s.goldCost;
+    life = s.life;
+    maxLife = s.maxLife;
+    attackPower = s.attack;
+    range = s.range;
+    fireInterval = s.fireInterval;
+    defence = s.defence;
+    maxSpeed = s.maxSpeed;
+    recoilDistance = s.recoilDistance;
+    gunReturnRate = s.gunReturnRate;
+}
+
+void Elements::upgrade(int newLevel) {
+    level = newLevel;
+    const auto stats = enemy ? loadEnemyStats(kind, level) : loadTankStats(kind, level);
+    if (stats) applyStats(*stats);
+}
+
+void Elements::onEnter() {
+    engine::Node::onEnter();
+    const engine::Size s = contentSize();
+    separationRadius = s.width * 1.6f;
+    height = s.height;
+    radius = std::sqrt(s.width * s.width + s.height * s.height) * 0.5f;
+    if (lifeBar) lifeBar->removeFromParent(true);
+    lifeBar = LifeBar::create(enemy ? "enemy_life_pro.png" : "plain_life_pro.png");
+    lifeBar->setPercentage(100);
+    // Joins the parent on the first update: the parent may be walking its
+    // children right now, entering them one by one.
+    frozen = false;
+}
+
+void Elements::onExit() {
+    target = nullptr;
+    engine::Node::onExit();
+}
+
+void Elements::startTrackMarks() {
+    if (!director || !director->map()) return;
+    XTrack* tracks = director->map()->tracks();
+    if (!tracks) return;
+    trackMarks = tracks->createTrack(3.6f, 8, 0, {contentSize().width - 2, 6});
+}
+
+// --- per frame ---
+
+void Elements::update(float /*dt*/) {
+    if (lifeBar) {
+        if (!lifeBar->parent() && parent()) parent()->addChild(lifeBar.get());
+        const float dy = (enemy ? 0.6f : -0.6f) * height;
+        lifeBar->setPosition(position().x, position().y + dy);
+    }
+    if (frozen) return;
+    const float w = design().width;
+    if (position().x < 0) setPosition(0, position().y);
+    if (position().x > w) setPosition(w, position().y);
+    retarget();
+    returnGun();
+    fly();
+    if (trackMarks) trackMarks->setPosition(position(), rotation());
+    if (attackCooldown >= kCooldownFloor + 1) --attackCooldown;
+}
+
+void Elements::retarget() {
+    if (target && target->dead) target = nullptr;
+    bool tick = false;
+    if (!target || target.get() == defaultTarget) {
+        if (engaged) {
+            engaged = false;
+            retargetCountdown = retargetDelay();
+        } else if (retargetCountdown <= 0) {
+            retargetCountdown = retargetDelay();
+        }
+        tick = true;
+    } else if (!engaged) {
+        tick = retargetCountdown > 0;
+    }
+    if (!tick) return;
+    if (--retargetCountdown == 0) {
+        findTarget();
+        retargetCountdown = retargetDelay();
+    }
+}
+
+void Elements::returnGun() {
+    if (!gun || gunAtRest) return;
+    const engine::Vec2 p = gun->position() + (gunRestPoint - gun->position()) * gunReturnRate;
+    if ((gunRestPoint - p).lengthSquared() > 1) {
+        gun->setPosition(p);
+    } else {
+        gun->setPosition(gunRestPoint);
+        gunAtRest = true;
+    }
+}
+
+void Elements::findTarget() {
+    target = defaultTarget;
+    if (!opposingList || opposingList->empty()) return;
+    const float h = design().height;
+    const engine::Vec2 me = position();
+    float best = target ? (target->position() - me).lengthSquared() : INFINITY;
+    for (const auto& candidate : *opposingList) {
+        const float y = candidate->position().y;
+        if (!(y > 0.25f * h && y < 3.1f * h)) continue;
+        const float d = (candidate->position() - me).lengthSquared();
+        if (d < best) {
+            best = d;
+            target = candidate;
+        }
+    }
+}
+
+void Elements::separateFromCrowd() {
+    if (!ownList) return;
+    const float r2 = separationRadius * separationRadius;
+    engine::Vec2 p = position();
+    for (const auto& other : *ownList) {
+        if (other.get() == this) continue;
+        const engine::Vec2 o = other->position();
+        if ((o - p).lengthSquared() >= r2) continue;
+        p.x += p.x > o.x ? kNudge : -kNudge;
+        p.y += p.y > o.y ? kNudge : -kNudge;
+    }
+    setPosition(p);
+}
+
+void Elements::armTurretIdle() {
+    if (turretIdle) return;
+    turretIdle = true;
+    turretIdleTimer = 6 + engine::Random::game().intInRange(0, 3);
+}
+
+void Elements::tickTurretIdle() {
+    if (turretIdleTimer > 0) {
+        --turretIdleTimer;
+    } else {
+        resetGun();
+    }
+}
+
+void Elements::accelerate() {
+    if (currentSpeed < maxSpeed) {
+        currentSpeed =
+            static_cast<float>(currentSpeed + kAcceleration * static_cast<double>(maxSpeed));
+    } else if (currentSpeed > maxSpeed) {
+        currentSpeed = maxSpeed;
+    }
+}
+
+void Elements::decelerate() {
+    if (currentSpeed > 0) {
+        currentSpeed =
+            static_cast<float>(currentSpeed - kAcceleration * static_cast<double>(maxSpeed));
+    } else if (currentSpeed < 0) {
+        currentSpeed = 0;
+    }
+}
+
+void Elements::fly() {
+    if (!boss) separateFromCrowd();
+    if (!target) {
+        if (gun) {
+            armTurretIdle();
+            tickTurretIdle();
+        }
+        return;
+    }
+    const engine::Vec2 goal = target->position();
+    const float d2 = (goal - position()).lengthSquared();
+    const float r2 = range * range;
+    const float far2 = r2 * 1.4f * 1.4f;
+    const float h = design().height;
+    const auto aim = [this] {
+        if (!gun) return;
+        aimed = adjustGun();
+        turretIdle = false;
+    };
+    if (d2 > r2) {
+        accelerate();
+        if (d2 > far2) {
+            if (gun) armTurretIdle();
+        } else {
+            aim();
+        }
+        Move::Track(this, goal, currentSpeed, kTurnFraction);
+        if (gun && turretIdle) tickTurretIdle();
+        return;
+    }
+    const float y = position().y;
+    if (y > 3.09f * h || y < 0.26f * h) {
+        accelerate();
+        aim();
+        Move::Track(this, goal, currentSpeed, kTurnFraction);
+        return;
+    }
+    bool moving = true;
+    if (d2 < r2 - 40 && gun) {
+        currentSpeed = 0;
+        moving = false;
+    } else {
+        decelerate();
+    }
+    aim();
+    attack();
+    engaged = true;
+    if (moving && target) Move::Track(this, goal, currentSpeed, kTurnFraction);
+}
+
+// --- aiming ---
+
+bool Elements::adjustGun() {
+    if (!gun || !target) return false;
+    const float f = Move::headingTo(position(), target->position());
+    float g = gun->rotation() + rotation();
+    const float diff = g - f;
+    float step;
+    if (std::fabs(diff) > 180) {
+        step = f < g ? (360 - diff) * -kGunTurn : (360 - (f - g)) * kGunTurn;
+    } else {
+        step = diff * kGunTurn;
+    }
+    g = Move::wrapDegrees(g - step);
+    gun->setRotation(g - rotation());
+    return std::fabs(g - f) < kAimTolerance;
+}
+
+bool Elements::resetGun() {
+    if (!gun) return true;
+    float x = gun->rotation();
+    float step;
+    if (std::fabs(x) > 180 && x > 0) {
+        step = (360 - x) * -kGunTurn;
+    } else if (std::fabs(x) > 180 && x < 0) {
+        step = (360 + x) * kGunTurn;
+    } else {
+        step = x * kGunTurn;
+    }
+    x = Move::wrapDegrees(x - step);
+    gun->setRotation(x);
+    return std::fabs(x) < kAimTolerance;
+}
+
+bool Elements::rotateCensor() {
+    if (!target) return false;
+    const float f = Move::headingTo(position(), target->position());
+    return std::fabs(rotation() - f) < kAimTolerance;
+}
+
+// --- firing ---
+
+void Elements::attack() {
+    if (attackCooldown > 0 || !target || target->dead) return;
+    const bool ready = gun ? aimed : rotateCensor();
+    if (!ready) return;
+    createBullet(0, false, 1.0f, true);
+    attackCooldown = fireInterval;
+}
+
+Bullets* Elements::createBullet(int offsetX, bool pushForward, float pushDistance, bool /*flag*/) {
+    if (!target) return nullptr;
+    Bullets* b = Bullets::initWithCodeAndLv(this, target.get());
+    if (!b) return nullptr;
+    b->setRotation(rotation());
+    engine::Vec2 p{position().x + static_cast<float>(offsetX), position().y};
+    if (pushForward) {
+        const double a = std::atan2(target->position().y - p.y, target->position().x - p.x);
+        p += engine::Vec2{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))} *
+             pushDistance;
+    }
+    b->setPosition(p);
+    if (director && director->map() && director->map()->unitLayer()) {
+        director->map()->unitLayer()->addChild(b, zOrder() - 1);
+    }
+    if (gun && (b->type == 0 || b->type == 1)) gunRecoil();
+    return b;
+}
+
+void Elements::gunRecoil() {
+    if (!gun) return;
+    const double u = engine::Random::game().uniform();
+    const float k = static_cast<float>(recoilDistance * (0.9 + u * 0.20000005));
+    if (k <= (gun->position() - gunRestPoint).lengthSquared()) return;
+    const double theta = gun->rotation() * kPi / 180.0;
+    gun->setPosition(
+        gunRestPoint -
+        engine::Vec2{static_cast<float>(std::sin(theta)), static_cast<float>(std::cos(theta))} * k);
+    gunAtRest = false;
+}
+
+// --- damage and death ---
+
+void Elements::setLife(int damage, bool raw) {
+    if (!raw) {
+        const float lo = static_cast<float>(-0.1 * defence);
+        const float hi = static_cast<float>(0.1 * defence);
+        const double u = engine::Random::game().uniform();
+        damage -= static_cast<int>(std::trunc(lo + u * (hi - lo)));
+    }
+    if (damage <= 0) damage = 1;
+    life -= damage;
+    if (lifeBar && maxLife > 0) {
+        lifeBar->setPercentage(std::fmax(0.0f, static_cast<float>(life) / maxLife * 100));
+    }
+    if (life <= 0) die();
+}
+
+void Elements::hitAnm(engine::Vec2 from, float force) {
+    if (frozen) return;
+    const engine::Vec2 p = position();
+    const double a = std::atan2(from.y - p.y, from.x - p.x);
+    const engine::Vec2 to{static_cast<float>(p.x - force * std::cos(a)),
+                          static_cast<float>(p.y - force * std::sin(a))};
+    runAction(EasedMoveTo::create(force * 0.2f, to, Ease::ExponentialOut));
+    currentSpeed = 0;
+}
+
+void Elements::die() {
+    engine::Ptr<Elements> keep(this);
+    dead = true;
+    if (ownList) ownList->remove(this);
+    unscheduleUpdate();
+    if (Explode* e = Explode::explodeWithName("explode_C", 20, director, true)) {
+        e->setPosition(position());
+        if (parent()) parent()->addChild(e);
+    }
+    scheduleOnce(&Elements::dieEndLater, kDieDelay);
+    if (director && director->map()) director->map()->makeCrater(position(), enemy);
+    if (!director) return;
+    if (enemy) {
+        director->setKillCount(1);
+        dropItem();
+    } else {
+        director->addLoss();
+    }
+}
+
+void Elements::dieEndLater(float /*dt*/) {
+    dieEnd();
+}
+
+void Elements::dieEnd() {
+    engine::Ptr<Elements> keep(this);
+    unschedule(&Elements::dieEndLater);
+    if (lifeBar) lifeBar->removeFromParent(true);
+    lifeBar = nullptr;
+    if (trackMarks && trackMarks->owner())
+        trackMarks->owner()->removeTrack(trackMarks.get(), false);
+    trackMarks = nullptr;
+    removeFromParent(true);
+    playBattleEffect("sound/plain_bomb.wav");
+}
+
+int Elements::dropAmount() const {
+    const auto row = enemyTableRow(kind, level);
+    return row ? row->dropAmount : 0;
+}
+
+void Elements::dropItem() {
+    const int a = dropAmount();
+    auto& random = engine::Random::game();
+    auto spawn = [this](int type, int amount) {
+        DropItem* d = DropItem::dropWithCount(type, amount, director, 0);
+        if (!d) return;
+        d->setPosition(position());
+        if (director && director->map() && director->map()->unitLayer()) {
+            director->map()->unitLayer()->addChild(d);
+        }
+    };
+    if (random.uniform() < 0.8) {
+        spawn(kDropGold, a + static_cast<int>(random.uniform() * 0.2 * a - 0.1 * a));
+    }
+    if (random.uniform() < 0.1 + 0.02 * level) {
+        const int b = static_cast<int>(a * 0.5) / 2;
+        spawn(kDropGem, b + static_cast<int>(random.uniform() * 0.2 * b - 0.1 * b));
+    }
+}
+
+// --- freeze ---
+
+void Elements::setFreezed(bool value) {
+    if (value == frozen) return;
+    frozen = value;
+    if (!frozen) {
+        removeChildByTag(kIceTag);
+        return;
+    }
+    target = nullptr;
+    engaged = false;
+    engine::Node* ice = engine::Node::create();
+    ice->setContentSize(contentSize());
+    ice->setAnchorPoint({0.5f, 0.5f});
+    ice->setRotation(rotation());
+    ice->setPosition(contentSize().width * 0.5f, contentSize().height * 0.5f);
+    addChild(ice, 10, kIceTag);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A frame-animated explosion ("explode_A" 16 frames, "explode_C" 20 frames)
+// that plays once at 0.03 s a frame and removes itself. Registered ones sit in
+// the director's effectList while they play, so pausing the battle holds them.
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+class GameAi;
+
+class Explode : public engine::Node {
+  public:
+    static constexpr float kFrameTime = 0.03f;
+
+    static Explode* explodeWithName(const std::string& name, int frameCount, GameAi* director,
+                                    bool registered);
+    bool initWithName(const std::string& name, int frameCount, GameAi* director, bool registered);
+    void onEnter() override;
+    void anmEnd();
+
+    const std::string& frameName() const { return frame_; }
+    bool isRegistered() const { return registered_; }
+
+  private:
+    GameAi* director_ = nullptr;
+    bool registered_ = false;
+    std::string name_;
+    std::string frame_;
+    int frameCount_ = 0;
+};

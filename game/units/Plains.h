@@ -1,0 +1,15 @@
+#pragma once
+// The player's tanks. The director builds one when a build finishes; it drives
+// up the field, fights whatever enemy is nearest and leaves track marks. The
+// kind classes bring their own firing patterns; this is the shared family.
+
+#include "game/units/Elements.h"
+
+class Plains : public Elements {
+  public:
+    // Level from the save store (the kind's upgrade level).
+    static Plains* initWithCode(GameAi* director, int kind);
+    static Plains* initWithCode(GameAi* director, int kind, int level);
+    bool initWithFrame(GameAi* director, int kind, int level);
+    void onEnter() override;
+};

@@ -1,0 +1,164 @@
+#include "game/units/XTrack.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+// Groups size their slot array as if marks were laid at this rate.
+constexpr float kSlotsPerSecond = 60;
+// Unused sprites park off the field.
+constexpr engine::Vec2 kParked{-999, -999};
+// Stand-in until the sprite API lands: the mark image's own size.
+constexpr engine::Size kTrackImageSize{8, 8};
+
+void assertLine(const char* where) {
+    ENGINE_LOG_ERROR("Assertion failed in %s (Classes/Utils/PublicUtils/XTrack)", where);
+}
+
+}  // namespace
+
+XTrackGroup::XTrackGroup(XTrack* owner, float lifetime, float spacing, engine::Size size)
+    : lifetime_(lifetime),
+      spacing_(spacing),
+      size_(size),
+      slots_(static_cast<size_t>(static_cast<int>(lifetime * kSlotsPerSecond) + 2)),
+      owner_(owner),
+      fadeRate_(1.0f / lifetime) {}
+
+void XTrackGroup::setPosition(engine::Vec2 position, float rotation) {
+    position_ = position;
+    rotation_ = rotation;
+    hasPosition_ = true;
+}
+
+void XTrackGroup::releaseAll() {
+    for (Slot& slot : slots_) {
+        if (slot.sprite && owner_) owner_->releaseSprite(slot.sprite.get());
+        slot.sprite.reset();
+        slot.life = 0;
+    }
+    active_ = 0;
+}
+
+bool XTrackGroup::update(float dt) {
+    if (hasPosition_) {
+        int live = 0;
+        int lastEmpty = -1;
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            Slot& slot = slots_[i];
+            if (slot.sprite) {
+                const bool hadLife = slot.life > 0;
+                slot.life -= dt * fadeRate_;
+                if (!hadLife || slot.life < 0) {
+                    if (owner_) owner_->releaseSprite(slot.sprite.get());
+                    slot.sprite.reset();
+                    slot.life = 0;
+                } else {
+                    slot.sprite->setOpacity(static_cast<uint8_t>(slot.life * 255));
+                    ++live;
+                }
+            }
+            if (!slot.sprite) lastEmpty = static_cast<int>(i);
+        }
+        active_ = live;
+        const bool closeToLast = active_ > 0 && (position_ - lastMark_).length() < spacing_;
+        if (!finished_ && active_ < slotCount() && !closeToLast && owner_) {
+            if (lastEmpty < 0 || slots_[static_cast<size_t>(lastEmpty)].sprite) {
+                assertLine("update");
+            } else {
+                engine::Node* sprite = owner_->allocSprite();
+                if (size_.width != 0 || size_.height != 0) {
+                    sprite->setScale(size_.width / kTrackImageSize.width,
+                                     size_.height / kTrackImageSize.height);
+                }
+                sprite->setPosition(position_);
+                sprite->setRotation(rotation_);
+                sprite->setOpacity(255);
+                slots_[static_cast<size_t>(lastEmpty)] = {sprite, 1.0f};
+                lastMark_ = position_;
+            }
+        }
+    }
+    return !(finished_ && active_ == 0);
+}
+
+XTrack* XTrack::create() {
+    return engine::makeAutoreleased<XTrack>();
+}
+
+XTrack::XTrack() {
+    inUse_.reserve(kPoolLimit);
+}
+
+XTrack::~XTrack() {
+    for (auto& group : groups_) group->detachOwner();
+}
+
+void XTrack::onEnter() {
+    engine::Node::onEnter();
+    scheduleUpdate();
+}
+
+XTrackGroup* XTrack::createTrack(float lifetime, float spacing, int /*count*/, engine::Size size) {
+    auto* group = new XTrackGroup(this, lifetime, spacing, size);
+    groups_.push_back(engine::Ptr<XTrackGroup>::adopt(group));
+    return group;
+}
+
+void XTrack::removeTrack(XTrackGroup* group, bool immediately) {
+    if (!group) return;
+    if (!immediately) {
+        group->finish();
+        return;
+    }
+    group->releaseAll();
+    dropGroup(group);
+}
+
+void XTrack::dropGroup(XTrackGroup* group) {
+    auto it = std::find(groups_.begin(), groups_.end(), group);
+    if (it == groups_.end()) return;
+    group->detachOwner();
+    groups_.erase(it);
+}
+
+engine::Node* XTrack::allocSprite() {
+    engine::Ptr<engine::Node> sprite;
+    if (!pool_.empty()) {
+        sprite = pool_.back();
+        pool_.pop_back();
+        sprite->setScale(1);
+    } else {
+        sprite = engine::Node::create();
+        sprite->setContentSize(kTrackImageSize);
+        sprite->setAnchorPoint({0.5f, 0.5f});
+    }
+    sprite->setOpacity(0);
+    sprite->setPosition(kParked);
+    addChild(sprite.get());
+    inUse_.push_back(sprite.get());
+    return sprite.get();
+}
+
+void XTrack::releaseSprite(engine::Node* sprite) {
+    auto it = std::find(inUse_.begin(), inUse_.end(), sprite);
+    if (it == inUse_.end()) {
+        assertLine("releaseSprite");
+        return;
+    }
+    engine::Ptr<engine::Node> keep(sprite);
+    if (static_cast<int>(pool_.size()) < kPoolLimit) pool_.push_back(keep);
+    inUse_.erase(it);
+    removeChild(sprite, true);
+}
+
+void XTrack::update(float dt) {
+    // Copy: a finished group leaves the list while we walk it.
+    auto groups = groups_;
+    for (auto& group : groups) {
+        if (!group->update(dt)) dropGroup(group.get());
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Track marks left on the ground by tanks and mobile enemies. The map holds
+// one `XTrack`: it owns every unit's `XTrackGroup` and draws all marks from a
+// recycled pool, so a long battle does not keep creating sprites. A group
+// fades its marks over its lifetime and, once its unit has died, removes
+// itself when the last mark is gone.
+
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+
+class XTrack;
+
+class XTrackGroup : public engine::Ref {
+  public:
+    struct Slot {
+        engine::Ptr<engine::Node> sprite;
+        float life = 0;  // 0..1
+    };
+
+    XTrackGroup(XTrack* owner, float lifetime, float spacing, engine::Size size);
+
+    // Where the unit stands this frame; the next pool update may leave a mark.
+    void setPosition(engine::Vec2 position, float rotation);
+    // One frame of fading and placing; false once the group should go.
+    bool update(float dt);
+    // Gives every sprite back to the pool.
+    void releaseAll();
+
+    XTrack* owner() const { return owner_; }
+    void detachOwner() { owner_ = nullptr; }
+    int activeCount() const { return active_; }
+    int slotCount() const { return static_cast<int>(slots_.size()); }
+    bool finished() const { return finished_; }
+    void finish() { finished_ = true; }
+
+  private:
+    float lifetime_;
+    float spacing_;
+    engine::Size size_;
+    int active_ = 0;
+    engine::Vec2 position_;
+    float rotation_ = 0;
+    bool hasPosition_ = false;
+    std::vector<Slot> slots_;
+    XTrack* owner_;
+    float fadeRate_;
+    engine::Vec2 lastMark_;
+    bool finished_ = false;
+};
+
+class XTrack : public engine::Node {
+  public:
+    static constexpr int kPoolLimit = 128;
+
+    static XTrack* create();
+    XTrack();
+    ~XTrack() override;
+
+    // `count` is accepted for the callers' sake; the slots follow from the lifetime.
+    XTrackGroup* createTrack(float lifetime, float spacing, int count, engine::Size size);
+    // Immediately: the marks vanish now; otherwise they fade out first.
+    void removeTrack(XTrackGroup* group, bool immediately);
+
+    engine::Node* allocSprite();
+    void releaseSprite(engine::Node* sprite);
+
+    void update(float dt) override;
+    void onEnter() override;
+
+    int freeCount() const { return static_cast<int>(pool_.size()); }
+    int inUseCount() const { return static_cast<int>(inUse_.size()); }
+    int groupCount() const { return static_cast<int>(groups_.size()); }
+
+  private:
+    void dropGroup(XTrackGroup* group);
+
+    std::vector<engine::Ptr<XTrackGroup>> groups_;
+    std::vector<engine::Ptr<engine::Node>> pool_;
+    std::vector<engine::Node*> inUse_;
+};
