@@ -1,0 +1,215 @@
+// Buttons of "img/allBt": plates for the game's TTF labels in their normal, pressed,
+// selected and disabled frames, the icon buttons (close, back, options, page arrow), the
+// pause plate, the sound sliders and the shared boxes.
+#include <cmath>
+
+#include "art/Families.h"
+#include "art/UiKit.h"
+#include "art/Vehicle.h"
+
+namespace gen::art {
+
+namespace {
+
+FrameSpec plate(const std::string& base, int suffix, int w, int h, ButtonStyle style) {
+    State s = stateOf(suffix);
+    return {base + "_" + std::to_string(suffix) + ".png", w, h,
+            [s, style](cairo_t* cr, double fw, double fh) { buttonPlate(cr, fw, fh, s, style); }};
+}
+
+void roundButton(cairo_t* cr, double w, double h, State s, Rgb body) {
+    double r = std::min(w, h) / 2 - 2, cx = w / 2, cy = h / 2 + (s == State::Pressed ? 1 : 0);
+    circle(cr, w / 2 + 1, h / 2 + 2, r);
+    fillPath(cr, {0, 0, 0}, 0.4);
+    Rgb b = s == State::Pressed ? darker(body, 0.25) : body;
+    circle(cr, cx, cy, r);
+    Pattern p = radialAt(cx - r * 0.3, cy - r * 0.4, r * 0.1, cx, cy, r,
+                         {{0, lighter(b, 0.4)}, {0.7, b}, {1, darker(b, 0.4)}});
+    setSource(cr, p);
+    cairo_fill_preserve(cr);
+    strokePath(cr, s == State::Pressed ? rgb(109, 207, 246) : rgb(214, 180, 110), 2);
+}
+
+void closeIcon(cairo_t* cr, double w, double h, State s) {
+    roundButton(cr, w, h, s, rgb(150, 40, 36));
+    double cx = w / 2, cy = h / 2 + (s == State::Pressed ? 1 : 0), k = w * 0.17;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, cx - k, cy - k);
+    cairo_line_to(cr, cx + k, cy + k);
+    cairo_move_to(cr, cx + k, cy - k);
+    cairo_line_to(cr, cx - k, cy + k);
+    strokePath(cr, {1, 1, 1}, w * 0.09);
+}
+
+void backIcon(cairo_t* cr, double w, double h, State s) {
+    ButtonStyle st;
+    st.corner = 10;
+    buttonPlate(cr, w, h, s, st);
+    double cy = h / 2 - 1 + (s == State::Pressed ? 1.5 : 0), cx = w / 2;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // curved return arrow
+    cairo_arc(cr, cx + 2, cy + 2, h * 0.2, -M_PI / 2, M_PI / 2);
+    cairo_line_to(cr, cx - w * 0.12, cy + 2 + h * 0.2);
+    strokePath(cr, rgb(240, 210, 165), 4.5);
+    cairo_move_to(cr, cx - w * 0.22, cy - h * 0.2 + 2);
+    cairo_line_to(cr, cx - w * 0.06, cy - h * 0.34 + 2);
+    cairo_line_to(cr, cx - w * 0.06, cy - h * 0.06 + 2);
+    cairo_close_path(cr);
+    fillPath(cr, rgb(240, 210, 165));
+    cairo_move_to(cr, cx - w * 0.06, cy - h * 0.2 + 2);
+    cairo_line_to(cr, cx + 2, cy - h * 0.2 + 2);
+    strokePath(cr, rgb(240, 210, 165), 4.5);
+}
+
+void gearIcon(cairo_t* cr, double w, double h, State s) {
+    roundButton(cr, w, h, s, rgb(40, 62, 90));
+    double cx = w / 2, cy = h / 2 + (s == State::Pressed ? 1 : 0), r = w * 0.27;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 16; ++i) {
+        double a0 = i * M_PI / 8, rr = (i % 2 == 0) ? r * 1.22 : r * 0.95;
+        cairo_arc(cr, cx, cy, rr, a0 - M_PI / 16, a0 + M_PI / 16);
+    }
+    cairo_close_path(cr);
+    circle(cr, cx, cy, r * 0.42);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fillPath(cr, s == State::Pressed ? rgb(109, 207, 246) : rgb(240, 210, 165));
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void arrowButton(cairo_t* cr, double w, double h, State s) {
+    ButtonStyle st;
+    st.corner = 8;
+    buttonPlate(cr, w, h, s, st);
+    Rgb c = s == State::Disabled  ? rgb(110, 110, 110)
+            : s == State::Pressed ? rgb(109, 207, 246)
+                                  : rgb(240, 210, 165);
+    double cx = w / 2, cy = h / 2 - 1;
+    for (int i = 0; i < 2; ++i) {
+        double y = cy + (i - 0.5) * h * 0.28;
+        polygon(cr,
+                {{cx - w * 0.18, y - h * 0.11}, {cx + w * 0.22, y}, {cx - w * 0.18, y + h * 0.11}});
+        fillPath(cr, c, i == 0 ? 0.7 : 1.0);
+    }
+}
+
+void sliderTrack(cairo_t* cr, double w, double h, bool filled) {
+    roundRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+    if (filled) {
+        Pattern p = linear(
+            0, 0, 0, h, {{0, rgb(140, 240, 255)}, {0.5, rgb(40, 170, 230)}, {1, rgb(20, 90, 150)}});
+        setSource(cr, p);
+    } else {
+        Pattern p = linear(0, 0, 0, h, {{0, rgb(10, 14, 20)}, {1, rgb(50, 58, 70)}});
+        setSource(cr, p);
+    }
+    cairo_fill_preserve(cr);
+    strokePath(cr, filled ? rgb(180, 250, 255) : rgb(120, 110, 90), 1.5);
+}
+
+void sliderThumb(cairo_t* cr, double w, double h) {
+    double r = w / 2 - 2;
+    circle(cr, w / 2 + 1, h / 2 + 2, r);
+    fillPath(cr, {0, 0, 0}, 0.4);
+    circle(cr, w / 2, h / 2, r);
+    Pattern p =
+        radialAt(w * 0.4, h * 0.35, 1, w / 2, h / 2, r,
+                 {{0, rgb(255, 250, 230)}, {0.6, rgb(220, 190, 130)}, {1, rgb(120, 90, 50)}});
+    setSource(cr, p);
+    cairo_fill_preserve(cr);
+    strokePath(cr, rgb(80, 60, 30), 1.5);
+    circle(cr, w / 2, h / 2, r * 0.35);
+    fillPath(cr, rgb(60, 160, 220));
+}
+
+void quarnLogo(cairo_t* cr, double w, double h) {
+    chamfer(cr, 1, 1, h - 2, h - 2, 8);
+    Pattern p = linear(0, 0, 0, h, {{0, rgb(60, 90, 130)}, {1, rgb(20, 34, 56)}});
+    setSource(cr, p);
+    cairo_fill_preserve(cr);
+    strokePath(cr, rgb(214, 180, 110), 1.5);
+    // tiny tank emblem
+    cairo_rectangle(cr, h * 0.22, h * 0.32, h * 0.56, h * 0.4);
+    fillPath(cr, rgb(240, 210, 165));
+    cairo_rectangle(cr, h * 0.47, h * 0.12, h * 0.06, h * 0.3);
+    fillPath(cr, rgb(240, 210, 165));
+    text(cr, "TANK ASCENT", h + 6, h * 0.48, h * 0.34, rgb(240, 210, 165), Align::Left);
+    text(cr, "battle works", h + 6, h * 0.84, h * 0.26, rgb(150, 170, 190), Align::Left);
+    (void)w;
+}
+
+}  // namespace
+
+std::vector<FrameSpec> panelFrames() {
+    return {
+        {"numBackground.png", 300, 52,
+         [](cairo_t* cr, double w, double h) {
+             panel(cr, w, h, rgb(14, 24, 34), 0.82, rgb(90, 120, 140), 14);
+         }},
+        {"icon_tipBox.png", 90, 90,
+         [](cairo_t* cr, double w, double h) {
+             roundRect(cr, 3, 3, w - 6, h - 6, 14);
+             strokePath(cr, rgb(255, 240, 80), 7, 0.3);
+             roundRect(cr, 3, 3, w - 6, h - 6, 14);
+             strokePath(cr, rgb(255, 240, 120), 3);
+             for (double x : {3.0, w - 3})
+                 for (double y : {3.0, h - 3}) glow(cr, x, y, 8, rgb(255, 255, 200), 0.8);
+         }},
+        {"icon_arrow.png", 44, 56,
+         [](cairo_t* cr, double w, double h) {
+             // points down at rotation 0: it stands above what it shows
+             polygon(cr, {{w * 0.3, 2},
+                          {w * 0.7, 2},
+                          {w * 0.7, h * 0.48},
+                          {w - 2, h * 0.48},
+                          {w / 2, h - 2},
+                          {2, h * 0.48},
+                          {w * 0.3, h * 0.48}});
+             Pattern p = linear(0, 0, 0, h, {{0, rgb(255, 250, 150)}, {1, rgb(255, 170, 20)}});
+             setSource(cr, p);
+             cairo_fill_preserve(cr);
+             strokePath(cr, rgb(120, 60, 0), 2);
+         }},
+        {"logo_quarn.png", 170, 40, quarnLogo},
+    };
+}
+
+std::vector<FrameSpec> buttonFrames() {
+    std::vector<FrameSpec> out;
+    ButtonStyle main;
+    ButtonStyle home{rgb(44, 52, 80), rgb(230, 190, 100), 14};
+    ButtonStyle buy{rgb(30, 70, 70), rgb(120, 220, 200), 12};
+    ButtonStyle lang{rgb(40, 50, 70), rgb(180, 170, 140), 10};
+    ButtonStyle gem{rgb(60, 50, 30), rgb(240, 200, 90), 10};
+    ButtonStyle mission{rgb(24, 40, 60), rgb(110, 160, 200), 16};
+    ButtonStyle pause{rgb(60, 50, 20), rgb(240, 210, 0), 8};
+    for (int s : {0, 1, 4}) out.push_back(plate("bt_main", s, 300, 78, main));
+    for (int s : {0, 1}) out.push_back(plate("btA", s, 220, 76, home));
+    for (int s : {0, 1}) out.push_back(plate("btB", s, 160, 100, buy));
+    for (int s : {0, 1}) out.push_back(plate("btD", s, 210, 50, lang));
+    for (int s : {0, 1, 4}) out.push_back(plate("bt_buy_gem", s, 180, 60, gem));
+    for (int s : {0, 1, 3, 4}) out.push_back(plate("bt_mission", s, 440, 110, mission));
+    for (int s : {0, 1}) out.push_back(plate("battle_pause", s, 120, 44, pause));
+    for (int s : {0, 1, 4}) {
+        State st = stateOf(s);
+        out.push_back({"bt_arrow_" + std::to_string(s) + ".png", 44, 104,
+                       [st](cairo_t* cr, double w, double h) { arrowButton(cr, w, h, st); }});
+    }
+    for (int s : {0, 1}) {
+        State st = stateOf(s);
+        out.push_back({"close_" + std::to_string(s) + ".png", 60, 60,
+                       [st](cairo_t* cr, double w, double h) { closeIcon(cr, w, h, st); }});
+        out.push_back({"back_" + std::to_string(s) + ".png", 96, 64,
+                       [st](cairo_t* cr, double w, double h) { backIcon(cr, w, h, st); }});
+        out.push_back({"option_" + std::to_string(s) + ".png", 92, 92,
+                       [st](cairo_t* cr, double w, double h) { gearIcon(cr, w, h, st); }});
+    }
+    out.push_back({"sound_slider_bg_0.png", 280, 22,
+                   [](cairo_t* cr, double w, double h) { sliderTrack(cr, w, h, true); }});
+    out.push_back({"sound_slider_bg_1.png", 280, 22,
+                   [](cairo_t* cr, double w, double h) { sliderTrack(cr, w, h, false); }});
+    out.push_back({"sound_slider_bt_0.png", 40, 40, sliderThumb});
+    return out;
+}
+
+}  // namespace gen::art

@@ -1,0 +1,39 @@
+// Shelf packing of sprite frames into one power-of-two texture. No rotation: frames are
+// sorted by height and laid left to right in rows; the smallest texture that fits wins.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gen {
+
+struct PackItem {
+    std::string name;
+    int w = 0;
+    int h = 0;
+};
+
+struct PackedRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct PackResult {
+    int width = 0;
+    int height = 0;
+    std::vector<PackedRect> rects;  // same order as the input
+    bool ok = false;
+};
+
+class AtlasPacker {
+  public:
+    explicit AtlasPacker(int padding = 2, int maxSize = 2048) : padding_(padding), max_(maxSize) {}
+    PackResult pack(const std::vector<PackItem>& items) const;
+
+  private:
+    PackResult tryWidth(const std::vector<PackItem>& items, const std::vector<size_t>& order,
+                        int width) const;
+    int padding_;
+    int max_;
+};
+
+}  // namespace gen

@@ -1,0 +1,75 @@
+#include "core/Catalog.h"
+
+#include "art/Families.h"
+#include "audio/Sounds.h"
+
+namespace gen {
+
+namespace {
+
+void append(std::vector<FrameSpec>& dst, const std::vector<FrameSpec>& src) {
+    dst.insert(dst.end(), src.begin(), src.end());
+}
+
+}  // namespace
+
+Catalog Catalog::build() {
+    using namespace art;
+    Catalog c;
+    const std::vector<FrameSpec> icons = iconFrames();
+    const std::vector<FrameSpec> panels = panelFrames();
+
+    // Loaded by every scene: buttons, shared boxes, icons, tanks, weapons, build bar.
+    std::vector<FrameSpec> allBt = buttonFrames();
+    append(allBt, panels);
+    c.atlases.push_back({"img/allBt", allBt});
+    c.atlases.push_back({"img/icons", icons});
+    c.atlases.push_back({"img/tanks", tankFrames()});
+    c.atlases.push_back({"img/bombs", bombFrames()});
+    std::vector<FrameSpec> bag = playerBagFrames();
+    append(bag, pick(panels, {"numBackground.png"}));
+    append(bag, pick(icons, {"icon_stone.png", "icon_gem.png", "icon_lock.png", "icon_new.png"}));
+    c.atlases.push_back({"img/playerBag", bag});
+
+    // Battle.
+    std::vector<FrameSpec> units = enemyFrames();
+    append(units, guardFrames());
+    append(units, bossFrames());
+    c.atlases.push_back({"img/enemys", units});
+    std::vector<FrameSpec> hud = battleHudFrames();
+    append(hud, pick(icons, {"icon_plain.png", "icon_enemy.png", "icon_warning.png"}));
+    c.atlases.push_back({"img/battle", hud});
+    c.atlases.push_back({"img/p_bullets", playerBulletFrames()});
+    c.atlases.push_back({"img/e_bullets", enemyBulletFrames()});
+    c.atlases.push_back({"img/bases", baseFrames()});
+    c.atlases.push_back({"img/explodes/explode_A", explosionFrames("explode_A", 16, 96, 0)});
+    c.atlases.push_back({"img/explodes/explode_B", explosionFrames("explode_B", 16, 96, 1)});
+    c.atlases.push_back({"img/explodes/explode_C", explosionFrames("explode_C", 20, 128, 2)});
+    c.atlases.push_back({"img/explodes/plainFire", plainFireFrames()});
+    std::vector<FrameSpec> medal = medalFrames();
+    append(medal, pick(icons, {"icon_medal.png"}));
+    c.atlases.push_back({"img/medal", medal});
+
+    // Home.
+    c.atlases.push_back({"img/medal_icons", medalIconFrames()});
+    c.atlases.push_back({"img/mission", missionFrames()});
+    c.atlases.push_back({"img/mission_icons", planetFrames()});
+    std::vector<FrameSpec> home = homeFrames();
+    // The doors are also frames, so the home scene can release them by name.
+    for (const ImageSpec& img : screenImages())
+        if (img.path == "img/door_l.png" || img.path == "img/door_r.png")
+            home.push_back({img.path.substr(4), img.w, img.h, img.draw});
+    c.atlases.push_back({"img/home", home});
+    c.atlases.push_back({"img/upgrade", upgradeFrames()});
+
+    c.images = screenImages();
+    for (const auto& list : {battleImages(), mapImages(), particleImages()})
+        c.images.insert(c.images.end(), list.begin(), list.end());
+    c.particles = particleFiles();
+    c.sounds = effectSounds();
+    const std::vector<SoundSpec> music = musicLoops();
+    c.sounds.insert(c.sounds.end(), music.begin(), music.end());
+    return c;
+}
+
+}  // namespace gen

@@ -1,0 +1,147 @@
+#include "core/ContactSheet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/Paint.h"
+
+namespace gen {
+
+namespace {
+
+constexpr int kSheetWidth = 1280;
+constexpr int kMaxPageHeight = 1800;
+
+void checker(cairo_t* cr, double x, double y, double w, double h) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    for (int j = 0; j * 8 < h; ++j)
+        for (int i = 0; i * 8 < w; ++i) {
+            bool dark = (i + j) % 2 == 0;
+            cairo_set_source_rgb(cr, dark ? 0.22 : 0.30, dark ? 0.24 : 0.32, dark ? 0.27 : 0.35);
+            cairo_rectangle(cr, x + i * 8, y + j * 8, 8, 8);
+            cairo_fill(cr);
+        }
+    cairo_restore(cr);
+}
+
+struct Cell {
+    int w, h;
+};
+
+// Cell size for one picture: big frames are shown scaled down, small ones scaled up a little
+// so that bullets and icons stay readable.
+double cellScale(int w, int h, int maxSide) {
+    double s = std::min(double(maxSide) / w, double(maxSide) / h);
+    return std::min(s, 2.0);
+}
+
+template <typename DrawPic>
+bool layoutPages(const std::filesystem::path& dir, const std::string& base, size_t count,
+                 const std::function<std::pair<int, int>(size_t)>& sizeOf,
+                 const std::function<std::string(size_t)>& labelOf, int maxSide, DrawPic draw,
+                 std::string& error) {
+    const int label = 30, gap = 10;
+    size_t i = 0;
+    int page = 1;
+    while (i < count) {
+        // Lay out rows until the page is full.
+        struct Placed {
+            size_t idx;
+            int x, y, cw, ch;
+            double s;
+        };
+        std::vector<Placed> placed;
+        int x = gap, y = 50, rowH = 0;
+        for (; i < count; ++i) {
+            auto [w, h] = sizeOf(i);
+            double s = cellScale(w, h, maxSide);
+            int cw = std::max(int(std::ceil(w * s)), 120), ch = int(std::ceil(h * s)) + label;
+            if (x + cw + gap > kSheetWidth) {
+                x = gap;
+                y += rowH + gap;
+                rowH = 0;
+            }
+            if (y + ch + gap > kMaxPageHeight && !placed.empty()) break;
+            placed.push_back({i, x, y, cw, ch, s});
+            x += cw + gap;
+            rowH = std::max(rowH, ch);
+        }
+        int height = y + rowH + gap;
+        Image sheet(kSheetWidth, height);
+        cairo_t* cr = sheet.cr();
+        cairo_set_source_rgb(cr, 0.12, 0.13, 0.15);
+        cairo_paint(cr);
+        bool paged = page > 1 || i < count;
+        std::string pageNo = std::to_string(page);
+        std::string title = base;
+        if (paged) title.append("  page ").append(pageNo);
+        text(cr, title, gap, 34, 26, rgb(235, 225, 190), Align::Left);
+        for (const Placed& p : placed) {
+            auto [w, h] = sizeOf(p.idx);
+            double pw = w * p.s, ph = h * p.s;
+            checker(cr, p.x, p.y, p.cw, p.ch - label);
+            cairo_save(cr);
+            cairo_translate(cr, p.x + (p.cw - pw) / 2, p.y + (p.ch - label - ph) / 2);
+            cairo_scale(cr, p.s, p.s);
+            draw(cr, p.idx);
+            cairo_restore(cr);
+            std::string name = labelOf(p.idx);
+            double size = 13;
+            while (size > 8 && textWidth(cr, name, size) > p.cw) size -= 1;
+            text(cr, name, p.x + p.cw / 2.0, p.y + p.ch - label + 13, size, rgb(230, 230, 230));
+            text(cr, std::to_string(w) + "x" + std::to_string(h), p.x + p.cw / 2.0,
+                 p.y + p.ch - label + 26, 11, rgb(150, 160, 170));
+        }
+        std::string file = base;
+        if (paged) file.append("_").append(pageNo);
+        file.append(".png");
+        if (!sheet.writePng((dir / file).string())) {
+            error = "cannot write " + (dir / file).string();
+            return false;
+        }
+        ++page;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ContactSheet::write(const std::filesystem::path& dir, const std::string& base,
+                         const Image& texture, const std::vector<SheetEntry>& entries,
+                         std::string& error) {
+    std::vector<SheetEntry> sorted = entries;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const SheetEntry& a, const SheetEntry& b) { return a.name < b.name; });
+    return layoutPages(
+        dir, base, sorted.size(),
+        [&](size_t i) { return std::make_pair(sorted[i].rect.w, sorted[i].rect.h); },
+        [&](size_t i) { return sorted[i].name; }, 150,
+        [&](cairo_t* cr, size_t i) {
+            const PackedRect& r = sorted[i].rect;
+            cairo_set_source_surface(cr, texture.surface(), -r.x, -r.y);
+            cairo_rectangle(cr, 0, 0, r.w, r.h);
+            cairo_fill(cr);
+        },
+        error);
+}
+
+bool ContactSheet::writeImages(const std::filesystem::path& dir,
+                               const std::vector<ImageSpec>& images, std::string& error) {
+    return layoutPages(
+        dir, "images", images.size(),
+        [&](size_t i) { return std::make_pair(images[i].w, images[i].h); },
+        [&](size_t i) { return images[i].path; }, 300,
+        [&](cairo_t* cr, size_t i) {
+            Image im(images[i].w, images[i].h);
+            images[i].draw(im.cr(), im.width(), im.height());
+            cairo_set_source_surface(cr, im.surface(), 0, 0);
+            cairo_rectangle(cr, 0, 0, im.width(), im.height());
+            cairo_fill(cr);
+        },
+        error);
+}
+
+}  // namespace gen

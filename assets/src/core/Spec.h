@@ -1,0 +1,48 @@
+// What the generator makes, as data: sprite frames grouped into atlases, single images,
+// particle files and sounds. The art families fill these lists; main() renders them.
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace gen {
+
+using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
+
+struct FrameSpec {
+    std::string name;  // frame name as the game asks for it, e.g. "t_1_1.png"
+    int w = 0;
+    int h = 0;
+    DrawFn draw;
+};
+
+struct AtlasSpec {
+    std::string path;  // without extension, e.g. "img/tanks" -> img/tanks.plist + .png
+    std::vector<FrameSpec> frames;
+};
+
+struct ImageSpec {
+    std::string path;  // e.g. "img/logo.png"
+    int w = 0;
+    int h = 0;
+    DrawFn draw;
+};
+
+using PlistValue = std::variant<int, double, std::string>;
+
+struct ParticleSpec {
+    std::string path;  // e.g. "plist/bomb_fire.plist"
+    std::vector<std::pair<std::string, PlistValue>> keys;
+};
+
+struct SoundSpec {
+    std::string path;  // ".wav" or ".mp3" decides the encoding
+    int channels = 1;
+    std::function<std::vector<float>()> synth;  // interleaved samples at 44.1 kHz, -1..1
+};
+
+}  // namespace gen
