@@ -1,8 +1,10 @@
 #include "game/shell/Globals.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
 
 Globals* Globals::instance() {
@@ -86,4 +88,30 @@ std::string Globals::getPlainCannon(int kind, int level) {
 
 std::string Globals::getBombFile(int kind, int level) {
     return formatName("bomb_%d_%d.png", kind, level);
+}
+
+engine::Sprite* Globals::getPlainIcon(int kind, int level, const engine::Size& maximum) {
+    engine::Sprite* body = engine::Sprite::createWithSpriteFrameName(getPlainName(kind, level));
+    if (!body) return nullptr;
+    const engine::Size size = body->contentSize();
+    engine::Sprite* cannon = nullptr;
+    const std::string cannonName = getPlainCannon(kind, level);
+    if (!cannonName.empty()) cannon = engine::Sprite::createWithSpriteFrameName(cannonName);
+    if (cannon) {
+        cannon->setPosition(0.5f * size.width, 0.5f * size.height);
+        body->addChild(cannon, 0, 1);
+    }
+    if (maximum.width > 0 && maximum.height > 0) {
+        float s = 1;
+        if (size.width > maximum.width) {
+            s = maximum.width / size.width;
+            if (size.height > maximum.height) s = std::min(s, maximum.height / size.height);
+        } else if (size.height > maximum.height) {
+            s = maximum.height / size.height;
+        }
+        // The cannon is the body's child and shrinks with it; scaling it again
+        // would draw it smaller than the body it sits on.
+        body->setScale(s);
+    }
+    return body;
 }

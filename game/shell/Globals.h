@@ -47,6 +47,10 @@ class Globals : public engine::Ref {
     static std::string getPlainName(int kind, int level);
     static std::string getPlainCannon(int kind, int level);
     static std::string getBombFile(int kind, int level);
+    // The tank of that kind and level as a body sprite with its cannon (tag 1)
+    // on top, scaled down (cannon with it) to fit `maximum` when both its sides are above 0.
+    // Null when the body frame is missing.
+    static engine::Sprite* getPlainIcon(int kind, int level, const engine::Size& maximum);
 
   private:
     Globals() = default;
