@@ -209,7 +209,9 @@ void PlayerBagLayer::buildCounters() {
     goldLabel_->setAnchorPoint({1, 0.5f});
     goldLabel_->setPosition(kGoldRightX, kCounterY);
     addChild(goldLabel_, 1);
-    slashLabel_ = digitLabel("/", 26, {20, 48}, TextAlignment::Center);
+    // The digit face has no slash.
+    slashLabel_ = Label::create("/", "Arial-BoldMT", 26, {20, 48}, TextAlignment::Center,
+                                VerticalTextAlignment::Center);
     slashLabel_->setPosition(kGoldRightX + 10, kCounterY);
     addChild(slashLabel_, 1);
     maxLabel_ = digitLabel(number(maxGold_), 24, {300, 48}, TextAlignment::Left);
