@@ -506,8 +506,9 @@ void PlayerBagLayer::orderTank(Button* button, int kind) {
     // Every build must have a slot to wait in; a full queue takes no more gold.
     if (director_->makerList.size() >= kQueueSlots) return;
     Scene* scene = runningScene();
+    if (!scene) return;
     PlainMaker* maker = PlainMaker::makePlainWithAiAndId(director_, kind);
-    if (!scene || !maker) return;
+    if (!maker) return;
     maker->setPosition(button->convertToWorldSpaceAR({0, 0}));
     scene->addChild(maker, kMakerZ);
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "game/battle/BagLink.h"
 #include "game/screens/battle/BarLinks.h"
+#include "game/ui/Button.h"
 
 namespace engine {
 class Label;
@@ -22,7 +23,6 @@ class Menu;
 class MenuItem;
 class Sprite;
 }  // namespace engine
-class Button;
 class GameAi;
 
 enum BagType { BAG_HOME = 0, BAG_BATTLE = 1 };

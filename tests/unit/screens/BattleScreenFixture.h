@@ -19,6 +19,7 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/GameAi.h"
 #include "game/screens/battle/Background.h"
+#include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/Globals.h"
@@ -68,18 +69,14 @@ class BattleScreenTest : public SaveFixture {
     // The battle of `mission`, started and run until the bar has slid up and
     // the opening pan has ended.
     void start(int mission, int settleFrames = 60) {
-        Data::SAVE(KEY_MISSION, Data::i2s(mission));
         scene_ = engine::Scene::create();
-        map_ = Background::layer();
-        ai_ = GameAi::layer(map_);
-        scene_->addChild(ai_, 0, GameAi::kTag);
-        scene_->addChild(map_, 0);
-        bar_ = PlayerBagLayer::layer(BAG_BATTLE);
-        scene_->addChild(bar_, 0, PlayerBagLayer::kTag);
+        const BattleScreen screen = BattleScreen::build(scene_.get(), mission);
+        map_ = screen.map;
+        ai_ = screen.director;
+        bar_ = screen.bar;
         engine::Director::instance().runWithScene(scene_.get());
         tick();
-        bar_->setDirector(ai_);
-        bar_->toFull();
+        screen.gameStart();
         tick(settleFrames);
     }
 

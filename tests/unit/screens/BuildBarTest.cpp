@@ -310,3 +310,39 @@ TEST_F(BuildBarTest, TheBackKeyAsksOnlyWhenTheBarIsOnTopAndNoBattleRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+class FakeUpgradePanel : public UpgradePanel {
+  public:
+    engine::Node* node() override { return node_.get(); }
+    void showPlain(int kind) override { shown.push_back(kind); }
+    void showBomb(int kind) override { shown.push_back(100 + kind); }
+    void flushLabel() override {}
+    std::vector<int> shown;
+
+  private:
+    engine::Ptr<engine::Node> node_{engine::Node::create()};
+};
+
+TEST_F(BuildBarTest, AtHomeAPressPicksWhatTheUpgradePanelShowsStartingWithTheLightTank) {
+    Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+    Data::SAVE(KEY_OPEN_STAGE_SELECT, "0");
+    FakeUpgradePanel panel;
+    scene_ = engine::Scene::create();
+    bar_ = PlayerBagLayer::layer(BAG_HOME);
+    bar_->links.makeUpgradePanel = [&panel] { return &panel; };
+    scene_->addChild(bar_, 10, PlayerBagLayer::kTag);
+    engine::Director::instance().runWithScene(scene_.get());
+    tick(framesFor(0.4f) + 1);
+    EXPECT_EQ(panel.shown, std::vector<int>{1});
+    EXPECT_TRUE(bar_->tankButton(1)->getSelected());
+    bar_->selectBomb(bar_->bombButton(2));
+    bar_->selectBomb(bar_->bombButton(2));
+    EXPECT_EQ(panel.shown, (std::vector<int>{1, 102}));
+    EXPECT_FALSE(bar_->tankButton(1)->getSelected());
+    EXPECT_TRUE(bar_->bombButton(2)->getSelected());
+    EXPECT_EQ(bar_->getCurrentMoney(), 200);  // home mode never spends
+}
+
+}  // namespace
