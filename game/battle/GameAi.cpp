@@ -256,6 +256,9 @@ void GameAi::createPlain(int kind, int level, bool paused) {
 }
 
 void GameAi::makersAnm() {
+    // A finished build's entry must go: a new build at the same address would
+    // inherit its slot and never move.
+    std::erase_if(makerSlot_, [this](const auto& e) { return !makerList.contains(e.first); });
     for (int i = 0; i < makerList.size() && i < kMakerSlots; ++i) {
         engine::Node* maker = makerList.at(i);
         auto slot = makerSlot_.try_emplace(maker, kNewSlot).first;

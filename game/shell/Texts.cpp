@@ -53,6 +53,12 @@ constexpr Entry kRows[] = {
              "抱歉，游戏维护中，请稍后再试。")},
     {TEXT_MAINTENANCE_TITLE, makeRow("Tip", "提示")},
     {TEXT_PAUSE, makeRow("PAUSE", "暂停")},
+    {TEXT_BAG_QTY, makeRow("QTY:", "数量:")},
+    {TEXT_BAG_AID, makeRow("Aid", "支援")},
+    {TEXT_BAG_BACK_TO_MENU,
+     makeRow("Are you sure you want to return to menu?", "确定要返回主菜单吗？")},
+    {TEXT_BAG_IN_TUTORIAL,
+     makeRow("In tutorial. Follow the instruction.", "教学模式中，请完成游戏教学。")},
 };
 
 // Every id has exactly one row, at its own position.

@@ -40,6 +40,11 @@ enum TextId {
     TEXT_MAINTENANCE_TITLE,
     // Battle HUD.
     TEXT_PAUSE,
+    // Build bar.
+    TEXT_BAG_QTY,
+    TEXT_BAG_AID,
+    TEXT_BAG_BACK_TO_MENU,
+    TEXT_BAG_IN_TUTORIAL,
 
     TEXT_COUNT
 };

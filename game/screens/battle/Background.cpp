@@ -1,0 +1,364 @@
+#include "game/screens/battle/Background.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/scene/ParallaxNode.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/GameAi.h"
+#include "game/data/Data.h"
+#include "game/screens/battle/MissionLayouts.h"
+#include "game/units/Base.h"
+#include "game/units/XTrack.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPlayerBaseY = 230;
+constexpr float kEnemyBaseBelowEnd = 85;
+constexpr double kMapLength = 3.1;
+constexpr double kTallMapLength = 3.11;
+constexpr float kTallHeight = 1136;
+constexpr int kMaps = 6;
+constexpr int kGroundRepeats = 4;
+constexpr int kGuardLevel = 10;
+constexpr float kForegroundRatio = 1.8f;
+constexpr float kCraterDelay = 2.4f;
+constexpr float kCraterFade = 4.6f;
+constexpr double kClockTicksPerFlingUnit = 200;
+
+// z-orders under the container, and of the decoration.
+constexpr int kMapZ = 0;
+constexpr int kUnitZ = 99;
+constexpr int kForegroundZ = 100;
+constexpr int kBasesZ = 99;
+constexpr int kDecorationZ = 0;
+constexpr int kBaseTopZ = 2;
+constexpr int kBaseBackZ = 1;
+constexpr int kBackdropZ = -1;
+constexpr Vec2 kPlayerBaseTopOffset{0, 165};
+constexpr Vec2 kBaseBackAt{0, 5};
+
+// Backdrop colour of maps 1..6.
+constexpr std::array<Color4B, kMaps> kBackdrops{{
+    {7, 24, 35, 255},
+    {7, 24, 35, 255},
+    {0, 47, 51, 255},
+    {4, 26, 22, 255},
+    {0, 26, 32, 255},
+    {39, 24, 0, 255},
+}};
+
+using MapMaker = Color4B (Background::*)();
+constexpr std::array<MapMaker, kMaps> kMapMakers{
+    &Background::createMap_1, &Background::createMap_2, &Background::createMap_3,
+    &Background::createMap_4, &Background::createMap_5, &Background::createMap_6,
+};
+
+Size window() {
+    return Director::instance().designSize();
+}
+
+// Game time in microseconds: gestures are timed in frames so that a replayed
+// script flings exactly as it did when recorded.
+double frameClock() {
+    const Director& d = Director::instance();
+    return static_cast<double>(d.frameCount()) * d.frameInterval() * 1e6;
+}
+
+// Stand-in for the guard units: the guard's body and gun frames on the map,
+// without fighting, until `FixedEnemy::initWithCode` takes over.
+Node* standInGuard(GameAi* /*director*/, int kind, int /*level*/) {
+    char name[40];
+    std::snprintf(name, sizeof name, "fixed_enemy_%d.png", kind);
+    Sprite* body = Sprite::createWithSpriteFrameName(name);
+    if (!body) return nullptr;
+    std::snprintf(name, sizeof name, "fixed_enemy_%d_gun.png", kind);
+    if (Sprite* gun = Sprite::createWithSpriteFrameName(name)) {
+        const Size s = body->contentSize();
+        gun->setPosition(0.5f * s.width, 0.5f * s.height);
+        body->addChild(gun);
+    }
+    return body;
+}
+
+Layer* plainLayer() {
+    Layer* layer = Layer::create();
+    layer->setContentSize(window());
+    return layer;
+}
+
+}  // namespace
+
+Background* Background::layer() {
+    auto* map = new Background();
+    if (!map->init()) {
+        delete map;
+        return nullptr;
+    }
+    map->autorelease();
+    return map;
+}
+
+Background::Background() : clock_(frameClock), guardMaker_(standInGuard) {}
+
+Background::~Background() = default;
+
+Color4B Background::backdropOf(int map) {
+    return kBackdrops[static_cast<size_t>(std::clamp(map, 1, kMaps) - 1)];
+}
+
+bool Background::init() {
+    const Size w = window();
+    setContentSize(w);
+    setTouchPriority(0);
+    setSwallowsTouches(true);
+    mapLength_ =
+        (w.height >= kTallHeight ? kTallMapLength : kMapLength) * static_cast<double>(w.height);
+    buildLayers();
+    buildBases();
+    startPan();
+    return true;
+}
+
+void Background::buildLayers() {
+    container_ = ParallaxNode::create();
+    addChild(container_);
+    mapLayer_ = plainLayer();
+    unitLayer_ = plainLayer();
+    foregroundLayer_ = plainLayer();
+    basesLayer_ = plainLayer();
+    decorationLayer_ = plainLayer();
+    container_->addChild(mapLayer_, kMapZ, {1, 1}, {0, 0});
+    container_->addChild(unitLayer_, kUnitZ, {1, 1}, {0, 0});
+    container_->addChild(foregroundLayer_, kForegroundZ, {kForegroundRatio, kForegroundRatio},
+                         {0, 0});
+    container_->addChild(basesLayer_, kBasesZ, {1, 1}, {0, 0});
+    container_->addChild(decorationLayer_, kDecorationZ, {1, 1}, {0, 0});
+    tracks_ = XTrack::create();
+    mapLayer_->addChild(tracks_, kTrackZ);
+}
+
+void Background::buildBases() {
+    const int stage = Data::LOAD(KEY_MISSION);
+    const float midX = 0.5f * window().width;
+    playerBase_ = Base_1::layer(stage);
+    enemyBase_ = Base_2::layer(stage);
+    const Vec2 playerAt{midX, kPlayerBaseY};
+    const Vec2 enemyAt{midX, static_cast<float>(mapLength_ - kEnemyBaseBelowEnd)};
+    if (playerBase_) {
+        playerBase_->setPosition(playerAt);
+        basesLayer_->addChild(playerBase_.get());
+    }
+    if (enemyBase_) {
+        enemyBase_->setPosition(enemyAt);
+        basesLayer_->addChild(enemyBase_.get());
+    }
+    if (Sprite* top = Sprite::createWithSpriteFrameName("base_1b.png")) {
+        top->setPosition(playerAt + kPlayerBaseTopOffset);
+        decorationLayer_->addChild(top, kBaseTopZ);
+    }
+    if (Sprite* top = Sprite::createWithSpriteFrameName("e_base_1b.png")) {
+        top->setPosition(enemyAt);
+        decorationLayer_->addChild(top, kBaseTopZ);
+    }
+    if (Sprite* back = Sprite::createWithSpriteFrameName("base_back.png")) {
+        back->setAnchorPoint({0, 0});
+        back->setPosition(kBaseBackAt);
+        decorationLayer_->addChild(back, kBaseBackZ);
+    }
+}
+
+// The field opens on the enemy end and slides down to the player's base.
+void Background::startPan() {
+    container_->setPosition(0, kLowestY * window().height);
+    container_->runAction(Sequence::create({
+        EaseSineOut::create(MoveTo::create(kPanTime, {0, 0})),
+        CallFunc::create(this, &Background::startAnmCompleted),
+    }));
+}
+
+Elements* Background::playerBase() {
+    return playerBase_.get();
+}
+
+Elements* Background::enemyBase() {
+    return enemyBase_.get();
+}
+
+// --- scene entry and exit ---
+
+void Background::onEnter() {
+    Layer::onEnter();
+    if (fieldBuilt_) return;  // a second entry must not lay a second set of guards
+    fieldBuilt_ = true;
+    const int mission = Data::LOAD(KEY_MISSION);
+    const int map = MissionLayouts::mapOf(mission);
+    backdrop_ = (this->*kMapMakers[static_cast<size_t>(map - 1)])();
+    for (const GuardPlacement& g : MissionLayouts::drawGuards(mission))
+        createFixedEnemy(g.kind, g.point);
+    addChild(ColorLayer::create(backdrop_, window().width, window().height), kBackdropZ);
+}
+
+void Background::onExit() {
+    setTouchEnabled(false);
+    Layer::onExit();
+}
+
+// --- ground ---
+
+Color4B Background::createMap_1() {
+    createMap(1);
+    return backdropOf(1);
+}
+
+Color4B Background::createMap_2() {
+    createMap(2);
+    return backdropOf(2);
+}
+
+Color4B Background::createMap_3() {
+    createMap(3);
+    return backdropOf(3);
+}
+
+Color4B Background::createMap_4() {
+    createMap(4);
+    return backdropOf(4);
+}
+
+Color4B Background::createMap_5() {
+    createMap(5);
+    return backdropOf(5);
+}
+
+Color4B Background::createMap_6() {
+    createMap(6);
+    return backdropOf(6);
+}
+
+// One picture repeated four times up the field.
+void Background::createMap(int n) {
+    char file[40];
+    std::snprintf(file, sizeof file, "img/map/map_00%d.png", std::clamp(n, 1, kMaps));
+    Sprite* first = Sprite::create(file);
+    if (!first) return;
+    first->setAnchorPoint({0, 0});
+    first->setPosition(0, 0);
+    mapLayer_->addChild(first);
+    ground_ = first;
+    const float h = first->contentSize().height;
+    for (int i = 1; i < kGroundRepeats; ++i) {
+        Sprite* copy = Sprite::create(file);
+        copy->setAnchorPoint({0, 0});
+        copy->setPosition(0, h * static_cast<float>(i));
+        first->addChild(copy);
+    }
+}
+
+// --- guards and craters ---
+
+GameAi* Background::director() const {
+    Scene* scene = Director::instance().runningScene();
+    return scene ? dynamic_cast<GameAi*>(scene->getChildByTag(kDirectorTag)) : nullptr;
+}
+
+// Mission layouts are written at half size.
+void Background::createFixedEnemy(int kind, Vec2 point) {
+    if (kind < 1) kind = 1;
+    Node* guard = guardMaker_ ? guardMaker_(director(), kind, kGuardLevel) : nullptr;
+    if (!guard) return;
+    guard->setPosition(2 * point.x, 2 * point.y);
+    unitLayer_->addChild(guard);
+}
+
+void Background::makeCrater(Vec2 position, bool /*enemySide*/) {
+    Sprite* crater = Sprite::create("img/crater.png");
+    if (!crater) return;
+    crater->setPosition(position);
+    // A crater's turn is only looks, so it must not draw from the game's source.
+    crater->setRotation(
+        static_cast<float>(Random::visual().nextInt() * std::ldexp(1.0, -31) * 360));
+    mapLayer_->addChild(crater);
+    crater->runAction(Sequence::create({
+        DelayTime::create(kCraterDelay),
+        FadeTo::create(kCraterFade, 0),
+        RemoveSelf::create(),
+    }));
+}
+
+// --- the end of the opening pan ---
+
+void Background::startAnmCompleted() {
+    if (!Data::GET_HAVE_TUTORIAL(1)) {
+        tutorialShow();
+    } else if (Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+        tutorial_fixed();
+    } else {
+        enableDragging();
+    }
+}
+
+// Stand-ins for the battle tutorials: a tutorial ends by switching dragging on,
+// so until the tutorials are built the pan does so straight away.
+void Background::tutorialShow() {
+    enableDragging();
+}
+
+void Background::tutorial_fixed() {
+    enableDragging();
+}
+
+void Background::tutorial_boos(Vec2 /*position*/) {}
+
+void Background::enableDragging() {
+    setTouchPriority(0);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+}
+
+// --- dragging ---
+
+float Background::clampedY(float y) const {
+    const float lowest = kLowestY * window().height;
+    if (y < lowest) return lowest;
+    if (y > 0) return 0;
+    return y;
+}
+
+bool Background::touchBegan(const Touch& touch) {
+    container_->stopAllActions();
+    touchBegin_ = touch.location;
+    if (touchBegin_.y <= kTouchFloor * window().height) return false;
+    clockAtBegin_ = clock_();
+    return true;
+}
+
+void Background::touchMoved(const Touch& touch) {
+    const Vec2 at = container_->position();
+    const float dy = touch.location.y - touch.previousLocation.y;
+    container_->setPosition(at.x, clampedY(at.y + dy));
+}
+
+void Background::touchEnded(const Touch& touch) {
+    touchEnd_ = touch.location;
+    if (std::fabs(touchBegin_.y - touchEnd_.y) < kTapDistance) return;
+    double t = (clock_() - clockAtBegin_) / kClockTicksPerFlingUnit;
+    // A gesture inside one frame would divide by zero; it counts as one frame long.
+    if (t <= 0) t = Director::instance().frameInterval() * 1e6 / kClockTicksPerFlingUnit;
+    flingTime_ = t;
+    if (t >= kFlingTimeLimit) return;
+    const double d = touchBegin_.y - touchEnd_.y;
+    flingDistance_ = d;
+    const double v = std::fabs(d) / t;
+    const Vec2 at = container_->position();
+    const float target = clampedY(static_cast<float>(at.y - v * d));
+    container_->runAction(
+        EaseExponentialOut::create(MoveTo::create(static_cast<float>(v), {at.x, target})));
+}

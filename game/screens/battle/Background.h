@@ -1,0 +1,120 @@
+#pragma once
+// The battlefield of one battle: the mission's ground picture repeated up the
+// field, both headquarters and their decoration, the mission's guards, the
+// layer every unit stands on, craters and track marks. All of it hangs under
+// one parallax container, the only thing that moves when the player drags the
+// field up and down (a quick drag goes on as a fling). Built by the battle
+// scene and handed to the director (`GameAi`), which takes the bases from it
+// and puts every unit it creates on its unit layer.
+
+#include <array>
+#include <functional>
+
+#include "engine/base/Color.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+#include "game/battle/BattleMap.h"
+
+namespace engine {
+class ParallaxNode;
+}
+class GameAi;
+
+class Background : public engine::Layer, public BattleMap {
+  public:
+    static constexpr int kDirectorTag = 793;
+    static constexpr int kTrackZ = 4;
+    // The container scrolls between these multiples of the window height.
+    static constexpr float kLowestY = -2.2f;
+    static constexpr float kTouchFloor = 0.19f;  // of the window height; the bar lies below
+    static constexpr float kTapDistance = 10;
+    static constexpr double kFlingTimeLimit = 250;
+    static constexpr float kPanTime = 1.8f;
+
+    // Processor-clock ticks (microseconds) that time a fling.
+    using Clock = std::function<double()>;
+    // Makes a guard of a kind and level for a director; the map positions it.
+    using GuardMaker = std::function<engine::Node*(GameAi*, int kind, int level)>;
+
+    static Background* layer();
+    Background();
+    ~Background() override;
+    bool init();
+
+    void onEnter() override;
+    void onExit() override;
+
+    // --- what the battle asks of the map ---
+    engine::Node* unitLayer() override { return unitLayer_; }
+    XTrack* tracks() override { return tracks_; }
+    Elements* playerBase() override;
+    Elements* enemyBase() override;
+    void makeCrater(engine::Vec2 position, bool enemySide) override;
+    void tutorial_boos(engine::Vec2 position) override;
+
+    virtual void startAnmCompleted();
+    virtual void createFixedEnemy(int kind, engine::Vec2 point);
+    virtual void tutorialShow();
+    virtual void tutorial_fixed();
+    virtual engine::Color4B createMap_1();
+    virtual engine::Color4B createMap_2();
+    virtual engine::Color4B createMap_3();
+    virtual engine::Color4B createMap_4();
+    virtual engine::Color4B createMap_5();
+    virtual engine::Color4B createMap_6();
+    virtual void createMap(int n);
+
+    bool touchBegan(const engine::Touch& touch) override;
+    void touchMoved(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
+
+    // --- for the screens around it and for tests ---
+    engine::ParallaxNode* container() const { return container_; }
+    engine::Node* mapLayer() const { return mapLayer_; }
+    engine::Node* foregroundLayer() const { return foregroundLayer_; }
+    engine::Node* basesLayer() const { return basesLayer_; }
+    engine::Node* decorationLayer() const { return decorationLayer_; }
+    engine::Node* ground() const { return ground_; }
+    // L: 3.11 window heights on tall screens, else 3.1.
+    double mapLength() const { return mapLength_; }
+    engine::Color4B backdropColour() const { return backdrop_; }
+    bool isDragging() const { return isTouchEnabled(); }
+    double flingTime() const { return flingTime_; }
+    double flingDistance() const { return flingDistance_; }
+    void setClock(Clock clock) { clock_ = std::move(clock); }
+    // Who makes the guards; the default stands in until the guard units arrive.
+    void setGuardMaker(GuardMaker maker) { guardMaker_ = std::move(maker); }
+
+    // The backdrop colour of map 1..6.
+    static engine::Color4B backdropOf(int map);
+
+  private:
+    void buildLayers();
+    void buildBases();
+    void startPan();
+    void enableDragging();
+    float clampedY(float y) const;
+    GameAi* director() const;
+
+    engine::ParallaxNode* container_ = nullptr;
+    engine::Node* mapLayer_ = nullptr;
+    engine::Node* unitLayer_ = nullptr;
+    engine::Node* foregroundLayer_ = nullptr;
+    engine::Node* basesLayer_ = nullptr;
+    engine::Node* decorationLayer_ = nullptr;
+    engine::Node* ground_ = nullptr;
+    XTrack* tracks_ = nullptr;
+    engine::Ptr<Elements> playerBase_;
+    engine::Ptr<Elements> enemyBase_;
+    double mapLength_ = 0;
+    engine::Color4B backdrop_{0, 0, 0, 255};
+    bool fieldBuilt_ = false;
+
+    engine::Vec2 touchBegin_;
+    engine::Vec2 touchEnd_;
+    double clockAtBegin_ = 0;
+    double flingTime_ = 0;
+    double flingDistance_ = 0;
+    Clock clock_;
+    GuardMaker guardMaker_;
+};

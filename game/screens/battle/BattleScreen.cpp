@@ -1,0 +1,25 @@
+#include "game/screens/battle/BattleScreen.h"
+
+#include "engine/scene/Scene.h"
+#include "game/battle/GameAi.h"
+#include "game/data/Data.h"
+#include "game/screens/battle/Background.h"
+#include "game/screens/battle/PlayerBagLayer.h"
+
+BattleScreen BattleScreen::build(engine::Scene* scene, int mission) {
+    Data::SAVE(KEY_MISSION, Data::i2s(mission));
+    BattleScreen s;
+    s.map = Background::layer();
+    s.director = GameAi::layer(s.map);
+    // Same z-order: the map, added later, draws above the director's own layer.
+    scene->addChild(s.director, 0, GameAi::kTag);
+    scene->addChild(s.map, 0);
+    s.bar = PlayerBagLayer::layer(BAG_BATTLE);
+    scene->addChild(s.bar, 0, PlayerBagLayer::kTag);
+    return s;
+}
+
+void BattleScreen::gameStart() const {
+    bar->setDirector(director);
+    bar->toFull();
+}

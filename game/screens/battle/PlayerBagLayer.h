@@ -1,0 +1,141 @@
+#pragma once
+// The strip at the bottom of the window with the six tank buttons, the three
+// special-weapon buttons (one page to the right), the gold and gem counters
+// and, in battle, the support button. In home mode a press picks the tank or
+// weapon the upgrade panel shows; in battle mode a tank press spends gold on a
+// build (`PlainMaker`) and a weapon press arms that weapon. In battle it holds
+// the player's gold: the start and capacity come from the gold-capacity level,
+// the director adds the refill every 34th frame and pickups add theirs.
+// A child of its scene with tag 791; the director, the pickups, the result and
+// home screens find it there.
+
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Layer.h"
+#include "game/battle/BagLink.h"
+#include "game/screens/battle/BarLinks.h"
+#include "game/ui/Button.h"
+
+namespace engine {
+class Label;
+class Menu;
+class MenuItem;
+class Sprite;
+}  // namespace engine
+class GameAi;
+
+enum BagType { BAG_HOME = 0, BAG_BATTLE = 1 };
+
+class PlayerBagLayer : public engine::Layer, public BagLink {
+  public:
+    static constexpr int kIconTag = 9;
+    static constexpr int kCostTag = 10;
+    static constexpr int kNewTag = 108;
+    static constexpr int kBombIconTag = 30;
+    static constexpr int kQtyTag = 21;
+    static constexpr int kCountTag = 20;
+    static constexpr int kArrowTag = 88;
+    static constexpr int kAidTag = 900;
+    static constexpr int kGoldTipTag = 1333;
+    static constexpr int kGemTipTag = 1233;
+    static constexpr int kBackTipTag = 2000;
+    static constexpr int kBombTagBase = 100;
+    static constexpr int kMakerZ = 200;
+    // The director lines builds up in this many slots; an order beyond them is refused.
+    static constexpr int kQueueSlots = 21;
+
+    static PlayerBagLayer* layer(BagType type);
+    bool init();
+    ~PlayerBagLayer() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void backKeyPressed() override;
+
+    virtual void toFull();
+    virtual void toHalf();
+    virtual void flushLabel();
+    void flushGem() override;
+    virtual void flushMoney();
+    virtual int getCurrentMoney() const { return gold_; }
+    void setCurrentMoney(int delta, bool showTip) override;
+    virtual int getMaxMoney() const { return maxGold_; }
+    void setButtonStatus() override;
+    virtual void btnsAnm(engine::Node* node);
+    virtual void selectItem(engine::Node* node);
+    virtual void selectBomb(engine::Node* node);
+    virtual void createUpgradeLayer(float dt);
+    virtual void resumeGame();
+    virtual void btnsAnmCompleted(engine::Node* node);
+    virtual void cooldownCompleted(engine::Node* indicator, Button* button);
+
+    // The support button under the minimap: its bottom centre in the world and its frame height.
+    void setAidButton(engine::Vec2 minimapBottomCentre, float minimapFrameHeight);
+    void callForAid(engine::Node* sender);
+    void onLocationReady();
+    void onSupportReady();
+    // Passes the flag to every tank and weapon button and to the support menu.
+    void setTouchEnabled(bool enabled);
+    void backToHome();
+
+    // The battle scene hands over its director when the battle starts.
+    void setDirector(GameAi* director);
+    GameAi* director() const { return director_; }
+    BagType type() const { return type_; }
+    BarLinks links;
+
+    // --- what tests and the screens around it look at ---
+    Button* tankButton(int kind) const;
+    Button* bombButton(int kind) const;
+    int tankButtonCount() const { return static_cast<int>(tankButtons_.size()); }
+    int bombButtonCount() const { return static_cast<int>(bombButtons_.size()); }
+    engine::Label* goldLabel() const { return goldLabel_; }
+    engine::Label* maxLabel() const { return maxLabel_; }
+    engine::Label* gemLabel() const { return gemLabel_; }
+    engine::Menu* aidMenu() const { return aidMenu_; }
+    UpgradePanel* upgradePanel() const { return upgradePanel_; }
+    bool isTutorialStepOpen() const { return tutorialStepOpen_; }
+    void setTutorialStepOpen(bool open) { tutorialStepOpen_ = open; }
+
+  private:
+    explicit PlayerBagLayer(BagType type) : type_(type) {}
+    void repairLevels();
+    void buildBackground();
+    void buildCounters();
+    void buildTankButtons();
+    void buildBombButtons();
+    Button* makeTankButton(int kind, float x);
+    Button* makeBombButton(int kind, float x);
+    void orderTank(Button* button, int kind);
+    void selectInHome(Button* button, bool bomb, int kind);
+    void deselectAll();
+    void showTankAffordable(Button* button, int kind, bool affordable);
+    void showBombUsable(Button* button, bool usable);
+    void jump(engine::Node* icon, engine::Vec2 home);
+    void wireWeaponHooks();
+    void openTip(const std::string& text, engine::Color3B colour, engine::Size content,
+                 std::function<void()> confirm, int tag);
+
+    BagType type_;
+    GameAi* director_ = nullptr;
+    std::vector<engine::Ptr<Button>> tankButtons_;
+    std::vector<engine::Ptr<Button>> bombButtons_;
+    int gold_ = 0;
+    int maxGold_ = 0;
+    engine::Label* goldLabel_ = nullptr;
+    engine::Label* slashLabel_ = nullptr;
+    engine::Label* maxLabel_ = nullptr;
+    engine::Label* gemLabel_ = nullptr;
+    engine::Sprite* goldIcon_ = nullptr;
+    engine::Sprite* gemIcon_ = nullptr;
+    engine::Vec2 goldIconHome_;
+    engine::Vec2 gemIconHome_;
+    int shownGems_ = 0;
+    engine::Menu* aidMenu_ = nullptr;
+    engine::MenuItem* aidItem_ = nullptr;
+    engine::Vec2 aidPlace_;
+    UpgradePanel* upgradePanel_ = nullptr;
+    engine::Ptr<engine::Node> upgradePanelNode_;
+    bool tutorialStepOpen_ = false;
+};
