@@ -8,8 +8,10 @@
 
 #include "engine/core/Director.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
 #include "game/shell/AllValue.h"
+#include "game/shell/LoadingScene.h"
 #include "game/shell/MainMenuScene.h"
 #include "game/shell/StandIn.h"
 #include "game/ui/Util.h"
@@ -94,6 +96,21 @@ engine::Scene* AppShell::launch() {
     if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) StandIn::energyCheckRestore();
     Util::cancelRemind();
     return title;
+}
+
+engine::Scene* AppShell::launchIntoStage(int stage) {
+    Util::cancelRemind();
+    engine::Director& director = engine::Director::instance();
+    director.setFrameInterval(kFrameInterval);
+    director.setDesignSize(designSizeFor(director.frameSize()));
+    AllValue::InitialAllValues()->setDiveType(kDeviceKind);
+    MainMenuScene::setUpStart();
+    Data::SAVE(KEY_MISSION, Data::i2s(stage));
+    engine::SettingsStore::shared().flush();
+    engine::Scene* loading = LoadingScene::scene(SCENE_BATTLE);
+    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) StandIn::energyCheckRestore();
+    Util::cancelRemind();
+    return loading;
 }
 
 void AppShell::toBackground() {

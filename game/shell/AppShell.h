@@ -38,6 +38,9 @@ class AppShell {
 
     // Launch: returns the title scene for the director to run first.
     engine::Scene* launch();
+    // Launch straight into the battle of `stage` (1..50), through the loading
+    // scene, with the same save set-up the title would have made.
+    engine::Scene* launchIntoStage(int stage);
     void toBackground();
     void toForeground();
 

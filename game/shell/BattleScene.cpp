@@ -3,6 +3,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/data/Data.h"
 #include "game/shell/Globals.h"
 #include "game/shell/StandIn.h"
 
@@ -25,7 +26,6 @@ constexpr const char* kAtlases[] = {
     "img/explodes/plainFire.plist",
     "img/medal.plist",
 };
-constexpr int kBattleBag = 1;
 
 }  // namespace
 
@@ -47,14 +47,8 @@ void BattleScene::loadAtlases() {
 bool BattleScene::init() {
     setName("BattleScene");
     loadAtlases();
-    map_ = StandIn::background();
-    director_ = StandIn::gameAi(map_.get());
-    addChild(director_, 0, StandIn::kTagGameAi);
-    // Same z-order, added later: the map draws above the director's own layer.
-    addChild(map_.get(), 0);
-    playerBag_ = StandIn::playerBagLayer(kBattleBag);
-    addChild(playerBag_, 0, StandIn::kTagPlayerBag);
-    addChild(StandIn::missionTitle());
+    screen_ = BattleScreen::build(this, Data::LOAD(KEY_MISSION));
+    addChild(StandIn::missionTitle([this] { gameStart(); }));
     if (engine::Audio::shared().musicVolume() > 0) {
         engine::Audio::shared().playMusic("sound/music_battle.mp3", true);
     }
@@ -63,9 +57,9 @@ bool BattleScene::init() {
 
 void BattleScene::gameStart() {
     Globals::instance()->setGameRunning(true);
-    addChild(StandIn::miniMap(director_, map_.get()), 0, StandIn::kTagMiniMap);
-    addChild(StandIn::battleLayer(director_), 0, StandIn::kTagBattleLayer);
-    StandIn::playerBagToFull(playerBag_, director_);
+    addChild(StandIn::miniMap(), 0, StandIn::kTagMiniMap);
+    addChild(StandIn::battleLayer(), 0, StandIn::kTagBattleLayer);
+    screen_.gameStart();
 }
 
 void BattleScene::onExit() {

@@ -4,12 +4,8 @@
 // out the battle starts: the minimap and the HUD join and the build bar opens
 // up fully.
 
-#include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-
-namespace engine {
-class Layer;
-}
+#include "game/screens/battle/BattleScreen.h"
 
 class BattleScene : public engine::Scene {
   public:
@@ -21,14 +17,10 @@ class BattleScene : public engine::Scene {
     virtual void gameStart();
     void onExit() override;
 
-    engine::Layer* map() const { return map_.get(); }
-    engine::Layer* director() const { return director_; }
-    engine::Layer* playerBag() const { return playerBag_; }
+    const BattleScreen& screen() const { return screen_; }
 
   private:
     static void loadAtlases();
 
-    engine::Ptr<engine::Layer> map_;
-    engine::Layer* director_ = nullptr;   // a child
-    engine::Layer* playerBag_ = nullptr;  // a child
+    BattleScreen screen_;  // the map, the director and the build bar: children of this scene
 };

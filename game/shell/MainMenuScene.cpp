@@ -88,9 +88,7 @@ bool MainMenuScene::init() {
     addSplash();
     loadAtlases();
     addBackgrounds();
-    prepareSave();
-    startAudio();
-    engine::SettingsStore::shared().flush();
+    setUpStart();
     addButtons();
     addLogo();
     runAction(engine::Sequence::create({engine::DelayTime::create(kButtonsWait),
@@ -124,6 +122,12 @@ void MainMenuScene::addBackgrounds() {
         maker->setPosition(4, 5);
         addChild(maker);
     }
+}
+
+void MainMenuScene::setUpStart() {
+    prepareSave();
+    startAudio();
+    engine::SettingsStore::shared().flush();
 }
 
 void MainMenuScene::prepareSave() {

@@ -28,6 +28,9 @@ class MainMenuScene : public engine::Layer {
     static engine::Scene* scene();
     static MainMenuScene* layer();
     static void initializeGameData();
+    // The save data set-up and the audio of a start, then one flush. The title
+    // does this when it is built; a run that starts straight in a battle too.
+    static void setUpStart();
 
     bool init();
     // Re-reads the language and relabels the buttons.

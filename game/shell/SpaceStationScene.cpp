@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/shell/StandIn.h"
 #include "game/shell/Texts.h"
@@ -27,7 +28,6 @@ constexpr int kBagZOrder = 10;
 unsigned long long frameNumber() {
     return engine::Director::instance().frameCount();
 }
-constexpr int kHomeBag = 0;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ bool SpaceStationScene::init() {
     setName("SpaceStationScene");
     loadAtlases();
     addChild(StandIn::homeBackground(), 0, StandIn::kTagHomeBackground);
-    addChild(StandIn::playerBagLayer(kHomeBag), kBagZOrder, StandIn::kTagPlayerBag);
+    addChild(PlayerBagLayer::layer(BAG_HOME), kBagZOrder, PlayerBagLayer::kTag);
     if (Data::LOAD(KEY_OPEN_STAGE_SELECT) != 0) {
         addChild(StandIn::missionLayer());
     } else {

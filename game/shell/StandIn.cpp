@@ -18,10 +18,6 @@ engine::Layer* StandIn::homeBackground() {
     return named("HomeBackground");
 }
 
-engine::Layer* StandIn::playerBagLayer(int bagType) {
-    return named("PlayerBagLayer" + std::to_string(bagType));
-}
-
 engine::Layer* StandIn::homeLayer() {
     return named("HomeLayer");
 }
@@ -30,27 +26,26 @@ engine::Layer* StandIn::missionLayer() {
     return named("MissionLayer");
 }
 
-engine::Layer* StandIn::background() {
-    return named("Background");
+engine::Layer* StandIn::missionTitle(std::function<void()> gameStart) {
+    constexpr float kUntilFadeOut = 0.4f + 0.2f + 0.8f + 0.15f;
+    engine::Layer* title = named("MissionTitle");
+    title->scheduleOnce(
+        "gameStart",
+        [title, gameStart = std::move(gameStart)](float) {
+            gameStart();
+            title->removeFromParent(true);
+        },
+        kUntilFadeOut);
+    return title;
 }
 
-engine::Layer* StandIn::gameAi(engine::Layer*) {
-    return named("GameAi");
-}
-
-engine::Layer* StandIn::missionTitle() {
-    return named("MissionTitle");
-}
-
-engine::Layer* StandIn::miniMap(engine::Layer*, engine::Layer*) {
+engine::Layer* StandIn::miniMap() {
     return named("MiniMap");
 }
 
-engine::Layer* StandIn::battleLayer(engine::Layer*) {
+engine::Layer* StandIn::battleLayer() {
     return named("BattleLayer");
 }
-
-void StandIn::playerBagToFull(engine::Layer*, engine::Layer*) {}
 
 engine::Layer* StandIn::helpLayer() {
     return nullptr;

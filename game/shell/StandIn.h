@@ -4,6 +4,8 @@
 // layer carrying the tag others look it up by, or a call that does nothing)
 // and is named after what replaces it, so its callers are easy to find.
 
+#include <functional>
+
 namespace engine {
 class Layer;
 }
@@ -20,16 +22,14 @@ class StandIn {
 
     // Home.
     static engine::Layer* homeBackground();
-    static engine::Layer* playerBagLayer(int bagType);
     static engine::Layer* homeLayer();
     static engine::Layer* missionLayer();
-    // Battle.
-    static engine::Layer* background();
-    static engine::Layer* gameAi(engine::Layer* map);
-    static engine::Layer* missionTitle();
-    static engine::Layer* miniMap(engine::Layer* director, engine::Layer* map);
-    static engine::Layer* battleLayer(engine::Layer* director);
-    static void playerBagToFull(engine::Layer* bag, engine::Layer* director);
+    // Battle. The mission title shows nothing but starts the battle when the
+    // real one would begin to fade out (box grows 0.4 + 0.2 s, shown 0.8 s,
+    // shrinks 0.15 s).
+    static engine::Layer* missionTitle(std::function<void()> gameStart);
+    static engine::Layer* miniMap();
+    static engine::Layer* battleLayer();
     // Title windows: null until the windows exist, so nothing is added.
     static engine::Layer* helpLayer();
     static engine::Layer* optionLayer();

@@ -95,6 +95,16 @@ const std::map<std::string, Flag>& flags() {
               c.screenshots.emplace_back(*frame, v.substr(colon + 1));
               return std::string{};
           }}},
+        {"--stage",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              auto stage = parseNumber(v);
+              if (!stage || *stage < 1 || *stage > 50) {
+                  return "--stage wants a stage from 1 to 50, not '" + v + "'";
+              }
+              c.stage = static_cast<int>(*stage);
+              return std::string{};
+          }}},
         {"--report",
          {true,
           [](CommandLine& c, const std::string& v) {
@@ -181,6 +191,7 @@ std::string usage() {
            "                   FRAME shot FILE.png, FRAME quit (X, Y in design points,\n"
            "                   origin bottom left)\n"
            "  --screenshot N:FILE  save frame N as a PNG (repeatable)\n"
+           "  --stage N        start in the battle of stage N (1..50)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"

@@ -25,6 +25,7 @@ struct CommandLine {
     // --screenshot N:FILE, in the order given.
     std::vector<std::pair<uint64_t, std::string>> screenshots;
     std::string reportPath;
+    int stage = 0;  // 0: start on the title; 1..50: straight into that battle
     // "en" or "zh" written to the save at start; empty leaves the stored language.
     std::string language;
     // The folder of the maintenance switch page; empty checks nothing.

@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<host::DesktopUtilHost> utilHost;
     host::ProgramHooks hooks;
     hooks.designSize = AppShell::designSizeFor;
-    hooks.firstScene = [&app] { return app.launch(); };
+    hooks.firstScene = [&app, stage = options.stage] {
+        return stage > 0 ? app.launchIntoStage(stage) : app.launch();
+    };
     hooks.toBackground = [&app] { app.toBackground(); };
     hooks.toForeground = [&app] { app.toForeground(); };
     hooks.openDataFolder = [&utilHost](const std::string& dataDir, std::string& error) {
