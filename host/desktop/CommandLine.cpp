@@ -126,6 +126,12 @@ const std::map<std::string, Flag>& flags() {
               c.statusUrl = v;
               return std::string{};
           }}},
+        {"--autoplay",
+         {false,
+          [](CommandLine& c, const std::string&) {
+              c.autoplay = true;
+              return std::string{};
+          }}},
         {"--help",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -192,6 +198,8 @@ std::string usage() {
            "                   origin bottom left)\n"
            "  --screenshot N:FILE  save frame N as a PNG (repeatable)\n"
            "  --stage N        start in the battle of stage N (1..50)\n"
+           "  --autoplay       a built-in player presses the buttons (orders tanks, drags the "
+           "field)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"

@@ -32,6 +32,7 @@ struct CommandLine {
     std::string statusUrl = defaultStatusUrl();
     bool help = false;
     bool version = false;
+    bool autoplay = false;
 };
 
 struct ParsedCommandLine {

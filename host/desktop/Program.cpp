@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/MainLoop.h"
 #include "engine/scene/Scene.h"
+#include "host/desktop/AutoPlayer.h"
 #include "host/desktop/RunReport.h"
 
 namespace host {
@@ -105,6 +106,15 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
         player = std::make_unique<ScriptPlayer>(std::move(*script), director);
         player->setScreenshot(hooks.screenshot);
         loop.setInput(player.get());
+    }
+    std::unique_ptr<AutoPlayer> autoPlayer;
+    if (options.autoplay) {
+        autoPlayer = std::make_unique<AutoPlayer>(player.get());
+        loop.setInput(autoPlayer.get());
+        report.addSection("autoplay", [&autoPlayer] {
+            return nlohmann::json{{"tanksOrdered", autoPlayer->tanksOrdered()},
+                                  {"drags", autoPlayer->drags()}};
+        });
     }
     uint64_t frames = loop.run();
 

@@ -1,0 +1,119 @@
+#include "host/desktop/AutoPlayer.h"
+
+#include <algorithm>
+
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/GameAi.h"
+#include "game/data/Data.h"
+#include "game/screens/battle/BagTables.h"
+#include "game/screens/battle/PlayerBagLayer.h"
+#include "game/ui/Button.h"
+#include "game/units/Elements.h"
+
+namespace host {
+
+namespace {
+
+using Type = engine::HostEvent::Type;
+
+constexpr int kTankKinds = 6;
+// Drags start here (fractions of the design height), clear of the build bar.
+constexpr float kDragStart = 0.6f;
+constexpr float kFrontGoal = 0.55f;
+constexpr float kFrontSlack = 0.2f;
+constexpr float kLongestDrag = 0.3f;
+constexpr int kDragSteps = 8;
+
+template <class T>
+T* childOfScene(int tag) {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene || scene->isTransition()) return nullptr;
+    return dynamic_cast<T*>(scene->getChildByTag(tag));
+}
+
+}  // namespace
+
+bool AutoPlayer::poll(uint64_t frame, engine::HostEvent& event) {
+    if (script_ && script_->poll(frame, event)) return true;
+    if (lastThought_ != frame && frame % kThinkEvery == 0 && planned_.empty()) {
+        lastThought_ = frame;
+        think(frame);
+    }
+    if (planned_.empty() || planned_.front().frame > frame) return false;
+    event = planned_.front().event;
+    planned_.pop_front();
+    return true;
+}
+
+void AutoPlayer::frameDrawn(uint64_t frame) {
+    if (script_) script_->frameDrawn(frame);
+}
+
+void AutoPlayer::think(uint64_t frame) {
+    PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
+    if (!bar || !childOfScene<GameAi>(GameAi::kTag)) return;
+    if (orderTank(frame, *bar)) return;
+    if (frame >= lastDrag_ + kDragEvery) followFront(frame);
+}
+
+bool AutoPlayer::orderTank(uint64_t frame, PlayerBagLayer& bar) {
+    Button* best = nullptr;
+    float bestCost = -1;
+    for (int kind = 1; kind <= kTankKinds; ++kind) {
+        Button* button = bar.tankButton(kind);
+        if (!button || !button->isVisible() || !button->getDisabled() ||
+            !button->getTouchEnabled() || !Data::GET_HAVE_PLAIN(kind)) {
+            continue;
+        }
+        float cost = tankCost(kind, Data::GET_PLAIN_LEVEL(kind));
+        if (cost <= 0 || cost > bar.getCurrentMoney() || cost <= bestCost) continue;
+        best = button;
+        bestCost = cost;
+    }
+    if (!best) return false;
+    tap(frame, best->convertToWorldSpaceAR({0, 0}));
+    ++tanksOrdered_;
+    return true;
+}
+
+void AutoPlayer::followFront(uint64_t frame) {
+    GameAi* director = childOfScene<GameAi>(GameAi::kTag);
+    if (!director || director->plainList.size() == 0) return;
+    float front = -1e9f;
+    for (const auto& unit : director->plainList) {
+        if (unit->dead || !unit->parent()) continue;
+        front = std::max(front, unit->parent()->convertToWorldSpace(unit->position()).y);
+    }
+    const float height = engine::Director::instance().designSize().height;
+    const float width = engine::Director::instance().designSize().width;
+    if (front < -1e8f || std::abs(front - kFrontGoal * height) < kFrontSlack * height) return;
+
+    // Dragging the field down brings what lies ahead into view.
+    float shift =
+        std::clamp(kFrontGoal * height - front, -kLongestDrag * height, kLongestDrag * height);
+    engine::Vec2 from{width * 0.5f, height * kDragStart};
+    plan(frame, Type::TouchDown, from);
+    for (int step = 1; step <= kDragSteps; ++step) {
+        plan(frame + step, Type::TouchMove, from + engine::Vec2{0, shift * step / kDragSteps});
+    }
+    plan(frame + kDragSteps + 1, Type::TouchUp, from + engine::Vec2{0, shift});
+    lastDrag_ = frame;
+    ++drags_;
+}
+
+void AutoPlayer::plan(uint64_t frame, Type type, engine::Vec2 point) {
+    engine::HostEvent event;
+    event.type = type;
+    event.position = point;
+    event.inDesignPoints = true;
+    event.touchId = 1;
+    planned_.push_back({frame, event});
+}
+
+void AutoPlayer::tap(uint64_t frame, engine::Vec2 point) {
+    plan(frame, Type::TouchDown, point);
+    plan(frame + 1, Type::TouchUp, point);
+}
+
+}  // namespace host

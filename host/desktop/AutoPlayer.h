@@ -1,0 +1,54 @@
+#pragma once
+// The built-in player of --autoplay: it presses the real buttons through the
+// same touch path a finger takes. In a battle it orders the strongest tank the
+// gold pays for whenever its button is ready, and drags the field now and then
+// so the front stays in view. Script events, when there are any, go first.
+// It reads the running scene but never changes the game except by touches, so
+// a seed replays an autoplayed battle exactly.
+
+#include <cstdint>
+#include <deque>
+
+#include "engine/base/Geometry.h"
+#include "engine/core/FrameInput.h"
+#include "engine/core/HostWindow.h"
+
+class PlayerBagLayer;
+
+namespace host {
+
+class AutoPlayer : public engine::FrameInput {
+  public:
+    // How often it looks at the game, and how often it may drag the field.
+    static constexpr uint64_t kThinkEvery = 15;
+    static constexpr uint64_t kDragEvery = 90;
+
+    explicit AutoPlayer(engine::FrameInput* script = nullptr) : script_(script) {}
+
+    bool poll(uint64_t frame, engine::HostEvent& event) override;
+    void frameDrawn(uint64_t frame) override;
+
+    int tanksOrdered() const { return tanksOrdered_; }
+    int drags() const { return drags_; }
+
+  private:
+    struct Planned {
+        uint64_t frame;
+        engine::HostEvent event;
+    };
+
+    void think(uint64_t frame);
+    bool orderTank(uint64_t frame, PlayerBagLayer& bar);
+    void followFront(uint64_t frame);
+    void plan(uint64_t frame, engine::HostEvent::Type type, engine::Vec2 point);
+    void tap(uint64_t frame, engine::Vec2 point);
+
+    engine::FrameInput* script_;
+    std::deque<Planned> planned_;
+    uint64_t lastThought_ = UINT64_MAX;
+    uint64_t lastDrag_ = 0;
+    int tanksOrdered_ = 0;
+    int drags_ = 0;
+};
+
+}  // namespace host
