@@ -52,20 +52,8 @@ engine::Layer* StandIn::battleLayer(engine::Layer*) {
 
 void StandIn::playerBagToFull(engine::Layer*, engine::Layer*) {}
 
-engine::Layer* StandIn::helpLayer() {
-    return nullptr;
-}
-
 engine::Layer* StandIn::optionLayer() {
     return nullptr;
-}
-
-engine::Layer* StandIn::aboutLayer() {
-    return nullptr;
-}
-
-engine::Layer* StandIn::quitGameTip() {
-    return named("QuitGameTip");
 }
 
 void StandIn::energyCheckRestore() {}

@@ -30,12 +30,8 @@ class StandIn {
     static engine::Layer* miniMap(engine::Layer* director, engine::Layer* map);
     static engine::Layer* battleLayer(engine::Layer* director);
     static void playerBagToFull(engine::Layer* bag, engine::Layer* director);
-    // Title windows: null until the windows exist, so nothing is added.
-    static engine::Layer* helpLayer();
+    // The options window: null until it exists, so nothing is added.
     static engine::Layer* optionLayer();
-    static engine::Layer* aboutLayer();
-    // The quit confirmation: an empty layer, so the one-window rule holds.
-    static engine::Layer* quitGameTip();
     // Energy store.
     static void energyCheckRestore();
     static bool energyCheckRemind(double* seconds);
