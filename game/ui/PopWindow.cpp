@@ -98,6 +98,8 @@ void PopWindow::callTarget(WindowCallback callback) {
 
 void PopWindow::actionCall() {
     cancelStep(Step::Action);
+    // A second tap on OK while the window fades must not act twice.
+    if (closing_) return;
     callTarget(action_);
 }
 

@@ -66,6 +66,7 @@ class PopWindow : public engine::Layer {
     // Main-thread delivery of one event; subclasses take their own ids and
     // pass the rest on. The base answers the back key.
     virtual void onEventCome(int eventId, void* data);
+    // Runs the action callback while the window is open (not once closing).
     virtual void actionCall();
     virtual void closeCall();
 
