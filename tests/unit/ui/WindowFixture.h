@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/BackKeyDispatcher.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +38,7 @@ class WindowFixture : public shell_test::ShellFixture {
     }
 
     void TearDown() override {
+        kept_.clear();
         scene_.reset();
         ShellFixture::TearDown();
     }
@@ -43,6 +46,7 @@ class WindowFixture : public shell_test::ShellFixture {
     template <class W>
     W* open(W* window, engine::Node* parent = nullptr) {
         EXPECT_NE(window, nullptr);
+        kept_.emplace_back(window);  // so a closed window can still be asked about
         (parent ? parent : scene_.get())->addChild(window);
         return window;
     }
@@ -59,6 +63,7 @@ class WindowFixture : public shell_test::ShellFixture {
     static bool onScreen(const engine::Node* node) { return node->parent() != nullptr; }
 
     engine::Ptr<engine::Scene> scene_;
+    std::vector<engine::Ptr<engine::Node>> kept_;
     engine::Ptr<Receiver> receiver_{engine::Ptr<Receiver>::adopt(new Receiver)};
     const WindowCallback onAction_ = windowCallback(&Receiver::onAction);
     const WindowCallback onClose_ = windowCallback(&Receiver::onClose);
