@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -23,6 +24,13 @@ void Globals::popWin() {
     // Autoreleased, so a window popping itself survives to the end of the frame.
     windows_.back()->autorelease();
     windows_.pop_back();
+}
+
+void Globals::removeWin(engine::Node* node) {
+    auto it = std::find(windows_.rbegin(), windows_.rend(), node);
+    if (it == windows_.rend()) return;
+    (*it)->autorelease();
+    windows_.erase(std::next(it).base());
 }
 
 engine::Node* Globals::topWin() const {

@@ -27,6 +27,9 @@ class Globals : public engine::Ref {
     // --- window stack: the last opened window is on top and retained there ---
     void pushWin(engine::Node* node);
     void popWin();
+    // Takes a window off wherever it is, so one closing beneath a newer one
+    // leaves the newer one on top.
+    void removeWin(engine::Node* node);
     engine::Node* topWin() const;
     void cleanWinStack();
     int winCount() const { return static_cast<int>(windows_.size()); }

@@ -19,7 +19,10 @@
 #include "game/shell/LoadingScene.h"
 #include "game/shell/StandIn.h"
 #include "game/shell/Texts.h"
+#include "game/ui/AboutLayer.h"
+#include "game/ui/HelpLayer.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/QuitGameTip.h"
 #include "game/ui/Util.h"
 
 bool MainMenuScene::adSwitch = true;
@@ -231,8 +234,9 @@ void MainMenuScene::touchBattle(engine::Node*) {
 
 void MainMenuScene::touchHelp(engine::Node*) {
     ClickSound::play();
-    if (engine::Layer* help = StandIn::helpLayer())
+    if (HelpLayer* help = HelpLayer::initWithSEL(nullptr, nullptr, nullptr)) {
         engine::Director::instance().runningScene()->addChild(help);
+    }
 }
 
 void MainMenuScene::touchOption(engine::Node*) {
@@ -245,7 +249,7 @@ void MainMenuScene::touchOption(engine::Node*) {
 
 void MainMenuScene::touchAbout(engine::Node*) {
     ClickSound::play();
-    if (engine::Layer* about = StandIn::aboutLayer()) {
+    if (AboutLayer* about = AboutLayer::initWithSEL(nullptr, nullptr, nullptr)) {
         engine::Director::instance().runningScene()->addChild(about);
     }
 }
@@ -271,6 +275,7 @@ void MainMenuScene::backKeyPressed() {
     if (Globals::instance()->topWin() != this) return;
     if (getChildByTag(kQuitTipTag)) return;
     // The confirmation answers through onQuitGame.
-    if (engine::Layer* tip = StandIn::quitGameTip()) addChild(tip, kQuitTipTag, kQuitTipTag);
+    QuitGameTip::create(this, this, quitCallback(&MainMenuScene::onQuitGame), kQuitTipTag,
+                        kQuitTipTag);
     ClickSound::play();
 }

@@ -47,20 +47,8 @@ engine::Layer* StandIn::battleLayer() {
     return named("BattleLayer");
 }
 
-engine::Layer* StandIn::helpLayer() {
-    return nullptr;
-}
-
 engine::Layer* StandIn::optionLayer() {
     return nullptr;
-}
-
-engine::Layer* StandIn::aboutLayer() {
-    return nullptr;
-}
-
-engine::Layer* StandIn::quitGameTip() {
-    return named("QuitGameTip");
 }
 
 void StandIn::energyCheckRestore() {}

@@ -30,12 +30,8 @@ class StandIn {
     static engine::Layer* missionTitle(std::function<void()> gameStart);
     static engine::Layer* miniMap();
     static engine::Layer* battleLayer();
-    // Title windows: null until the windows exist, so nothing is added.
-    static engine::Layer* helpLayer();
+    // The options window: null until it exists, so nothing is added.
     static engine::Layer* optionLayer();
-    static engine::Layer* aboutLayer();
-    // The quit confirmation: an empty layer, so the one-window rule holds.
-    static engine::Layer* quitGameTip();
     // Energy store.
     static void energyCheckRestore();
     static bool energyCheckRemind(double* seconds);

@@ -59,6 +59,60 @@ constexpr Entry kRows[] = {
      makeRow("Are you sure you want to return to menu?", "确定要返回主菜单吗？")},
     {TEXT_BAG_IN_TUTORIAL,
      makeRow("In tutorial. Follow the instruction.", "教学模式中，请完成游戏教学。")},
+    {TEXT_OK, makeRow("OK", "确定")},
+    {TEXT_CANCEL, makeRow("CANCEL", "取消")},
+    {TEXT_QUIT_GAME, makeRow("Quit This Game ?", "退出游戏 ?")},
+    {TEXT_HELP_GOLD,
+     makeRow("Need gold to build tanks. You can get gold by destroy enemies or wait "
+             "for it restore over time.",
+             "在战斗中消耗金币建造你的坦克，金币会随着时间慢慢增长，也可以通过杀死敌人获得。")},
+    {TEXT_HELP_GEM, makeRow("You can use gems to upgrade tanks or buy special weapons. You may get "
+                            "gems by destroy enemies. Larger enemies are likely to drop more gems.",
+                            "宝石可以升级你的坦克或购买特殊武器，在战斗中杀死敌人有可能获得。\nps:"
+                            "那些大型敌人会掉落更多的宝石。")},
+    {TEXT_HELP_TANK_1,
+     makeRow(
+         "Light tank is good choice at the beginning.",
+         "·轻型坦克·各方面性能都比较普通，但建造它并不需要太多金币，可以用来在作战前期把握先机。")},
+    {TEXT_HELP_TANK_2, makeRow("Heavy tanks has good defense but little attack.",
+                               "·合金甲坦克·拥有强大的生命力，坚固的外壳让它能抵御更多敌人的攻击。"
+                               "\n“但我的炮管却小得可怜...”，一位合金甲坦克的驾驶员这样抱怨。")},
+    {TEXT_HELP_TANK_3,
+     makeRow("Missile tanks can launch missiles. Missiles will tracing units in its "
+             "range. Missile tank is slow and easy to shoot down.",
+             "·导弹坦克·可以向敌人发射追踪导弹，并且在导弹爆炸范围内的敌人都会受到伤害，缺点是携带"
+             "了过多易爆弹药，不但行动缓慢，还很容易被敌人击落。")},
+    {TEXT_HELP_TANK_4,
+     makeRow("Laser tanks can attack enemies rapidly. It also moves quickly. It's "
+             "defense is moderate.",
+             "·光束坦克·可以在瞬间击中敌人，同时还有很快的飞行速度，可惜轻薄的机身仍然承受不了太多"
+             "攻击。\n“速度！速度！”这是光束坦克的口号。")},
+    {TEXT_HELP_TANK_5,
+     makeRow("Magnetic tank. Top attackers. Enemies attacked by Magnetic tanks will "
+             "spread the damage to other enemies nearby. Good choice against "
+             "multiple enemies.",
+             "·磁力坦克·是攻击领域的佼佼者，受到磁力坦克攻击的敌人会继续把伤害传播给其他敌人，对付"
+             "多个敌人的效果非常惊人，虽然造价昂贵但却物有所值。")},
+    {TEXT_HELP_TANK_6, makeRow("Super tank. The super tank. Shows up and attack like a ghost. It "
+                               "chases down its enemy ruthlessly.",
+                               "·超级坦克·传说中的幻影坦克，幻影般的行动和幻影般的攻击，会在战场中"
+                               "对敌人发起狂野的攻击。")},
+    {TEXT_HELP_WEAPON_1, makeRow("Super bomb. Damage in AOE range after explosion. Usually used to "
+                                 "ease passive situation.",
+                                 "·超级炸弹·在到达目标点后立刻产生大范围的爆炸伤害，是战争中缓解被"
+                                 "动情况的常用武器。\n在提升等级后可以大幅提升携带上限。")},
+    {TEXT_HELP_WEAPON_2,
+     makeRow("Laser shooter. It shoots out a laser beam, hitting all enemies in "
+             "laser continuously. Good to remove slow enemies.",
+             "·激光发射器·会在战场两端发射一道激光，所有经过的敌人都会受到持续性伤害。对付不会移动"
+             "的敌人效果非常显著。\n提升等级会增加持续时间和携带上限。")},
+    {TEXT_HELP_WEAPON_3,
+     makeRow("Magnetic vortex. Caution. This weapon will bring both ally and enemy "
+             "tanks to some unknown space.",
+             "·磁极漩涡·使用这个武器请千万小心！磁极漩涡可是不分敌我的，所有靠近它的坦克都会被卷入"
+             "另一个未知的空间。\n每提升三个等级增加一个携带上限。")},
+    {TEXT_HELP_TANK_LOCKED, makeRow("\nTank locked.", "\n还未解锁该坦克，暂时没有信息。")},
+    {TEXT_HELP_WEAPON_LOCKED, makeRow("\nWeapon locked.", "\n还未解锁该特殊武器，暂时没有信息。")},
 };
 
 // Every id has exactly one row, at its own position.

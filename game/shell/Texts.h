@@ -45,6 +45,23 @@ enum TextId {
     TEXT_BAG_AID,
     TEXT_BAG_BACK_TO_MENU,
     TEXT_BAG_IN_TUTORIAL,
+    // Popup windows: message box buttons, the quit question, the help pages.
+    TEXT_OK,
+    TEXT_CANCEL,
+    TEXT_QUIT_GAME,
+    TEXT_HELP_GOLD,
+    TEXT_HELP_GEM,
+    TEXT_HELP_TANK_1,
+    TEXT_HELP_TANK_2,
+    TEXT_HELP_TANK_3,
+    TEXT_HELP_TANK_4,
+    TEXT_HELP_TANK_5,
+    TEXT_HELP_TANK_6,
+    TEXT_HELP_WEAPON_1,
+    TEXT_HELP_WEAPON_2,
+    TEXT_HELP_WEAPON_3,
+    TEXT_HELP_TANK_LOCKED,
+    TEXT_HELP_WEAPON_LOCKED,
 
     TEXT_COUNT
 };

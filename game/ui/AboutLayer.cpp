@@ -1,0 +1,132 @@
+#include "game/ui/AboutLayer.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/action/Easing.h"
+#include "engine/action/MoveActions.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/shell/ClickSound.h"
+#include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Util.h"
+
+using namespace engine;
+
+namespace {
+
+// Heights of the two screen classes.
+struct Layout {
+    float boxTop, panelTop, logoY, versionY, emailY;
+};
+constexpr Layout kTall{1106, 736, 896, 496, 526};
+constexpr Layout kNormal{930, 560, 720, 320, 350};
+
+constexpr float kBoxHeight = 700;
+constexpr float kPanelHeight = 308;
+constexpr uint8_t kPanelOpacity = 130;
+constexpr Color3B kPanelColor{120, 120, 120};
+constexpr float kLogoScale = 0.8f;
+constexpr float kVersionSize = 24;
+constexpr Size kVersionBox{600, 400};
+constexpr Color3B kVersionColor{200, 200, 200};
+constexpr Color3B kEmailNormal{230, 230, 230};
+constexpr Color3B kEmailActive{0, 255, 255};
+constexpr int kMenuZOrder = 10;
+constexpr float kOpenTime = 0.3f;
+constexpr float kCloseTime = 0.4f;
+
+const Layout& layout() {
+    return PopWindow::isTall() ? kTall : kNormal;
+}
+
+}  // namespace
+
+AboutLayer* AboutLayer::initWithSEL(Ref* target, WindowCallback actionCallback,
+                                    WindowCallback closeCallback, Color4B dimColor) {
+    return build<AboutLayer>(target, actionCallback, closeCallback, dimColor);
+}
+
+void AboutLayer::onEnter() {
+    PopWindow::onEnter();
+    addPanels();
+    addLogoAndVersion();
+    addMenu();
+    Layer* content = contentLayer();
+    content->setPosition(0, visibleSize().height);
+    content->runAction(EaseExponentialOut::create(MoveTo::create(kOpenTime, {0, 0})));
+}
+
+void AboutLayer::addPanels() {
+    const Size size = visibleSize();
+    box_ = windowBox({size.width * 0.9f, kBoxHeight}, {size.width / 2, layout().boxTop});
+    if (!box_) return;
+    contentLayer()->addChild(box_);
+    NineSliceSprite* panel = NineSliceSprite::createWithSpriteFrameName("bt_buy_gem_4.png");
+    if (!panel) return;
+    panel->setAnchorPoint({0.5f, 1});
+    panel->setPreferredSize({box_->contentSize().width - 20, kPanelHeight});
+    panel->setPosition(size.width / 2, layout().panelTop);
+    panel->setOpacity(kPanelOpacity);
+    panel->setColor(kPanelColor);
+    contentLayer()->addChild(panel);
+}
+
+void AboutLayer::addLogoAndVersion() {
+    const Size size = visibleSize();
+    if (Sprite* logo = Sprite::create("img/logo.png")) {
+        logo->setPosition(size.width / 2, layout().logoY);
+        logo->setScale(kLogoScale);
+        contentLayer()->addChild(logo);
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, "Ferrox tank TD V%s", Util::getAppVersion().c_str());
+    version_ =
+        Label::create(text, "Arial-BoldMT", kVersionSize, kVersionBox, TextAlignment::Center);
+    version_->setColor(kVersionColor);
+    version_->setPosition(size.width / 2, layout().versionY);
+    contentLayer()->addChild(version_);
+}
+
+void AboutLayer::addMenu() {
+    const Size size = visibleSize();
+    Menu* menu = Menu::create();
+    menu->setPosition(0, 0);
+    backItem_ =
+        imageItem("back_0.png", "back_1.png", MenuItemSpriteEx::bind(this, &AboutLayer::onBack));
+    if (backItem_) {
+        const Size item = backItem_->contentSize();
+        backItem_->setPosition(size.width - item.width / 2 + 4, size.height - item.height / 2 + 4);
+        menu->addChild(backItem_);
+    }
+    email_ = MenuItemSpriteEx::itemWithFrameName(
+        "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", "E-MAIL", kEmailNormal, kEmailActive,
+        kEmailActive, {360, 40}, TextAlignment::Center, "Arial-BoldMT", 28,
+        MenuItemSpriteEx::bind(this, &AboutLayer::onEmail));
+    if (email_) {
+        email_->setScaleY(0.8f);
+        email_->setTextScale(1.0f, 1.2f);
+        email_->setTextPositionFineTuning(0, -5);
+        email_->setPosition(size.width / 2, layout().emailY);
+        menu->addChild(email_);
+    }
+    contentLayer()->addChild(menu, kMenuZOrder);
+}
+
+void AboutLayer::sendEmail() {
+    ClickSound::play();
+    Util::sendEmail(nullptr, kSupportEmail, "", "", "");
+}
+
+void AboutLayer::closeCall() {
+    cancelStep(Step::Close);
+    if (isClosing()) return;
+    if (Layer* content = contentLayer()) {
+        content->runAction(EaseExponentialOut::create(
+            MoveTo::create(kCloseTime, {0, visibleSize().height * 0.9f})));
+    }
+    ClickSound::play();
+    PopWindow::closeCall();
+}
