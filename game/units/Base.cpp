@@ -6,7 +6,6 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/GameAi.h"
-#include "game/units/UnitArt.h"
 
 namespace {
 
@@ -45,10 +44,7 @@ int Base::enemyLifeFor(int stage) {
 }
 
 bool Base::initBase(GameAi* /*director*/, bool enemySide, int stage) {
-    const auto size = unitFrameSize(enemySide ? "e_base_1a.png" : "base_1a.png");
-    if (!size) return false;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
+    if (!setSpriteFrame(enemySide ? "e_base_1a.png" : "base_1a.png")) return false;
     setOpacity(0);
     enemy = enemySide;
     life = maxLife = enemySide ? enemyLifeFor(stage) : playerLifeFor(stage);

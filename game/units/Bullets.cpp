@@ -9,7 +9,6 @@
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
 #include "game/units/Move.h"
-#include "game/units/UnitArt.h"
 
 namespace {
 
@@ -70,11 +69,8 @@ bool Bullets::initWithTarget(Elements* s, Elements* t) {
     std::snprintf(name, sizeof name, "%s_bullet_%d_%d.png", s->sidePrefix.c_str(), s->kind,
                   s->level);
     // Check the frame before joining the list, so a failed shot leaves nothing behind.
-    const auto size = unitFrameSize(name);
-    if (!size) return false;
+    if (!setSpriteFrame(name)) return false;
     imageName = name;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
     shooter = s;
     target = t;
     destination = t->position();
@@ -92,13 +88,13 @@ bool Bullets::initWithTarget(Elements* s, Elements* t) {
 }
 
 void Bullets::onEnter() {
-    engine::Node::onEnter();
+    engine::Sprite::onEnter();
     origin = position();
 }
 
 void Bullets::onExit() {
     if (director) director->bulletList.remove(this);
-    engine::Node::onExit();
+    engine::Sprite::onExit();
 }
 
 void Bullets::update(float /*dt*/) {

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/BattleList.h"
 
 class Elements;
 class GameAi;
 
-class Bullets : public engine::Node {
+class Bullets : public engine::Sprite {
   public:
     static constexpr float kSplashRadiusSq = 900;
 

@@ -1,5 +1,6 @@
 #include "game/units/DropItem.h"
 
+#include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
@@ -7,8 +8,6 @@
 #include "game/battle/BagLink.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
-#include "game/units/BattleTweens.h"
-#include "game/units/UnitArt.h"
 
 namespace {
 
@@ -38,10 +37,7 @@ DropItem* DropItem::dropWithCount(int type, int amount, GameAi* director, int de
 bool DropItem::initWithCount(int type, int amount, GameAi* director, int delay) {
     if (type != kDropGold && type != kDropGem) return false;
     const DropLook& look = kLooks[type];
-    const auto size = unitFrameSize(look.frame);
-    if (!size) return false;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
+    if (!setSpriteFrame(look.frame)) return false;
     type_ = type;
     amount_ = amount;
     director_ = director;
@@ -60,12 +56,12 @@ bool DropItem::initWithCount(int type, int amount, GameAi* director, int delay) 
 }
 
 void DropItem::onEnter() {
-    engine::Node::onEnter();
+    engine::Sprite::onEnter();
     auto& random = engine::Random::game();
     const float dx = static_cast<float>(random.range(-kScatter, kScatter));
     const float dy = static_cast<float>(random.range(-kScatter, kScatter));
-    runAction(
-        EasedMoveTo::create(kScatterTime, position() + engine::Vec2{dx, dy}, Ease::ExponentialOut));
+    runAction(engine::EaseExponentialOut::create(
+        engine::MoveTo::create(kScatterTime, position() + engine::Vec2{dx, dy})));
     if (director_) director_->bulletList.add(this);
 }
 

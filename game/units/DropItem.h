@@ -3,14 +3,14 @@
 // second, waits its delay, then flies to its icon on the build bar and
 // credits itself there: gold to the bar, gems to the save store.
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 class BagLink;
 class GameAi;
 
 enum TypeDrop { kDropGold = 0, kDropGem = 1 };
 
-class DropItem : public engine::Node {
+class DropItem : public engine::Sprite {
   public:
     static constexpr float kHomingFraction = 0.14f;
     static constexpr float kArrivalDistanceSq = 256;

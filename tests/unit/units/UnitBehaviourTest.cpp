@@ -7,7 +7,6 @@
 #include "game/units/Enemys.h"
 #include "game/units/Move.h"
 #include "game/units/Plains.h"
-#include "game/units/UnitArt.h"
 #include "game/units/XTrack.h"
 #include "tests/unit/battle/BattleTestSupport.h"
 
@@ -70,6 +69,24 @@ class UnitTest : public BattleFixture {
         return t;
     }
 };
+
+TEST_F(UnitTest, UnitsShowTheirAtlasFramesAndFailWithoutThem) {
+    Battle b = start(1);
+    Plains* tank = Plains::initWithCode(b.director, 3, 7);
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->bodyFrame(), "t_3_7.png");
+    // Sizes come from the atlas, so the gun sits in the middle of the real body.
+    EXPECT_GT(tank->contentSize().width, 0);
+    ASSERT_NE(tank->gun, nullptr);
+    EXPECT_EQ(tank->gun->position(),
+              (Vec2{tank->contentSize().width / 2, tank->contentSize().height / 2}));
+    // Codes and levels without art build nothing.
+    EXPECT_EQ(Plains::initWithCode(b.director, 7, 1), nullptr);
+    EXPECT_EQ(Plains::initWithCode(b.director, 1, 16), nullptr);
+    EXPECT_EQ(Enemys::initWithCode(b.director, 11, 1), nullptr);
+    EXPECT_EQ(Enemys::initWithCode(b.director, 1, 11), nullptr);
+    EXPECT_EQ(DropItem::dropWithCount(2, 5, b.director, 0), nullptr);
+}
 
 TEST_F(UnitTest, TargetingSkipsTheBandEdgesAndKeepsTheEarlierOfEquals) {
     Battle b = start(1);
