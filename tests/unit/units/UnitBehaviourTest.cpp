@@ -38,6 +38,23 @@ TEST(Move, PointToTurnsTheShortWayAcrossNorthAndSnapsAtZero) {
     engine::AutoreleasePool::instance().drain();
 }
 
+TEST(Move, ANodeOnItsPointKeepsItsHeadingAndPlace) {
+    EXPECT_EQ(Move::headingTo({5, 5}, {5, 5}), 0);
+    for (float turn : {0.0f, 0.2f}) {
+        engine::Ptr<engine::Node> n = engine::Node::create();
+        n->setPosition(5, 5);
+        n->setRotation(123);
+        Move::Track(n.get(), {5, 5}, 3, turn);
+        EXPECT_EQ(n->rotation(), 123) << turn;
+        // Turning drives on along the kept heading; straight tracking has nowhere to go.
+        EXPECT_FALSE(std::isnan(n->position().x)) << turn;
+        if (turn == 0) {
+            EXPECT_EQ(n->position(), (Vec2{5, 5}));
+        }
+    }
+    engine::AutoreleasePool::instance().drain();
+}
+
 TEST(Move, TrackDrivesAlongTheHeadingOrStraightAtThePoint) {
     engine::Ptr<engine::Node> n = engine::Node::create();
     Move::Track(n.get(), {30, 40}, 5, 0);
