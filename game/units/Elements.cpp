@@ -14,6 +14,7 @@
 #include "game/units/DropItem.h"
 #include "game/units/EnemyStats.h"
 #include "game/units/Explode.h"
+#include "game/units/FirePatterns.h"
 #include "game/units/Move.h"
 #include "game/units/UnitStats.h"
 #include "game/units/XTrack.h"
@@ -338,6 +339,28 @@ void Elements::attack() {
     if (!ready) return;
     createBullet(0, false, 1.0f, true);
     attackCooldown = fireInterval;
+}
+
+bool Elements::multiShotReady() {
+    if (!target || attackCooldown >= 1 || target->dead) return false;
+    return gun ? aimed : rotateCensor();
+}
+
+bool Elements::targetInRange() const {
+    return targetDistanceSq() < range * range;
+}
+
+bool Elements::burstReady() {
+    if (!target || !(gun ? aimed : rotateCensor())) return false;
+    return targetInRange();
+}
+
+void Elements::fireShots(const Shot* shots, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Shot& s = shots[i];
+        Bullets* b = createBullet(s.offsetX, s.pushed, s.push, s.kick);
+        if (b && s.turn != 0) b->setRotation(rotation() + s.turn);
+    }
 }
 
 Bullets* Elements::createBullet(int offsetX, bool pushForward, float pushDistance, bool /*flag*/) {

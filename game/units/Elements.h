@@ -17,6 +17,7 @@
 class Bullets;
 class GameAi;
 class XTrackGroup;
+struct Shot;
 struct UnitStats;
 
 class Elements : public engine::Sprite {
@@ -110,6 +111,18 @@ class Elements : public engine::Sprite {
     void separateFromCrowd();
     void retarget();
     void returnGun();
+
+    // --- shots of several projectiles (the kinds' firing patterns) ---
+    // A target alive, the cooldown run down (< 1), and aimed: the gun on
+    // target, or without a gun the body facing it.
+    bool multiShotReady();
+    // The target strictly inside range.
+    bool targetInRange() const;
+    // A timed follow-up shot fires only at a target in range while aimed (the
+    // target's death is not its concern).
+    bool burstReady();
+    // Each projectile through createBullet, turned afterwards where asked.
+    void fireShots(const Shot* shots, int count);
 
   private:
     std::string bodyFrame_;

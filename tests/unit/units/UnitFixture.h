@@ -20,6 +20,16 @@ class UnitFixture : public BattleFixture {
         b.director->unscheduleUpdate();
     }
 
+    void TearDown() override {
+        b = Battle{};
+        BattleFixture::TearDown();
+    }
+    // A fresh battle, for one case of a table.
+    void restart() {
+        TearDown();
+        SetUp();
+    }
+
     // Adds a created unit to the field and its list.
     template <class U>
     U* place(U* unit, engine::Vec2 p, bool still = false) {

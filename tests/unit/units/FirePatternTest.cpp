@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "game/units/Bullets.h"
+#include "tests/unit/units/UnitFixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+enum class Family { Tank, Enemy };
+
+struct Row {
+    Family family;
+    int kind;
+    int level;
+    int projectiles;  // per shot, timed follow-ups included
+    double times;     // the share: trunc(attack x times) / over
+    int over;
+    std::vector<float> turns = {};  // of the homing shots, off the shooter's rotation
+};
+
+class FirePatternTest : public UnitFixture {
+  protected:
+    Elements* make(Family family, int kind, int level) {
+        return family == Family::Tank
+                   ? static_cast<Elements*>(Plains::initWithCode(b.director, kind, level))
+                   : Enemys::initWithCode(b.director, kind, level);
+    }
+    Elements* opponentOf(Family family, Vec2 p) {
+        Elements* u = family == Family::Tank ? static_cast<Elements*>(enemyAt(p, 1, 1, true))
+                                             : plainAt(p, 1, 1, true);
+        u->life = u->maxLife = 1 << 28;
+        return u;
+    }
+};
+
+// One shot of each kind and level range, facing a target straight ahead
+// inside its range: how many projectiles leave and what each one carries.
+TEST_F(FirePatternTest, ProjectilesPerShotAndTheirShareOfTheAttack) {
+    const Row rows[] = {
+        // Light tank: one quarter shot, then bursts that grow with level.
+        {Family::Tank, 1, 1, 1, 0.25, 1}, {Family::Tank, 1, 2, 1, 0.25, 1},
+        {Family::Tank, 1, 3, 2, 0.5, 1},  {Family::Tank, 1, 5, 2, 0.5, 1},
+        {Family::Tank, 1, 6, 3, 0.33, 1}, {Family::Tank, 1, 8, 3, 0.33, 1},
+        {Family::Tank, 1, 9, 4, 0.25, 1}, {Family::Tank, 1, 15, 4, 0.25, 1},
+        {Family::Tank, 2, 4, 1, 1, 1},    {Family::Tank, 3, 7, 1, 1, 1},
+        {Family::Tank, 3, 8, 2, 0.5, 1},  {Family::Tank, 3, 15, 2, 0.5, 1},
+        {Family::Tank, 4, 9, 1, 1, 1},    {Family::Tank, 5, 1, 1, 1, 1},
+        {Family::Tank, 6, 15, 1, 1, 1},  // one volley; its missiles share it out
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "family " << static_cast<int>(row.family) << " kind "
+                                        << row.kind << " level " << row.level);
+        restart();
+        Elements* shooter = make(row.family, row.kind, row.level);
+        ASSERT_NE(shooter, nullptr);
+        const int tableAttack = shooter->attackPower;
+        place(shooter, {320, 1200}, true);
+        const int share = static_cast<int>(tableAttack * row.times) / row.over;
+        EXPECT_EQ(shooter->attackPower, share);
+        shooter->target = opponentOf(row.family, {320, 1200 + 0.9f * shooter->range});
+        shooter->aimed = true;
+        shooter->attackCooldown = 0;
+        Shots shots(*b.director);
+        shooter->attack();
+        EXPECT_EQ(shooter->attackCooldown, shooter->fireInterval);
+        runWatching(shots, 26);
+        const auto fired = shots.of<Bullets>();
+        EXPECT_EQ(static_cast<int>(fired.size()), row.projectiles);
+        std::vector<float> turns;
+        for (Bullets* shot : fired) {
+            EXPECT_EQ(shot->attackPower, share);
+            const float turn = shot->rotation() - shooter->rotation();
+            if (turn != 0) turns.push_back(turn);
+        }
+        // Homing shots start off turned; the others head for their target anyway.
+        if (!row.turns.empty()) {
+            std::sort(turns.begin(), turns.end());
+            std::vector<float> expected = row.turns;
+            std::sort(expected.begin(), expected.end());
+            EXPECT_EQ(turns, expected);
+        }
+    }
+}
+
+}  // namespace
