@@ -42,14 +42,51 @@ class FirePatternTest : public UnitFixture {
 TEST_F(FirePatternTest, ProjectilesPerShotAndTheirShareOfTheAttack) {
     const Row rows[] = {
         // Light tank: one quarter shot, then bursts that grow with level.
-        {Family::Tank, 1, 1, 1, 0.25, 1}, {Family::Tank, 1, 2, 1, 0.25, 1},
-        {Family::Tank, 1, 3, 2, 0.5, 1},  {Family::Tank, 1, 5, 2, 0.5, 1},
-        {Family::Tank, 1, 6, 3, 0.33, 1}, {Family::Tank, 1, 8, 3, 0.33, 1},
-        {Family::Tank, 1, 9, 4, 0.25, 1}, {Family::Tank, 1, 15, 4, 0.25, 1},
-        {Family::Tank, 2, 4, 1, 1, 1},    {Family::Tank, 3, 7, 1, 1, 1},
-        {Family::Tank, 3, 8, 2, 0.5, 1},  {Family::Tank, 3, 15, 2, 0.5, 1},
-        {Family::Tank, 4, 9, 1, 1, 1},    {Family::Tank, 5, 1, 1, 1, 1},
+        {Family::Tank, 1, 1, 1, 0.25, 1},
+        {Family::Tank, 1, 2, 1, 0.25, 1},
+        {Family::Tank, 1, 3, 2, 0.5, 1},
+        {Family::Tank, 1, 5, 2, 0.5, 1},
+        {Family::Tank, 1, 6, 3, 0.33, 1},
+        {Family::Tank, 1, 8, 3, 0.33, 1},
+        {Family::Tank, 1, 9, 4, 0.25, 1},
+        {Family::Tank, 1, 15, 4, 0.25, 1},
+        {Family::Tank, 2, 4, 1, 1, 1},
+        {Family::Tank, 3, 7, 1, 1, 1},
+        {Family::Tank, 3, 8, 2, 0.5, 1},
+        {Family::Tank, 3, 15, 2, 0.5, 1},
+        {Family::Tank, 4, 9, 1, 1, 1},
+        {Family::Tank, 5, 1, 1, 1, 1},
         {Family::Tank, 6, 15, 1, 1, 1},  // one volley; its missiles share it out
+        // Mobile enemies.
+        {Family::Enemy, 1, 3, 1, 1, 1},
+        {Family::Enemy, 1, 4, 2, 0.5, 1},
+        {Family::Enemy, 1, 6, 2, 0.5, 1},
+        {Family::Enemy, 1, 7, 3, 0.33, 1},
+        {Family::Enemy, 1, 10, 3, 0.33, 1},
+        {Family::Enemy, 2, 5, 1, 1, 1},
+        {Family::Enemy, 2, 6, 2, 0.5, 1},
+        {Family::Enemy, 3, 6, 1, 1, 1},
+        {Family::Enemy, 3, 7, 2, 1, 2},
+        {Family::Enemy, 4, 10, 1, 1, 1},
+        {Family::Enemy, 5, 4, 1, 1, 1},
+        {Family::Enemy, 5, 5, 2, 1, 2},
+        {Family::Enemy, 5, 7, 2, 1, 2},
+        {Family::Enemy, 5, 8, 3, 1, 3},
+        {Family::Enemy, 6, 1, 2, 1, 2},
+        {Family::Enemy, 6, 4, 2, 1, 2},
+        {Family::Enemy, 6, 5, 3, 1, 3},
+        {Family::Enemy, 6, 8, 4, 1, 4},
+        {Family::Enemy, 7, 2, 2, 1, 2},
+        {Family::Enemy, 7, 3, 3, 1, 3},
+        {Family::Enemy, 7, 6, 3, 1, 3},
+        {Family::Enemy, 7, 7, 4, 1, 4},
+        {Family::Enemy, 8, 5, 1, 1, 1},
+        {Family::Enemy, 9, 1, 1, 1, 1},
+        {Family::Enemy, 10, 1, 2, 1, 2, {-100, 100}},
+        {Family::Enemy, 10, 2, 2, 1, 2, {-100, 100}},
+        {Family::Enemy, 10, 3, 3, 1, 3, {-100, 100}},
+        {Family::Enemy, 10, 7, 4, 1, 4, {-100, -50, 50, 100}},
+        {Family::Enemy, 10, 10, 4, 1, 4, {-100, -50, 50, 100}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "family " << static_cast<int>(row.family) << " kind "
@@ -73,7 +110,7 @@ TEST_F(FirePatternTest, ProjectilesPerShotAndTheirShareOfTheAttack) {
         std::vector<float> turns;
         for (Bullets* shot : fired) {
             EXPECT_EQ(shot->attackPower, share);
-            const float turn = shot->rotation() - shooter->rotation();
+            const float turn = shots.launchRotation[shot] - shooter->rotation();
             if (turn != 0) turns.push_back(turn);
         }
         // Homing shots start off turned; the others head for their target anyway.
@@ -84,6 +121,17 @@ TEST_F(FirePatternTest, ProjectilesPerShotAndTheirShareOfTheAttack) {
             EXPECT_EQ(turns, expected);
         }
     }
+}
+
+TEST_F(FirePatternTest, AMultiShotAtTheRangeEdgeFiresNothingButStillWaits) {
+    Enemys* shooter = enemyAt({320, 1200}, 6, 1, true);
+    shooter->target = opponentOf(Family::Enemy, {320, 1200 + shooter->range});
+    shooter->aimed = true;
+    Shots shots(*b.director);
+    shooter->attack();
+    runWatching(shots, 2);
+    EXPECT_TRUE(shots.of<Bullets>().empty());
+    EXPECT_EQ(shooter->attackCooldown, shooter->fireInterval);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // with their own per-frame update off, so they neither drive nor fire unless
 // the test makes them.
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -60,9 +61,12 @@ class UnitFixture : public BattleFixture {
         std::vector<engine::Ptr<engine::Node>> seen;
         std::vector<engine::Ptr<engine::Node>> old;
         std::set<const engine::Node*> known;
+        std::map<const engine::Node*, float> launchRotation;
         void poll(const GameAi& ai) {
             for (const auto& n : ai.bulletList) {
-                if (known.insert(n.get()).second) seen.push_back(n);
+                if (!known.insert(n.get()).second) continue;
+                seen.push_back(n);
+                launchRotation[n.get()] = n->rotation();
             }
         }
         template <class T>
