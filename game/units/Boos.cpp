@@ -11,8 +11,7 @@
 #include "game/units/UnitStats.h"
 
 namespace {
-constexpr int kFirstDelay = 40;
-constexpr int kDelayStep = 12;
+constexpr int kGoldPiles = 3;
 }  // namespace
 
 Boos* Boos::initWithCode(GameAi* ai, int code) {
@@ -50,23 +49,6 @@ void Boos::die() {
 
 void Boos::dropItem() {
     const auto row = bossTableRow(kind);
-    if (!row || !director || !director->map()) return;
-    auto& random = engine::Random::game();
-    engine::Node* layer = director->map()->unitLayer();
-    auto spawn = [&](int type, int amount, int i) {
-        DropItem* d = DropItem::dropWithCount(type, amount, director, kFirstDelay + kDelayStep * i);
-        if (!d || !layer) return;
-        d->setPosition(position());
-        layer->addChild(d);
-    };
-    const int n = static_cast<int>(random.range(3, 5));
-    const int a = row->goldDropTotal / n;
-    for (int i = 0; i < n; ++i) {
-        spawn(kDropGold, a + static_cast<int>(random.range(-0.1 * a, 0.1 * a)), i);
-    }
-    const int m = static_cast<int>(random.range(3, 5));
-    const int b = row->gemDropBase / m / 2;
-    for (int i = 0; i < m; ++i) {
-        spawn(kDropGem, b + static_cast<int>(random.range(-0.1 * b, 0.1 * b)), i);
-    }
+    if (!row) return;
+    DropItem::dropPiles(director, position(), row->goldDropTotal, row->gemDropBase, kGoldPiles);
 }

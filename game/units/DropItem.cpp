@@ -6,6 +6,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BagLink.h"
+#include "game/battle/BattleMap.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr float kScatter = 60;
 constexpr float kScatterTime = 1;
 constexpr float kScale = 0.6f;
+constexpr int kFirstPileDelay = 40;
+constexpr int kPileDelayStep = 12;
 
 struct DropLook {
     const char* frame;
@@ -32,6 +35,27 @@ DropItem* DropItem::dropWithCount(int type, int amount, GameAi* director, int de
     }
     d->autorelease();
     return d;
+}
+
+void DropItem::dropPiles(GameAi* director, engine::Vec2 at, int goldTotal, int gemBase,
+                         int minPiles) {
+    engine::Node* layer = director && director->map() ? director->map()->unitLayer() : nullptr;
+    if (!layer) return;
+    auto& random = engine::Random::game();
+    const auto drop = [&](int type, int perPile, int piles) {
+        for (int i = 0; i < piles; ++i) {
+            const int spread = static_cast<int>(random.range(-0.1 * perPile, 0.1 * perPile));
+            DropItem* d = dropWithCount(type, perPile + spread, director,
+                                        kFirstPileDelay + kPileDelayStep * i);
+            if (!d) continue;
+            d->setPosition(at);
+            layer->addChild(d);
+        }
+    };
+    const int n = static_cast<int>(random.range(minPiles, minPiles + 2));
+    drop(kDropGold, goldTotal / n, n);
+    const int m = static_cast<int>(random.range(minPiles, minPiles + 2));
+    drop(kDropGem, gemBase / m / 2, m);
 }
 
 bool DropItem::initWithCount(int type, int amount, GameAi* director, int delay) {

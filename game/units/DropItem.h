@@ -17,6 +17,12 @@ class DropItem : public engine::Sprite {
 
     // `delay` 0 picks 50..79 frames.
     static DropItem* dropWithCount(int type, int amount, GameAi* director, int delay);
+    // The loot of a guard or boss, at `at` on the map's unit layer: the gold
+    // total split over `minPiles` or one more pickups, then gems from the gem
+    // base split the same way and halved, each pile ±10 %; pickup i of each
+    // kind waits 40 + 12 × i frames.
+    static void dropPiles(GameAi* director, engine::Vec2 at, int goldTotal, int gemBase,
+                          int minPiles);
     bool initWithCount(int type, int amount, GameAi* director, int delay);
 
     void onEnter() override;

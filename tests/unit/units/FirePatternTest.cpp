@@ -10,7 +10,7 @@ namespace {
 
 using engine::Vec2;
 
-enum class Family { Tank, Enemy };
+enum class Family { Tank, Enemy, Guard };
 
 struct Row {
     Family family;
@@ -25,13 +25,25 @@ struct Row {
 class FirePatternTest : public UnitFixture {
   protected:
     Elements* make(Family family, int kind, int level) {
-        return family == Family::Tank
-                   ? static_cast<Elements*>(Plains::initWithCode(b.director, kind, level))
-                   : Enemys::initWithCode(b.director, kind, level);
+        switch (family) {
+            case Family::Tank:
+                return Plains::initWithCode(b.director, kind, level);
+            case Family::Enemy:
+                return Enemys::initWithCode(b.director, kind, level);
+            case Family::Guard:
+                return FixedEnemy::initWithCode(b.director, kind, level);
+        }
+        return nullptr;
+    }
+    // Guns on target: a turret on its rest point, a guard's gun turned to it.
+    static void aim(Elements* shooter) {
+        shooter->aimed = true;
+        if (auto* guard = dynamic_cast<FixedEnemy*>(shooter)) guard->gunSprite->setRotation(0);
     }
     Elements* opponentOf(Family family, Vec2 p) {
         Elements* u = family == Family::Tank ? static_cast<Elements*>(enemyAt(p, 1, 1, true))
                                              : plainAt(p, 1, 1, true);
+        u->defence = 0;
         u->life = u->maxLife = 1 << 28;
         return u;
     }
@@ -87,6 +99,18 @@ TEST_F(FirePatternTest, ProjectilesPerShotAndTheirShareOfTheAttack) {
         {Family::Enemy, 10, 3, 3, 1, 3, {-100, 100}},
         {Family::Enemy, 10, 7, 4, 1, 4, {-100, -50, 50, 100}},
         {Family::Enemy, 10, 10, 4, 1, 4, {-100, -50, 50, 100}},
+        // Guards, at the level the map gives them.
+        {Family::Guard, 1, 10, 1, 1, 1},
+        {Family::Guard, 2, 10, 2, 1, 2},
+        {Family::Guard, 3, 10, 2, 1, 2},
+        {Family::Guard, 4, 10, 1, 1, 1},
+        {Family::Guard, 5, 10, 1, 1, 1},
+        {Family::Guard, 6, 10, 2, 1, 2},
+        {Family::Guard, 7, 10, 1, 1, 1},
+        {Family::Guard, 8, 10, 1, 1, 1},
+        {Family::Guard, 9, 10, 1, 1, 1},
+        {Family::Guard, 10, 10, 2, 1, 2},
+        {Family::Guard, 11, 10, 6, 1, 5},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "family " << static_cast<int>(row.family) << " kind "
@@ -99,12 +123,12 @@ TEST_F(FirePatternTest, ProjectilesPerShotAndTheirShareOfTheAttack) {
         const int share = static_cast<int>(tableAttack * row.times) / row.over;
         EXPECT_EQ(shooter->attackPower, share);
         shooter->target = opponentOf(row.family, {320, 1200 + 0.9f * shooter->range});
-        shooter->aimed = true;
+        aim(shooter);
         shooter->attackCooldown = 0;
         Shots shots(*b.director);
         shooter->attack();
         EXPECT_EQ(shooter->attackCooldown, shooter->fireInterval);
-        runWatching(shots, 26);
+        runWatching(shots, 30);
         const auto fired = shots.of<Bullets>();
         EXPECT_EQ(static_cast<int>(fired.size()), row.projectiles);
         std::vector<float> turns;

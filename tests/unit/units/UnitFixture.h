@@ -10,6 +10,7 @@
 
 #include "game/units/Bullets.h"
 #include "game/units/Enemys.h"
+#include "game/units/FixedEnemy.h"
 #include "game/units/Plains.h"
 #include "tests/unit/battle/BattleTestSupport.h"
 
@@ -38,7 +39,9 @@ class UnitFixture : public BattleFixture {
         if (!unit) return nullptr;
         unit->setPosition(p);
         b.map->unitLayer()->addChild(unit);
-        (unit->enemy ? b.director->enemyList : b.director->plainList).add(unit);
+        // Guards join their list by themselves as they enter.
+        auto& list = unit->enemy ? b.director->enemyList : b.director->plainList;
+        if (!list.contains(unit)) list.add(unit);
         if (still) unit->unscheduleUpdate();
         return unit;
     }
@@ -47,6 +50,10 @@ class UnitFixture : public BattleFixture {
     }
     Plains* plainAt(engine::Vec2 p, int kind = 1, int level = 1, bool still = false) {
         return place(Plains::initWithCode(b.director, kind, level), p, still);
+    }
+
+    FixedEnemy* guardAt(engine::Vec2 p, int kind, bool still = false) {
+        return place(FixedEnemy::initWithCode(b.director, kind, FixedEnemy::kMapLevel), p, still);
     }
 
     // Collects every projectile-list member the battle creates from now on,
