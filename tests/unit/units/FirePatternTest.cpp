@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/units/Boos.h"
 #include "game/units/Bullets.h"
 #include "tests/unit/units/UnitFixture.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 using engine::Vec2;
 
-enum class Family { Tank, Enemy, Guard };
+enum class Family { Tank, Enemy, Guard, Boss };
 
 struct Row {
     Family family;
@@ -32,6 +33,8 @@ class FirePatternTest : public UnitFixture {
                 return Enemys::initWithCode(b.director, kind, level);
             case Family::Guard:
                 return FixedEnemy::initWithCode(b.director, kind, level);
+            case Family::Boss:
+                return Boos::initWithCode(b.director, kind);
         }
         return nullptr;
     }
@@ -111,6 +114,17 @@ TEST_F(FirePatternTest, ProjectilesPerShotAndTheirShareOfTheAttack) {
         {Family::Guard, 9, 10, 1, 1, 1},
         {Family::Guard, 10, 10, 2, 1, 2},
         {Family::Guard, 11, 10, 6, 1, 5},
+        // Bosses, always at level 10 (their attack spread is their own).
+        {Family::Boss, 1, 10, 2, 0.5, 1},
+        {Family::Boss, 2, 10, 2, 0.5, 1},
+        {Family::Boss, 3, 10, 6, 1, 6},
+        {Family::Boss, 4, 10, 1, 1, 1},
+        {Family::Boss, 5, 10, 3, 1, 3},
+        {Family::Boss, 6, 10, 1, 1, 1},
+        {Family::Boss, 7, 10, 3, 1, 3},
+        {Family::Boss, 8, 10, 2, 1, 2},
+        {Family::Boss, 9, 10, 1, 1, 1},
+        {Family::Boss, 10, 10, 5, 1, 5, {-100, -50, 50, 100}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "family " << static_cast<int>(row.family) << " kind "

@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "game/units/Boos.h"
+#include "game/units/BossStats.h"
 #include "game/units/DropItem.h"
 #include "game/units/GuardStats.h"
 #include "tests/unit/units/UnitFixture.h"
@@ -62,19 +64,25 @@ TEST_F(GuardAndBossTest, GuardAndBossLootPilesAndTheirDelays) {
         int gemBase;
     };
     const auto guardRow = *guardTableRow(9);
-    const Case cases[] = {{"guard kind 9", 2, guardRow.goldDropTotal, guardRow.gemDropBase}};
+    const auto bossRow = *bossTableRow(4);
+    const Case cases[] = {{"guard kind 9", 2, guardRow.goldDropTotal, guardRow.gemDropBase},
+                          {"boss kind 4", 3, bossRow.goldDropTotal, bossRow.gemDropBase}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::set<int> pileCounts;
         for (int round = 0; round < 12; ++round) {
+            const bool boss = c.fewestPiles == 3;
             const int craters = b.map->craters();
             const int kills = b.director->killCount();
-            Elements* unit = guardAt({320, 1500}, 9, true);
+            Elements* unit = boss ? static_cast<Elements*>(
+                                        place(Boos::initWithCode(b.director, 4), {320, 1500}, true))
+                                  : guardAt({320, 1500}, 9, true);
             Shots loot(*b.director);
             unit->die();
             loot.poll(*b.director);
-            EXPECT_EQ(b.director->killCount(), kills + 1);
-            EXPECT_EQ(b.map->craters(), craters);
+            // A boss is a big kill as well; only a boss leaves a crater.
+            EXPECT_EQ(b.director->killCount(), kills + (boss ? 2 : 1));
+            EXPECT_EQ(b.map->craters(), craters + (boss ? 1 : 0));
             for (int type : {kDropGold, kDropGem}) {
                 std::vector<DropItem*> piles;
                 for (DropItem* d : loot.of<DropItem>()) {

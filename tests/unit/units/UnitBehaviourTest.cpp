@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "game/units/Boos.h"
 #include "game/units/DropItem.h"
 #include "game/units/Enemys.h"
 #include "game/units/Move.h"
@@ -97,6 +98,9 @@ TEST_F(UnitTest, UnitsShowTheirAtlasFramesAndFailWithoutThem) {
     ASSERT_NE(tank->gun, nullptr);
     EXPECT_EQ(tank->gun->position(),
               (Vec2{tank->contentSize().width / 2, tank->contentSize().height / 2}));
+    // Bosses without a gun frame aim with their body.
+    EXPECT_NE(Boos::initWithCode(b.director, 1)->gun, nullptr);
+    EXPECT_EQ(Boos::initWithCode(b.director, 4)->gun, nullptr);
     // Codes and levels without art build nothing.
     EXPECT_EQ(Plains::initWithCode(b.director, 7, 1), nullptr);
     EXPECT_EQ(Plains::initWithCode(b.director, 1, 16), nullptr);
