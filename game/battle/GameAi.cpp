@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/BagLink.h"
 #include "game/battle/BattleMap.h"
+#include "game/battle/HudLink.h"
 #include "game/data/Data.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Boos.h"
@@ -42,7 +43,6 @@ constexpr float kBossY = 3.3f;
 constexpr float kEndTipDelay = 1.2f;
 constexpr int kMakerMoveTag = 9999;
 constexpr int kNewSlot = 255;
-constexpr int kHudTag = 794;
 
 engine::Size design() {
     return engine::Director::instance().designSize();
@@ -414,8 +414,10 @@ void GameAi::endGame() {
     }
     schedule(
         "endTip", [this](float) { endTip(); }, kEndTipDelay);
-    // The HUD (tag 794) switches off its pause button here once it exists.
-    (void)kHudTag;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (auto* hud = scene ? dynamic_cast<HudLink*>(scene->getChildByTag(HudLink::kTag)) : nullptr) {
+        hud->setMenuCanTouch(false);
+    }
 }
 
 void GameAi::endTip() {
