@@ -77,7 +77,6 @@ TitleTrace runTitle() {
     battle->addChild(title);
     engine::Director::instance().runWithScene(battle.get());
     TitleTrace t;
-    float lastScale = 0;
     for (int f = 1; f <= 90; ++f) {
         engine::Director::instance().tick(nullptr);
         const float now = f * kFrame;
@@ -88,20 +87,20 @@ TitleTrace runTitle() {
         if (!t.started && battle->starts > 0) {
             t.started = now;
             t.dimAtStart = title->backdrop()->opacity();
-            t.boxScaleAtStart = lastScale = s;
+            t.boxScaleAtStart = s;
         }
         if (t.started && std::abs(now - (*t.started + 0.25f)) < kFrame / 2)
             t.dimHalfwayThroughFade = title->backdrop()->opacity();
         if (!t.removed && !title->parent()) t.removed = now;
     }
     t.startsAtEnd = battle->starts;
-    (void)lastScale;
     return t;
 }
 
 TEST_F(BattleHudTest, TitleGrowsShowsShrinksThenStartsTheBattleOnceAsTheDimmingFades) {
     const TitleTrace t = runTitle();
-    // Each step may land on the frame after its moment, never earlier.
+    // Each step may land a frame or two after its moment (timers and actions
+    // take whole frames), never earlier.
     const float grow = MissionTitle::kGrowDelay;
     const float grown = grow + MissionTitle::kGrowTime;
     const float shrink = grown + MissionTitle::kShownTime;
