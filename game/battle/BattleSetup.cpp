@@ -1,6 +1,7 @@
 #include "game/battle/BattleSetup.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/GameAi.h"
 #include "game/battle/StandInBattle.h"
 #include "game/data/Data.h"
@@ -10,10 +11,38 @@ namespace {
 constexpr int kMapZ = 0;
 constexpr int kDirectorZ = 1;
 constexpr int kBagZ = 2;
+
+constexpr const char* kBattleAtlases[] = {
+    "img/allBt.plist",
+    "img/tanks.plist",
+    "img/enemys.plist",
+    "img/icons.plist",
+    "img/battle.plist",
+    "img/p_bullets.plist",
+    "img/e_bullets.plist",
+    "img/playerBag.plist",
+    "img/bases.plist",
+    "img/bombs.plist",
+    "img/explodes/explode_A.plist",
+    "img/explodes/explode_B.plist",
+    "img/explodes/explode_C.plist",
+    "img/explodes/plainFire.plist",
+    "img/medal.plist",
+};
+
 }  // namespace
+
+bool loadBattleAtlases() {
+    bool all = true;
+    for (const char* atlas : kBattleAtlases) {
+        all = engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas) && all;
+    }
+    return all;
+}
 
 Battle buildBattle(engine::Scene* scene, int stage) {
     Data::SAVE(KEY_MISSION, Data::i2s(stage));
+    loadBattleAtlases();
     Battle b;
     b.map = StandInMap::create(stage);
     b.bag = StandInBag::create();

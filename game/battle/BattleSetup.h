@@ -37,7 +37,12 @@ struct BattleReport {
     int peakBombs = 0;
 };
 
-// Sets the mission (save key 15) to `stage` and adds the battle to `scene`;
-// the battle starts when the scene runs.
+// Loads every atlas a battle's units, projectiles and effects draw from, the
+// list the battle scene loads; false if any is missing. Needs the asset root
+// and a renderer to load textures through.
+bool loadBattleAtlases();
+
+// Sets the mission (save key 15) to `stage`, loads the battle atlases and adds
+// the battle to `scene`; the battle starts when the scene runs.
 Battle buildBattle(engine::Scene* scene, int stage);
 BattleReport reportOf(const Battle& battle);

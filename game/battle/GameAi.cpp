@@ -2,16 +2,20 @@
 
 #include <array>
 
+#include "engine/action/Actions.h"
+#include "engine/action/ProgressFromTo.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/BagLink.h"
 #include "game/battle/BattleMap.h"
+#include "game/battle/HudLink.h"
 #include "game/data/Data.h"
 #include "game/units/BattleSound.h"
-#include "game/units/BattleTweens.h"
 #include "game/units/Boos.h"
 #include "game/units/Elements.h"
 #include "game/units/Enemys.h"
@@ -39,7 +43,6 @@ constexpr float kBossY = 3.3f;
 constexpr float kEndTipDelay = 1.2f;
 constexpr int kMakerMoveTag = 9999;
 constexpr int kNewSlot = 255;
-constexpr int kHudTag = 794;
 
 engine::Size design() {
     return engine::Director::instance().designSize();
@@ -224,19 +227,16 @@ void GameAi::createBoos() {
     b->setRotation(180);
     placeOnField(b, kBossY);
     enemyList.add(b);
-    // Stand-in for the warning sprite's fade and blink: the sprite and its timing.
     engine::Scene* scene = engine::Director::instance().runningScene();
-    engine::Vec2 warningAt{b->position().x, 0.91f * design().height};
-    if (scene) {
-        engine::Node* warning = engine::Node::create();
-        warning->setName("icon_warning.png");
+    const engine::Vec2 warningAt{b->position().x, 0.91f * design().height};
+    engine::Sprite* warning = engine::Sprite::createWithSpriteFrameName("icon_warning.png");
+    if (scene && warning) {
         warning->setOpacity(0);
         warning->setPosition(warningAt);
         scene->addChild(warning);
-        warning->runAction(CallAfter::create(0.3f + 3 + 0.4f, [warning] {
-            engine::Ptr<engine::Node> keep(warning);
-            warning->removeFromParent(true);
-        }));
+        warning->runAction(engine::Sequence::create(
+            {engine::FadeTo::create(0.3f, 255), engine::Blink::create(3, 6),
+             engine::FadeOut::create(0.4f), engine::RemoveSelf::create()}));
     }
     playBattleEffect("sound/boos_warning.mp3");
     if (!Data::GET_HAVE_TUTORIAL(5) && map_) map_->tutorial_boos(warningAt);
@@ -265,8 +265,8 @@ void GameAi::makersAnm() {
         if (slot->second == i) continue;
         slot->second = i;
         maker->stopActionByTag(kMakerMoveTag);
-        engine::Action* move =
-            EasedMoveTo::create(0.4f, makerSlots[static_cast<size_t>(i)], Ease::ExponentialOut);
+        engine::Action* move = engine::EaseExponentialOut::create(
+            engine::MoveTo::create(0.4f, makerSlots[static_cast<size_t>(i)]));
         move->setTag(kMakerMoveTag);
         maker->runAction(move);
     }
@@ -314,14 +314,20 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
         if (weaponHooks.setSelected) weaponHooks.setSelected(button, false);
         if (weaponHooks.setTouchEnabled) weaponHooks.setTouchEnabled(button, false);
         const int level = Data::LOAD(static_cast<KEYS>(KEY_BOMB_COUNT_3 + kind));
-        // Stand-in for the radial cooldown indicator: same parent, list and end.
-        engine::Node* indicator = engine::Node::create();
-        indicator->setName("progressImg2.png");
-        button->addChild(indicator);
-        effectList.add(indicator);
-        indicator->runAction(
-            CallAfter::create(BOMB_COOLDOWN(kind, level),
-                              [this, indicator, button] { cooldownCompleted(indicator, button); }));
+        if (engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("progressImg2.png")) {
+            engine::ProgressTimer* indicator = engine::ProgressTimer::create(face);
+            indicator->setType(engine::ProgressTimer::Type::Radial);
+            indicator->setReverseDirection(true);
+            indicator->setPercentage(100);
+            indicator->setPosition(button->contentSize().width * 0.5f,
+                                   button->contentSize().height * 0.5f);
+            button->addChild(indicator);
+            effectList.add(indicator);
+            indicator->runAction(engine::Sequence::create(
+                {engine::ProgressFromTo::create(BOMB_COOLDOWN(kind, level), 100, 0),
+                 engine::CallFunc::create(
+                     [this, indicator, button] { cooldownCompleted(indicator, button); })}));
+        }
     }
     if (plBag_) plBag_->setButtonStatus();
 }
@@ -411,8 +417,10 @@ void GameAi::endGame() {
     }
     schedule(
         "endTip", [this](float) { endTip(); }, kEndTipDelay);
-    // The HUD (tag 794) switches off its pause button here once it exists.
-    (void)kHudTag;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (auto* hud = scene ? dynamic_cast<HudLink*>(scene->getChildByTag(HudLink::kTag)) : nullptr) {
+        hud->setMenuCanTouch(false);
+    }
 }
 
 void GameAi::endTip() {

@@ -1,7 +1,10 @@
 #include "game/battle/StandInBattle.h"
 
 #include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/GameAi.h"
 #include "game/units/Base.h"
+#include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
 
 namespace {
@@ -32,6 +35,15 @@ StandInMap::StandInMap(int stage) {
     enemyBase_->setPosition(0.5f * d.width, static_cast<float>(length - kEnemyBaseFromTop));
     units_->addChild(playerBase_.get());
     units_->addChild(enemyBase_.get());
+}
+
+void StandInMap::createFixedEnemy(int kind, engine::Vec2 point) {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    auto* ai = scene ? dynamic_cast<GameAi*>(scene->getChildByTag(GameAi::kTag)) : nullptr;
+    FixedEnemy* guard = FixedEnemy::initWithCode(ai, kind < 1 ? 1 : kind, FixedEnemy::kMapLevel);
+    if (!guard) return;
+    guard->setPosition(2 * point.x, 2 * point.y);
+    units_->addChild(guard);
 }
 
 Elements* StandInMap::playerBase() {

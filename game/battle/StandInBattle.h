@@ -1,9 +1,9 @@
 #pragma once
 // The least of the battle screen the battle core needs to run headless, until
 // the real screen arrives: a map with a unit layer, the track pool and both
-// headquarters that counts craters and boss tutorials, and a build bar that
-// only counts its gold. Tests, the benchmark and the host's `--stage` run use
-// them; the battle screen's `Background` and `PlayerBagLayer` replace them.
+// headquarters that counts craters and boss tutorials and places guards where
+// it is told, and a build bar that only counts its gold. Tests, the benchmark and the host's
+// `--stage` run use them; the battle screen's `Background` and `PlayerBagLayer` replace them.
 
 #include "engine/scene/Layer.h"
 #include "game/battle/BagLink.h"
@@ -19,6 +19,9 @@ class StandInMap : public engine::Layer, public BattleMap {
     Elements* playerBase() override;
     Elements* enemyBase() override;
     void makeCrater(engine::Vec2, bool) override { ++craters_; }
+    // Places a guard of `kind` at twice the half-size point `point`, as the
+    // map places a mission's guards, for the director in the running scene.
+    void createFixedEnemy(int kind, engine::Vec2 point);
     void tutorial_boos(engine::Vec2) override { ++bossTutorials_; }
 
     int craters() const { return craters_; }

@@ -4,8 +4,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/BattleLayer.h"
+#include "game/screens/battle/MiniMap.h"
+#include "game/screens/battle/MissionTitle.h"
+#include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/Globals.h"
-#include "game/shell/StandIn.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ bool BattleScene::init() {
     setName("BattleScene");
     loadAtlases();
     screen_ = BattleScreen::build(this, Data::LOAD(KEY_MISSION));
-    addChild(StandIn::missionTitle([this] { gameStart(); }));
+    if (MissionTitle* title = MissionTitle::layer()) addChild(title);
     if (engine::Audio::shared().musicVolume() > 0) {
         engine::Audio::shared().playMusic("sound/music_battle.mp3", true);
     }
@@ -57,8 +60,15 @@ bool BattleScene::init() {
 
 void BattleScene::gameStart() {
     Globals::instance()->setGameRunning(true);
-    addChild(StandIn::miniMap(), 0, StandIn::kTagMiniMap);
-    addChild(StandIn::battleLayer(), 0, StandIn::kTagBattleLayer);
+    MiniMap* miniMap = MiniMap::layer(screen_.director, screen_.map);
+    if (miniMap) addChild(miniMap, 0, MiniMap::kTag);
+    if (BattleLayer* hud = BattleLayer::layer(screen_.director))
+        addChild(hud, 0, BattleLayer::kTag);
+    // The support button waits under the stage name for the bar to slide up.
+    if (miniMap && miniMap->stageNameBox()) {
+        screen_.bar->setAidButton(miniMap->centerBottomInWorld(),
+                                  miniMap->stageNameBox()->contentSize().height);
+    }
     screen_.gameStart();
 }
 

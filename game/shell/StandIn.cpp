@@ -26,25 +26,17 @@ engine::Layer* StandIn::missionLayer() {
     return named("MissionLayer");
 }
 
-engine::Layer* StandIn::missionTitle(std::function<void()> gameStart) {
-    constexpr float kUntilFadeOut = 0.4f + 0.2f + 0.8f + 0.15f;
-    engine::Layer* title = named("MissionTitle");
-    title->scheduleOnce(
-        "gameStart",
-        [title, gameStart = std::move(gameStart)](float) {
-            gameStart();
-            title->removeFromParent(true);
+engine::Layer* StandIn::battleOptionLayer(std::function<void()> /*languageChanged*/,
+                                          std::function<void()> close, engine::Color4B /*dim*/) {
+    engine::Layer* options = named("OptionLayer");
+    options->scheduleOnce(
+        "close",
+        [options, close = std::move(close)](float) {
+            if (close) close();
+            options->removeFromParent(true);
         },
-        kUntilFadeOut);
-    return title;
-}
-
-engine::Layer* StandIn::miniMap() {
-    return named("MiniMap");
-}
-
-engine::Layer* StandIn::battleLayer() {
-    return named("BattleLayer");
+        0);
+    return options;
 }
 
 engine::Layer* StandIn::optionLayer() {

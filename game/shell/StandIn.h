@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "engine/base/Color.h"
+
 namespace engine {
 class Layer;
 }
@@ -24,13 +26,12 @@ class StandIn {
     static engine::Layer* homeBackground();
     static engine::Layer* homeLayer();
     static engine::Layer* missionLayer();
-    // Battle. The mission title shows nothing but starts the battle when the
-    // real one would begin to fade out (box grows 0.4 + 0.2 s, shown 0.8 s,
-    // shrinks 0.15 s).
-    static engine::Layer* missionTitle(std::function<void()> gameStart);
-    static engine::Layer* miniMap();
-    static engine::Layer* battleLayer();
-    // The options window: null until it exists, so nothing is added.
+    // Battle: the options window the pause button opens. With no window to
+    // show it closes itself on the next frame, so the pause it follows lasts
+    // one frame and nothing stays paused on screen.
+    static engine::Layer* battleOptionLayer(std::function<void()> languageChanged,
+                                            std::function<void()> close, engine::Color4B dim);
+    // The title's options window: null until it exists, so nothing is added.
     static engine::Layer* optionLayer();
     // Energy store.
     static void energyCheckRestore();

@@ -53,6 +53,7 @@ constexpr Entry kRows[] = {
              "抱歉，游戏维护中，请稍后再试。")},
     {TEXT_MAINTENANCE_TITLE, makeRow("Tip", "提示")},
     {TEXT_PAUSE, makeRow("PAUSE", "暂停")},
+    {TEXT_HUD_STAGE, makeRow("STAGE", "关卡")},
     {TEXT_BAG_QTY, makeRow("QTY:", "数量:")},
     {TEXT_BAG_AID, makeRow("Aid", "支援")},
     {TEXT_BAG_BACK_TO_MENU,

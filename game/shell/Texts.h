@@ -38,8 +38,9 @@ enum TextId {
     // The maintenance message box.
     TEXT_MAINTENANCE,
     TEXT_MAINTENANCE_TITLE,
-    // Battle HUD.
+    // Battle HUD: the pause button, and the stage title and minimap's stage name.
     TEXT_PAUSE,
+    TEXT_HUD_STAGE,
     // Build bar.
     TEXT_BAG_QTY,
     TEXT_BAG_AID,

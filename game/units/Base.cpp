@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/GameAi.h"
-#include "game/units/UnitArt.h"
+#include "game/battle/HudLink.h"
+#include "game/data/Data.h"
+#include "game/units/Explode.h"
 
 namespace {
 
@@ -23,10 +26,19 @@ constexpr std::array<int, 50> kEnemyLife{
     530000, 560000,  600000,  640000,  680000,  720000,  760000,  800000,  850000,  900000,
     950000, 1000000, 1050000, 1100000, 1150000, 1200000, 1250000, 1300000, 1350000, 1400000};
 
+constexpr float kPlayerHalfY = 82;
+// Where the explosions of a fall land around the headquarters.
+constexpr float kFallSpreadX = 160;
+constexpr float kFallSpreadY = 30;
+
+int lifeAt(const std::array<int, 50>& table, int stage) {
+    return table[static_cast<size_t>(std::clamp(stage, 1, 50) - 1)];
+}
+
 template <class B>
 B* makeBase(bool enemySide, int stage) {
     B* b = new B();
-    if (!b->initBase(nullptr, enemySide, stage)) {
+    if (!b->initBase(enemySide, stage)) {
         delete b;
         return nullptr;
     }
@@ -34,41 +46,97 @@ B* makeBase(bool enemySide, int stage) {
     return b;
 }
 
+engine::Node* runningChild(int tag) {
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    return scene ? scene->getChildByTag(tag) : nullptr;
+}
+
 }  // namespace
 
 int Base::playerLifeFor(int stage) {
-    return kPlayerLife[static_cast<size_t>(std::clamp(stage, 1, 50) - 1)];
+    return lifeAt(kPlayerLife, stage);
 }
 
 int Base::enemyLifeFor(int stage) {
-    return stage >= 1 && stage <= 50 ? kEnemyLife[static_cast<size_t>(stage - 1)] : 0;
+    return lifeAt(kEnemyLife, stage);
 }
 
-bool Base::initBase(GameAi* /*director*/, bool enemySide, int stage) {
-    const auto size = unitFrameSize(enemySide ? "e_base_1a.png" : "base_1a.png");
-    if (!size) return false;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
+bool Base::initBase(bool enemySide, int stage) {
+    if (!setSpriteFrame(enemySide ? "e_base_1a.png" : "base_1a.png")) return false;
     setOpacity(0);
     enemy = enemySide;
     life = maxLife = enemySide ? enemyLifeFor(stage) : playerLifeFor(stage);
+    hudSide = enemySide ? 0 : 1;
     return true;
+}
+
+void Base::addHalves(const Halves& halves) {
+    const engine::Size size = contentSize();
+    const engine::Vec2 at{size.width * 0.5f, halves.y < 0 ? size.height * 0.5f : halves.y};
+    for (float flip : {1.0f, -1.0f}) {
+        engine::Sprite* half = engine::Sprite::createWithSpriteFrame(spriteFrame());
+        if (!half) return;
+        half->setAnchorPoint(halves.anchor);
+        half->setPosition(at);
+        half->setScaleX(flip);
+        addChild(half);
+    }
 }
 
 void Base::setLife(int damage, bool /*raw*/) {
     if (dead) return;
     life -= damage;
+    if (auto* hud = dynamic_cast<HudLink*>(runningChild(HudLink::kTag))) {
+        hud->setStationProgress(hudSide, maxLife, life);
+    }
     if (life > 0) return;
     dead = true;
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene) return;
-    if (auto* ai = dynamic_cast<GameAi*>(scene->getChildByTag(GameAi::kTag))) ai->endGame();
+    bombAnm();
+    schedule(&Base::fallTick, kFallInterval);
+    if (auto* ai = dynamic_cast<GameAi*>(runningChild(GameAi::kTag))) ai->endGame();
+}
+
+void Base::fallTick(float /*dt*/) {
+    bombAnm();
+}
+
+void Base::bombAnm() {
+    Explode* e = Explode::explodeWithName("explode_C", 20, nullptr, false);
+    if (!e || !parent()) return;
+    auto& random = engine::Random::visual();
+    e->setPosition(position().x + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
+                   position().y + static_cast<float>(random.range(-kFallSpreadY, kFallSpreadY)));
+    e->setScale(static_cast<float>(1 + random.range(0, 0.79999995)));
+    parent()->addChild(e);
+}
+
+void Base::onExit() {
+    unschedule(&Base::fallTick);
+    Elements::onExit();
+}
+
+Base_1* Base_1::layer() {
+    return layer(Data::LOAD(KEY_MISSION));
 }
 
 Base_1* Base_1::layer(int stage) {
     return makeBase<Base_1>(false, stage);
 }
 
+void Base_1::onEnter() {
+    addHalves({{1, 0}, kPlayerHalfY});
+    Base::onEnter();
+}
+
+Base_2* Base_2::layer() {
+    return layer(Data::LOAD(KEY_MISSION));
+}
+
 Base_2* Base_2::layer(int stage) {
     return makeBase<Base_2>(true, stage);
+}
+
+void Base_2::onEnter() {
+    addHalves({{1, 0.35f}, -1});
+    Base::onEnter();
 }

@@ -1,5 +1,6 @@
 #include "game/units/BattleSound.h"
 
+#include "engine/platform/Audio.h"
 #include "game/data/Data.h"
 
 namespace {
@@ -10,8 +11,10 @@ bool soundEffectsOn() {
     return Data::LOAD(KEYS::KEY_SFX_VOLUME) > 0;
 }
 
-void playBattleEffect(const std::string& /*file*/) {
-    if (soundEffectsOn()) ++played;
+void playBattleEffect(const std::string& file) {
+    if (!soundEffectsOn()) return;
+    engine::Audio::shared().playEffect(file);
+    ++played;
 }
 
 int battleEffectsPlayed() {

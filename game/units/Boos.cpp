@@ -1,8 +1,11 @@
 #include "game/units/Boos.h"
 
-#include "engine/base/Random.h"
+#include <array>
+
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/BattleMap.h"
 #include "game/battle/GameAi.h"
+#include "game/units/BossKinds.h"
 #include "game/units/BossStats.h"
 #include "game/units/DropItem.h"
 #include "game/units/UnitFactoryCodes.h"
@@ -11,13 +14,23 @@
 #include "game/units/UnitStats.h"
 
 namespace {
-constexpr int kFirstDelay = 40;
-constexpr int kDelayStep = 12;
+
+constexpr int kGoldPiles = 3;
+
+template <class T>
+Boos* make() {
+    return new T();
+}
+
+// By factory class: the family's own class, then Boos_1 .. Boos_10.
+constexpr std::array<Boos* (*)(), 11> kClasses{
+    make<Boos>,   make<Boos_1>, make<Boos_2>, make<Boos_3>, make<Boos_4>, make<Boos_5>,
+    make<Boos_6>, make<Boos_7>, make<Boos_8>, make<Boos_9>, make<Boos_10>};
+
 }  // namespace
 
 Boos* Boos::initWithCode(GameAi* ai, int code) {
-    (void)bossClassFor(code);
-    Boos* b = new Boos();
+    Boos* b = kClasses[static_cast<size_t>(bossClassFor(code))]();
     if (!b->initWithFrame(ai, code)) {
         delete b;
         return nullptr;
@@ -29,7 +42,10 @@ Boos* Boos::initWithCode(GameAi* ai, int code) {
 bool Boos::initWithFrame(GameAi* ai, int code) {
     boss = true;
     enemy = true;
-    if (!initUnit(ai, true, code, BOSS_LEVEL, bossBodyFrame(code), bossGunFrame(code))) {
+    // Bosses without a gun frame aim with their whole body.
+    const std::string gunFrame = bossGunFrame(code);
+    const bool hasGun = engine::SpriteFrameCache::instance().hasSpriteFrame(gunFrame);
+    if (!initUnit(ai, true, code, BOSS_LEVEL, bossBodyFrame(code), hasGun ? gunFrame : "")) {
         return false;
     }
     sidePrefix.assign(1, 'b');
@@ -50,23 +66,6 @@ void Boos::die() {
 
 void Boos::dropItem() {
     const auto row = bossTableRow(kind);
-    if (!row || !director || !director->map()) return;
-    auto& random = engine::Random::game();
-    engine::Node* layer = director->map()->unitLayer();
-    auto spawn = [&](int type, int amount, int i) {
-        DropItem* d = DropItem::dropWithCount(type, amount, director, kFirstDelay + kDelayStep * i);
-        if (!d || !layer) return;
-        d->setPosition(position());
-        layer->addChild(d);
-    };
-    const int n = static_cast<int>(random.range(3, 5));
-    const int a = row->goldDropTotal / n;
-    for (int i = 0; i < n; ++i) {
-        spawn(kDropGold, a + static_cast<int>(random.range(-0.1 * a, 0.1 * a)), i);
-    }
-    const int m = static_cast<int>(random.range(3, 5));
-    const int b = row->gemDropBase / m / 2;
-    for (int i = 0; i < m; ++i) {
-        spawn(kDropGem, b + static_cast<int>(random.range(-0.1 * b, 0.1 * b)), i);
-    }
+    if (!row) return;
+    DropItem::dropPiles(director, position(), row->goldDropTotal, row->gemDropBase, kGoldPiles);
 }

@@ -8,7 +8,7 @@
 class Boos : public Elements {
   public:
     static Boos* initWithCode(GameAi* director, int kind);
-    bool initWithFrame(GameAi* director, int kind);
+    virtual bool initWithFrame(GameAi* director, int kind);
 
     void upgrade(int level) override;
     void dropItem() override;

@@ -1,61 +1,88 @@
 #include "game/units/Bullets.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 
+#include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/core/Director.h"
 #include "game/battle/GameAi.h"
 #include "game/units/BattleSound.h"
+#include "game/units/BulletTables.h"
 #include "game/units/Elements.h"
+#include "game/units/EnemyBullet.h"
 #include "game/units/Explode.h"
 #include "game/units/Move.h"
-#include "game/units/UnitArt.h"
+#include "game/units/P_Bullet_3.h"
+#include "game/units/P_Bullet_4.h"
+#include "game/units/P_Bullet_5.h"
+#include "game/units/P_Bullet_6.h"
+#include "game/units/TankShells.h"
 
 namespace {
 
-constexpr float kOtherSpeed = 6;
-constexpr std::array<float, 6> kTankSpeeds{20, 20, 8, 14, 8, 16};
-constexpr std::array<float, 10> kEnemySpeeds{14, 10, 10, 14, 6, 14, 8, 14, 14, 10};
-constexpr std::array<float, 10> kBossSpeeds{10, 10, 10, 14, 6, 14, 8, 14, 14, 10};
-constexpr std::array<int, 10> kEnemyTypes{0, 1, 0, 2, 1, 0, 1, 0, 2, 1};
+template <class B>
+Bullets* make() {
+    return new B();
+}
 
-constexpr const char* kEnemyLaunchSounds[] = {"sound/bullet_normal.mp3",
-                                              "sound/bullet_missile_enemy_start.mp3",
-                                              "sound/bullet_light_enemy.mp3"};
-constexpr const char* kTankLaunchSounds[] = {
-    "sound/bullet_normal.mp3", "sound/bullet_normal.mp3",  "sound/bullet_missile_plain_start.mp3",
-    "sound/bullet_light.wav",  "sound/bullet_5_start.mp3", nullptr};
+// The projectile class of each tank kind.
+constexpr std::array<Bullets* (*)(), 6> kTankBullets{make<P_Bullet_1>, make<P_Bullet_2>,
+                                                     make<P_Bullet_3>, make<P_Bullet_4>,
+                                                     make<P_Bullet_5>, make<P_Bullet_6>};
 
-template <size_t N>
-float byKind(const std::array<float, N>& table, int kind) {
-    return kind >= 1 && kind <= static_cast<int>(N) ? table[static_cast<size_t>(kind - 1)]
-                                                    : kOtherSpeed;
+Bullets* newBulletFor(const Elements& shooter) {
+    if (shooter.enemy) {
+        auto* b = new EnemyBullet();
+        b->type = enemyBulletType(shooter.kind);
+        return b;
+    }
+    if (shooter.kind >= 1 && shooter.kind <= static_cast<int>(kTankBullets.size())) {
+        return kTankBullets[static_cast<size_t>(shooter.kind - 1)]();
+    }
+    return new Bullets();
 }
 
 void playLaunchSound(const Elements& shooter) {
-    if (shooter.enemy) {
-        playBattleEffect(kEnemyLaunchSounds[Bullets::enemyTypeFor(shooter.kind)]);
-    } else if (shooter.kind >= 1 && shooter.kind <= 6) {
-        if (const char* s = kTankLaunchSounds[shooter.kind - 1]) playBattleEffect(s);
-    }
+    const char* sound =
+        shooter.enemy ? enemyLaunchSound(shooter.kind) : tankLaunchSound(shooter.kind);
+    if (sound) playBattleEffect(sound);
 }
 
 }  // namespace
 
+Bullets::Bullets() = default;
+Bullets::~Bullets() = default;
+
 float Bullets::speedFor(const Elements& s) {
-    if (!s.enemy) return byKind(kTankSpeeds, s.kind);
-    return s.boss ? byKind(kBossSpeeds, s.kind) : byKind(kEnemySpeeds, s.kind);
+    const ShooterFamily family =
+        !s.enemy ? ShooterFamily::Tank : (s.boss ? ShooterFamily::Boss : ShooterFamily::Enemy);
+    return bulletSpeed(family, s.kind);
 }
 
-int Bullets::enemyTypeFor(int kind) {
-    return kind >= 1 && kind <= 10 ? kEnemyTypes[static_cast<size_t>(kind - 1)] : 0;
+Elements* Bullets::nearestTarget(const BattleList<Elements>* list, Elements* fallback,
+                                 engine::Vec2 from) {
+    Elements* best = fallback;
+    float bestDistance = fallback ? (fallback->position() - from).lengthSquared() : INFINITY;
+    if (!list) return best;
+    const float h = engine::Director::instance().designSize().height;
+    for (const auto& unit : *list) {
+        if (unit->dead) continue;
+        const float y = unit->position().y;
+        if (!(y > 0.25f * h && y < 3.1f * h)) continue;
+        const float d = (unit->position() - from).lengthSquared();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = unit.get();
+        }
+    }
+    return best;
 }
 
 Bullets* Bullets::initWithCodeAndLv(Elements* shooter, Elements* target) {
     if (!shooter || !target) return nullptr;
-    // Every kind flies the shared shell until the kinds' own projectiles arrive.
-    auto* b = new Bullets();
-    b->type = shooter->enemy ? enemyTypeFor(shooter->kind) : 0;
+    Bullets* b = newBulletFor(*shooter);
     playLaunchSound(*shooter);
     if (!b->initWithTarget(shooter, target)) {
         delete b;
@@ -66,15 +93,13 @@ Bullets* Bullets::initWithCodeAndLv(Elements* shooter, Elements* target) {
 }
 
 bool Bullets::initWithTarget(Elements* s, Elements* t) {
+    if (!s || !t) return false;
     char name[64];
     std::snprintf(name, sizeof name, "%s_bullet_%d_%d.png", s->sidePrefix.c_str(), s->kind,
                   s->level);
     // Check the frame before joining the list, so a failed shot leaves nothing behind.
-    const auto size = unitFrameSize(name);
-    if (!size) return false;
+    if (!setSpriteFrame(name)) return false;
     imageName = name;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
     shooter = s;
     target = t;
     destination = t->position();
@@ -92,13 +117,13 @@ bool Bullets::initWithTarget(Elements* s, Elements* t) {
 }
 
 void Bullets::onEnter() {
-    engine::Node::onEnter();
+    engine::Sprite::onEnter();
     origin = position();
 }
 
 void Bullets::onExit() {
     if (director) director->bulletList.remove(this);
-    engine::Node::onExit();
+    engine::Sprite::onExit();
 }
 
 void Bullets::update(float /*dt*/) {
@@ -118,32 +143,61 @@ void Bullets::track() {
     Move::Track(this, destination, speed, 0);
 }
 
-void Bullets::hurt() {
-    const engine::Vec2 p = position();
-    const bool pushes = enemy || kind != 2;  // the Heavy tank's shell never pushes
-    if (opposingList) {
-        for (const auto& unit : opposingList->snapshot()) {
-            if (unit->dead || (unit->position() - p).lengthSquared() >= kSplashRadiusSq) continue;
-            unit->setLife(attackPower, false);
-            if (pushes) unit->hitAnm(origin, 1.0f);
+void Bullets::splashAt(const BattleList<Elements>* list, Elements* headquarters, engine::Vec2 at,
+                       float radius, int attack, bool push, engine::Vec2 from) {
+    const float r2 = radius * radius;
+    if (list) {
+        // A copy: a victim that dies leaves the list while we walk it.
+        for (const auto& unit : list->snapshot()) {
+            if (unit->dead || (unit->position() - at).lengthSquared() >= r2) continue;
+            unit->setLife(attack, false);
+            if (push) unit->hitAnm(from, 1.0f);
         }
     }
-    if (defaultTarget && !defaultTarget->dead &&
-        (defaultTarget->position() - p).lengthSquared() < kSplashRadiusSq) {
-        defaultTarget->setLife(attackPower, false);
+    if (headquarters && !headquarters->dead &&
+        (headquarters->position() - at).lengthSquared() < r2) {
+        headquarters->setLife(attack, false);
     }
 }
 
-void Bullets::bomb() {
-    Explode* e = Explode::explodeWithName("explode_A", 16, director, true);
-    if (!e) return;
-    e->setScale(0.4f + 0.04f * static_cast<float>(level));
+void Bullets::splash(float radius, bool push) {
+    splashAt(opposingList, defaultTarget, position(), radius, attackPower, push, origin);
+}
+
+void Bullets::hurt() {
+    // The Heavy tank's shell never pushes.
+    splash(kSplashRadius, enemy || kind != 2);
+}
+
+Explode* Bullets::explodeHere(const char* name, int frames, float scale) {
+    Explode* e = Explode::explodeWithName(name, frames, director, true);
+    if (!e) return nullptr;
+    e->setScale(scale);
     e->setPosition(position());
     if (parent()) parent()->addChild(e);
+    return e;
+}
+
+void Bullets::bomb() {
+    explodeHere("explode_A", 16, 0.4f + 0.04f * static_cast<float>(level));
 }
 
 void Bullets::die() {
     engine::Ptr<Bullets> keep(this);
     if (director) director->bulletList.remove(this);
     removeFromParent(true);
+}
+
+void Bullets::vanish() {
+    setVisible(false);
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kLinger), engine::CallFunc::create(this, &Bullets::die)}));
+}
+
+void Bullets::registerEffect(engine::Node* node) {
+    if (director && node) director->effectList.add(node);
+}
+
+void Bullets::unregisterEffect(engine::Node* node) {
+    if (director && node) director->effectList.remove(node);
 }

@@ -1,28 +1,44 @@
 #pragma once
-// A shot fired by a unit: it carries a copy of the shooter's attack, flies to
-// where the target stood at launch and splashes every living opposing unit
-// (and the opposing headquarters) within 30 points, knocking them back from
-// where it started. `initWithCodeAndLv` is the factory units fire through.
+// A shot fired by a unit. It carries a copy of the shooter's attack and, in
+// this shared form, flies straight to where the target stood at launch and
+// splashes every living opposing unit (and the opposing headquarters) within
+// 30 points, knocking them back from where it started. Each tank kind's shot
+// and the enemies' shells, missiles and lasers derive from it. Units fire
+// through the factory `initWithCodeAndLv`.
 
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/BattleList.h"
 
 class Elements;
+class Explode;
 class GameAi;
 
-class Bullets : public engine::Node {
+class Bullets : public engine::Sprite {
   public:
-    static constexpr float kSplashRadiusSq = 900;
+    static constexpr float kSplashRadius = 30;
+    // Seconds a spent projectile (or its trail) stays before it goes.
+    static constexpr float kLinger = 0.8f;
 
-    // Picks the projectile for the shooter, plays its launch sound and inits it;
-    // the caller places it and adds it to the map. Null on failure.
+    // Picks the projectile class for the shooter (its side and kind), plays
+    // its launch sound and inits it; the caller places it and adds it to the
+    // map. Null on failure.
     static Bullets* initWithCodeAndLv(Elements* shooter, Elements* target);
     // Speed in points per frame by the shooter's family and kind.
     static float speedFor(const Elements& shooter);
-    // Enemy projectile type by shooter kind: 0 shell, 1 missile, 2 laser.
-    static int enemyTypeFor(int kind);
+    // Homing re-target: the nearest living unit of `list` strictly inside the
+    // field band and strictly nearer than `fallback` (the headquarters).
+    static Elements* nearestTarget(const BattleList<Elements>* list, Elements* fallback,
+                                   engine::Vec2 from);
+    // Damages every living unit of `list` closer than `radius` to `at`,
+    // pushing each 1 point away from `origin` when asked, then `headquarters`
+    // if it stands that close.
+    static void splashAt(const BattleList<Elements>* list, Elements* headquarters, engine::Vec2 at,
+                         float radius, int attack, bool push, engine::Vec2 origin);
+
+    Bullets();
+    ~Bullets() override;
 
     virtual bool initWithTarget(Elements* shooter, Elements* target);
     virtual void bomb();
@@ -48,4 +64,15 @@ class Bullets : public engine::Node {
     int attackPower = 0;
     bool enemy = false;
     std::string imageName;
+
+  protected:
+    // splashAt around the projectile with its attack, pushing from its origin.
+    void splash(float radius, bool push);
+    // An explosion of `name` on this projectile's parent, where it is.
+    Explode* explodeHere(const char* name, int frames, float scale);
+    // Hides the projectile and removes it `kLinger` seconds later.
+    void vanish();
+    // Adds a sprite to the director's effect list for as long as it lives.
+    void registerEffect(engine::Node* node);
+    void unregisterEffect(engine::Node* node);
 };

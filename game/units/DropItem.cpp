@@ -1,20 +1,22 @@
 #include "game/units/DropItem.h"
 
+#include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BagLink.h"
+#include "game/battle/BattleMap.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
-#include "game/units/BattleTweens.h"
-#include "game/units/UnitArt.h"
 
 namespace {
 
 constexpr float kScatter = 60;
 constexpr float kScatterTime = 1;
 constexpr float kScale = 0.6f;
+constexpr int kFirstPileDelay = 40;
+constexpr int kPileDelayStep = 12;
 
 struct DropLook {
     const char* frame;
@@ -35,13 +37,31 @@ DropItem* DropItem::dropWithCount(int type, int amount, GameAi* director, int de
     return d;
 }
 
+void DropItem::dropPiles(GameAi* director, engine::Vec2 at, int goldTotal, int gemBase,
+                         int minPiles) {
+    engine::Node* layer = director && director->map() ? director->map()->unitLayer() : nullptr;
+    if (!layer) return;
+    auto& random = engine::Random::game();
+    const auto drop = [&](int type, int perPile, int piles) {
+        for (int i = 0; i < piles; ++i) {
+            const int spread = static_cast<int>(random.range(-0.1 * perPile, 0.1 * perPile));
+            DropItem* d = dropWithCount(type, perPile + spread, director,
+                                        kFirstPileDelay + kPileDelayStep * i);
+            if (!d) continue;
+            d->setPosition(at);
+            layer->addChild(d);
+        }
+    };
+    const int n = static_cast<int>(random.range(minPiles, minPiles + 2));
+    drop(kDropGold, goldTotal / n, n);
+    const int m = static_cast<int>(random.range(minPiles, minPiles + 2));
+    drop(kDropGem, gemBase / m / 2, m);
+}
+
 bool DropItem::initWithCount(int type, int amount, GameAi* director, int delay) {
     if (type != kDropGold && type != kDropGem) return false;
     const DropLook& look = kLooks[type];
-    const auto size = unitFrameSize(look.frame);
-    if (!size) return false;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
+    if (!setSpriteFrame(look.frame)) return false;
     type_ = type;
     amount_ = amount;
     director_ = director;
@@ -60,12 +80,12 @@ bool DropItem::initWithCount(int type, int amount, GameAi* director, int delay) 
 }
 
 void DropItem::onEnter() {
-    engine::Node::onEnter();
+    engine::Sprite::onEnter();
     auto& random = engine::Random::game();
     const float dx = static_cast<float>(random.range(-kScatter, kScatter));
     const float dy = static_cast<float>(random.range(-kScatter, kScatter));
-    runAction(
-        EasedMoveTo::create(kScatterTime, position() + engine::Vec2{dx, dy}, Ease::ExponentialOut));
+    runAction(engine::EaseExponentialOut::create(
+        engine::MoveTo::create(kScatterTime, position() + engine::Vec2{dx, dy})));
     if (director_) director_->bulletList.add(this);
 }
 

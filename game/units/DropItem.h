@@ -3,20 +3,26 @@
 // second, waits its delay, then flies to its icon on the build bar and
 // credits itself there: gold to the bar, gems to the save store.
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 class BagLink;
 class GameAi;
 
 enum TypeDrop { kDropGold = 0, kDropGem = 1 };
 
-class DropItem : public engine::Node {
+class DropItem : public engine::Sprite {
   public:
     static constexpr float kHomingFraction = 0.14f;
     static constexpr float kArrivalDistanceSq = 256;
 
     // `delay` 0 picks 50..79 frames.
     static DropItem* dropWithCount(int type, int amount, GameAi* director, int delay);
+    // The loot of a guard or boss, at `at` on the map's unit layer: the gold
+    // total split over `minPiles` or one more pickups, then gems from the gem
+    // base split the same way and halved, each pile ±10 %; pickup i of each
+    // kind waits 40 + 12 × i frames.
+    static void dropPiles(GameAi* director, engine::Vec2 at, int goldTotal, int gemBase,
+                          int minPiles);
     bool initWithCount(int type, int amount, GameAi* director, int delay);
 
     void onEnter() override;

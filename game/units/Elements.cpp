@@ -2,18 +2,20 @@
 
 #include <cmath>
 
+#include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/BattleMap.h"
 #include "game/battle/GameAi.h"
 #include "game/units/BattleSound.h"
-#include "game/units/BattleTweens.h"
 #include "game/units/Bullets.h"
 #include "game/units/DropItem.h"
 #include "game/units/EnemyStats.h"
 #include "game/units/Explode.h"
+#include "game/units/FirePatterns.h"
 #include "game/units/Move.h"
-#include "game/units/UnitArt.h"
 #include "game/units/UnitStats.h"
 #include "game/units/XTrack.h"
 
@@ -38,16 +40,25 @@ int retargetDelay() {
     return 4 + engine::Random::game().intInRange(0, 7);
 }
 
+engine::ProgressTimer* makeLifeBar(const std::string& frameName) {
+    engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(frameName);
+    if (!frame) return nullptr;
+    engine::ProgressTimer* bar = engine::ProgressTimer::create(frame);
+    bar->setType(engine::ProgressTimer::Type::Bar);
+    // Empties from the right, as a life bar reads.
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(100);
+    return bar;
+}
+
 Elements::Elements() = default;
 Elements::~Elements() = default;
 
 bool Elements::initUnit(GameAi* ai, bool enemySide, int unitKind, int unitLevel,
                         const std::string& body, const std::string& gunFrame) {
-    const auto size = unitFrameSize(body);
-    if (!size || !ai) return false;
+    if (!ai || !setSpriteFrame(body)) return false;
     bodyFrame_ = body;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
     director = ai;
     enemy = enemySide;
     sidePrefix.assign(1, enemySide ? 'e' : 'p');
@@ -56,14 +67,13 @@ bool Elements::initUnit(GameAi* ai, bool enemySide, int unitKind, int unitLevel,
     defaultTarget = enemySide ? ai->playerBase() : ai->enemyBase();
     kind = unitKind;
     upgrade(unitLevel);
-    if (const auto gunSize = gunFrame.empty() ? std::nullopt : unitFrameSize(gunFrame)) {
-        engine::Node* g = engine::Node::create();
-        g->setContentSize(*gunSize);
-        g->setAnchorPoint({0.5f, 0.5f});
-        gunRestPoint = {size->width * 0.5f, size->height * 0.5f};
-        g->setPosition(gunRestPoint);
-        addChild(g, 1);
-        gun = g;
+    if (!gunFrame.empty()) {
+        if (engine::Sprite* g = engine::Sprite::createWithSpriteFrameName(gunFrame)) {
+            gunRestPoint = {contentSize().width * 0.5f, contentSize().height * 0.5f};
+            g->setPosition(gunRestPoint);
+            addChild(g, 1);
+            gun = g;
+        }
     }
     scheduleUpdate();
     return true;
@@ -89,14 +99,13 @@ void Elements::upgrade(int newLevel) {
 }
 
 void Elements::onEnter() {
-    engine::Node::onEnter();
+    engine::Sprite::onEnter();
     const engine::Size s = contentSize();
     separationRadius = s.width * 1.6f;
     height = s.height;
     radius = std::sqrt(s.width * s.width + s.height * s.height) * 0.5f;
     if (lifeBar) lifeBar->removeFromParent(true);
-    lifeBar = LifeBar::create(enemy ? "enemy_life_pro.png" : "plain_life_pro.png");
-    lifeBar->setPercentage(100);
+    lifeBar = makeLifeBar(enemy ? "enemy_life_pro.png" : "plain_life_pro.png");
     // Joins the parent on the first update: the parent may be walking its
     // children right now, entering them one by one.
     frozen = false;
@@ -104,7 +113,7 @@ void Elements::onEnter() {
 
 void Elements::onExit() {
     target = nullptr;
-    engine::Node::onExit();
+    engine::Sprite::onExit();
 }
 
 void Elements::startTrackMarks() {
@@ -180,6 +189,10 @@ void Elements::findTarget() {
             target = candidate;
         }
     }
+}
+
+float Elements::targetDistanceSq() const {
+    return target ? (target->position() - position()).lengthSquared() : INFINITY;
 }
 
 void Elements::separateFromCrowd() {
@@ -328,6 +341,28 @@ void Elements::attack() {
     attackCooldown = fireInterval;
 }
 
+bool Elements::multiShotReady() {
+    if (!target || attackCooldown >= 1 || target->dead) return false;
+    return gun ? aimed : rotateCensor();
+}
+
+bool Elements::targetInRange() const {
+    return targetDistanceSq() < range * range;
+}
+
+bool Elements::burstReady() {
+    if (!target || !(gun ? aimed : rotateCensor())) return false;
+    return targetInRange();
+}
+
+void Elements::fireShots(const Shot* shots, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Shot& s = shots[i];
+        Bullets* b = createBullet(s.offsetX, s.pushed, s.push, s.kick);
+        if (b && s.turn != 0) b->setRotation(rotation() + s.turn);
+    }
+}
+
 Bullets* Elements::createBullet(int offsetX, bool pushForward, float pushDistance, bool /*flag*/) {
     if (!target) return nullptr;
     Bullets* b = Bullets::initWithCodeAndLv(this, target.get());
@@ -382,7 +417,7 @@ void Elements::hitAnm(engine::Vec2 from, float force) {
     const double a = std::atan2(from.y - p.y, from.x - p.x);
     const engine::Vec2 to{static_cast<float>(p.x - force * std::cos(a)),
                           static_cast<float>(p.y - force * std::sin(a))};
-    runAction(EasedMoveTo::create(force * 0.2f, to, Ease::ExponentialOut));
+    runAction(engine::EaseExponentialOut::create(engine::MoveTo::create(force * 0.2f, to)));
     currentSpeed = 0;
 }
 
@@ -458,8 +493,9 @@ void Elements::setFreezed(bool value) {
     }
     target = nullptr;
     engaged = false;
-    engine::Node* ice = engine::Node::create();
-    ice->setContentSize(contentSize());
+    engine::NineSliceSprite* ice = engine::NineSliceSprite::create("img/effect_ice.png");
+    if (!ice) return;
+    ice->setPreferredSize(contentSize());
     ice->setAnchorPoint({0.5f, 0.5f});
     ice->setRotation(rotation());
     ice->setPosition(contentSize().width * 0.5f, contentSize().height * 0.5f);

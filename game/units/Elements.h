@@ -10,16 +10,17 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
 #include "game/battle/BattleList.h"
 
 class Bullets;
 class GameAi;
-class LifeBar;
 class XTrackGroup;
+struct Shot;
 struct UnitStats;
 
-class Elements : public engine::Node {
+class Elements : public engine::Sprite {
   public:
     static constexpr int kIceTag = 900;
 
@@ -51,6 +52,8 @@ class Elements : public engine::Node {
 
     // The body frame this unit shows (and measures itself by).
     const std::string& bodyFrame() const { return bodyFrame_; }
+    // Squared distance to the current target (infinite without one).
+    float targetDistanceSq() const;
 
     // --- fields, in the order the game declares them ---
     float currentSpeed = 0;
@@ -65,14 +68,14 @@ class Elements : public engine::Node {
     float height = 0;
     bool engaged = false;
     bool frozen = false;
-    engine::Ptr<LifeBar> lifeBar;
+    engine::Ptr<engine::ProgressTimer> lifeBar;
     GameAi* director = nullptr;
     std::string sidePrefix;
     BattleList<Elements>* opposingList = nullptr;
     BattleList<Elements>* ownList = nullptr;
     engine::Ptr<Elements> target;
     Elements* defaultTarget = nullptr;  // the opposing headquarters, owned by the map
-    engine::Node* gun = nullptr;        // a child of the unit
+    engine::Sprite* gun = nullptr;      // a child of the unit
     engine::Vec2 gunRestPoint;
     float recoilDistance = 0;
     float gunReturnRate = 0;
@@ -109,9 +112,23 @@ class Elements : public engine::Node {
     void retarget();
     void returnGun();
 
+    // --- shots of several projectiles (the kinds' firing patterns) ---
+    // A target alive, the cooldown run down (< 1), and aimed: the gun on
+    // target, or without a gun the body facing it.
+    bool multiShotReady();
+    // The target strictly inside range.
+    bool targetInRange() const;
+    // A timed follow-up shot fires only at a target in range while aimed (the
+    // target's death is not its concern).
+    bool burstReady();
+    // Each projectile through createBullet, turned afterwards where asked.
+    void fireShots(const Shot* shots, int count);
+
   private:
     std::string bodyFrame_;
 };
 
 // Random integer 0..7 added to the 4-frame minimum between target searches.
 int retargetDelay();
+// A unit's horizontal life bar over `frameName`, full; null if the frame is missing.
+engine::ProgressTimer* makeLifeBar(const std::string& frameName);

@@ -1,12 +1,27 @@
 #include "game/units/Enemys.h"
 
+#include <array>
+
+#include "game/units/EnemyKinds.h"
 #include "game/units/UnitFactoryCodes.h"
 #include "game/units/UnitFrames.h"
 
+namespace {
+
+template <class T>
+Enemys* make() {
+    return new T();
+}
+
+// By factory class: the family's own class, then Enemy_1 .. Enemy_10.
+constexpr std::array<Enemys* (*)(), 11> kClasses{
+    make<Enemys>,  make<Enemy_1>, make<Enemy_2>, make<Enemy_3>, make<Enemy_4>, make<Enemy_5>,
+    make<Enemy_6>, make<Enemy_7>, make<Enemy_8>, make<Enemy_9>, make<Enemy_10>};
+
+}  // namespace
+
 Enemys* Enemys::initWithCode(GameAi* ai, int code, int lv) {
-    // As for tanks: the family class stands in for every kind class for now.
-    (void)enemyClassFor(code);
-    Enemys* e = new Enemys();
+    Enemys* e = kClasses[static_cast<size_t>(enemyClassFor(code))]();
     if (!e->initWithFrame(ai, code, lv)) {
         delete e;
         return nullptr;

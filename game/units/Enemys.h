@@ -8,6 +8,6 @@
 class Enemys : public Elements {
   public:
     static Enemys* initWithCode(GameAi* director, int kind, int level);
-    bool initWithFrame(GameAi* director, int kind, int level);
+    virtual bool initWithFrame(GameAi* director, int kind, int level);
     void onEnter() override;
 };

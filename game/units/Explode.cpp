@@ -1,9 +1,11 @@
 #include "game/units/Explode.h"
 
+#include <vector>
+
+#include "engine/action/Actions.h"
+#include "engine/action/Animate.h"
 #include "engine/base/Random.h"
 #include "game/battle/GameAi.h"
-#include "game/units/BattleTweens.h"
-#include "game/units/UnitArt.h"
 
 Explode* Explode::explodeWithName(const std::string& name, int frameCount, GameAi* director,
                                   bool registered) {
@@ -18,11 +20,7 @@ Explode* Explode::explodeWithName(const std::string& name, int frameCount, GameA
 
 bool Explode::initWithName(const std::string& name, int frameCount, GameAi* director,
                            bool registered) {
-    frame_ = name + "_1.png";
-    const auto size = unitFrameSize(frame_);
-    if (!size) return false;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
+    if (!setSpriteFrame(name + "_1.png")) return false;
     name_ = name;
     frameCount_ = frameCount;
     director_ = director;
@@ -32,11 +30,15 @@ bool Explode::initWithName(const std::string& name, int frameCount, GameAi* dire
 }
 
 void Explode::onEnter() {
-    engine::Node::onEnter();
+    engine::Sprite::onEnter();
     if (registered_ && director_) director_->effectList.add(this);
-    // Stand-in for the frame animation: the same length, then the same end.
-    runAction(
-        CallAfter::create(kFrameTime * static_cast<float>(frameCount_), [this] { anmEnd(); }));
+    std::vector<std::string> frames;
+    frames.reserve(static_cast<size_t>(frameCount_));
+    for (int i = 1; i <= frameCount_; ++i)
+        frames.push_back(name_ + "_" + std::to_string(i) + ".png");
+    engine::Animation* animation = engine::Animation::createWithFrameNames(frames, kFrameTime);
+    runAction(engine::Sequence::create(
+        {engine::Animate::create(animation), engine::CallFunc::create(this, &Explode::anmEnd)}));
 }
 
 void Explode::anmEnd() {

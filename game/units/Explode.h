@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 class GameAi;
 
-class Explode : public engine::Node {
+class Explode : public engine::Sprite {
   public:
     static constexpr float kFrameTime = 0.03f;
 
@@ -19,13 +19,13 @@ class Explode : public engine::Node {
     void onEnter() override;
     void anmEnd();
 
-    const std::string& frameName() const { return frame_; }
+    const std::string& name() const { return name_; }
+    int frameCount() const { return frameCount_; }
     bool isRegistered() const { return registered_; }
 
   private:
     GameAi* director_ = nullptr;
     bool registered_ = false;
     std::string name_;
-    std::string frame_;
     int frameCount_ = 0;
 };

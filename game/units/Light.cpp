@@ -1,9 +1,8 @@
 #include "game/units/Light.h"
 
+#include "engine/action/Actions.h"
 #include "engine/base/Random.h"
-#include "game/units/BattleTweens.h"
 #include "game/units/Move.h"
-#include "game/units/UnitArt.h"
 
 Light* Light::lightWithPoint(const std::string& frameName, engine::Node* target,
                              engine::Color3B colour) {
@@ -18,9 +17,7 @@ Light* Light::lightWithPoint(const std::string& frameName, engine::Node* target,
 
 bool Light::initWithPoint(const std::string& frameName, engine::Node* target,
                           engine::Color3B colour) {
-    const auto size = unitFrameSize(frameName);
-    if (!size || !target) return false;
-    setContentSize(*size);
+    if (!target || !setSpriteFrame(frameName)) return false;
     setAnchorPoint({0.5f, 0});
     frame_ = frameName;
     target_ = target;
@@ -29,7 +26,7 @@ bool Light::initWithPoint(const std::string& frameName, engine::Node* target,
 }
 
 void Light::onEnter() {
-    engine::Node::onEnter();
+    engine::Sprite::onEnter();
     setOpacity(0);
     const engine::Vec2 from = parent() ? parent()->convertToWorldSpace(position()) : position();
     const engine::Vec2 to = target_->parent()
@@ -42,22 +39,25 @@ void Light::onEnter() {
     auto& random = engine::Random::visual();
     // A frame without height would never reach the target.
     while (size.height > 0 && v.lengthSquared() > g * g) {
+        engine::Sprite* segment = engine::Sprite::createWithSpriteFrameName(frame_);
+        if (!segment) break;
         const float s = static_cast<float>(0.6 + random.uniform() * 0.7);
-        engine::Node* segment = engine::Node::create();
-        segment->setContentSize(size);
-        segment->setAnchorPoint({0.5f, 0.5f});
         segment->setScale(s);
         segment->setPosition(size.width * 0.5f, g);
+        segment->setBlendFunc(engine::BlendFunc::additive());
         segment->setColor(colour_);
         addChild(segment, 0, segments_);
-        // Stand-in for the segment's shrink, fade and spin: it goes when they would end.
         const float life = static_cast<float>(kSegmentStagger * segments_ + random.uniform() * 0.1);
-        segment->runAction(CallAfter::create(life, [segment] { segment->setVisible(false); }));
+        const float spin = static_cast<float>(random.uniform() * 1000 + 1);
+        segment->runAction(engine::Spawn::create({engine::ScaleTo::create(life, 0),
+                                                  engine::FadeTo::create(life, 0),
+                                                  engine::RotateTo::create(life, spin)}));
         ++segments_;
         g += size.height * s * 0.4f;
     }
-    runAction(
-        CallAfter::create(kSegmentStagger * static_cast<float>(segments_), [this] { anmEnd(); }));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kSegmentStagger * static_cast<float>(segments_)),
+         engine::CallFunc::create(this, &Light::anmEnd)}));
 }
 
 void Light::anmEnd() {

@@ -2,13 +2,14 @@
 // The segmented laser beam: from where it is placed to its target, a row of
 // overlapping, randomly sized segments of one frame, tinted, that shrink and
 // fade one after another; the beam removes itself when the last is gone.
+// Laser shots, chain lasers and enemy lasers all draw through it.
 
 #include <string>
 
 #include "engine/base/Color.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
-class Light : public engine::Node {
+class Light : public engine::Sprite {
   public:
     static constexpr float kSegmentStagger = 0.04f;
 
@@ -19,6 +20,7 @@ class Light : public engine::Node {
     void anmEnd();
 
     int segmentCount() const { return segments_; }
+    engine::Color3B colour() const { return colour_; }
 
   private:
     std::string frame_;

@@ -12,6 +12,8 @@ constexpr double kPi = 3.14159265358979323846;
 float Move::headingTo(engine::Vec2 from, engine::Vec2 to) {
     const float dx = to.x - from.x;
     const float dy = to.y - from.y;
+    // No direction at all: atan(0 / 0) would make the heading NaN.
+    if (dx == 0 && dy == 0) return 0;
     const double a = std::atan(dy / dx) * kDegreesPerRadian;
     return static_cast<float>(dx >= 0 ? 90 - a : 270 - a);
 }
@@ -23,6 +25,8 @@ float Move::wrapDegrees(float degrees) {
 }
 
 void Move::pointTo(engine::Node* node, engine::Vec2 point, float turn) {
+    // Standing on the point gives no heading: keep the one it has.
+    if (point == node->position()) return;
     const float f = headingTo(node->position(), point);
     if (turn == 0) {
         node->setRotation(f);
@@ -48,6 +52,7 @@ void Move::Track(engine::Node* node, engine::Vec2 point, float speed, float turn
                           static_cast<float>(p.y + std::cos(r) * speed));
         return;
     }
+    if (point == p) return;
     const double a = std::atan2(point.y - p.y, point.x - p.x);
     node->setPosition(static_cast<float>(p.x + std::cos(a) * speed),
                       static_cast<float>(p.y + std::sin(a) * speed));

@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
+#include "engine/action/Actions.h"
 #include "game/shell/AllValue.h"
-#include "game/units/BattleTweens.h"
-#include "game/units/UnitArt.h"
 
 namespace {
 constexpr engine::Color3B kNegative{255, 100, 100};
 constexpr engine::Color3B kDefaultPositive{255, 255, 0};
+constexpr float kFontSize = 23;
+constexpr float kBoxHeight = 24;
 constexpr float kDrop = 20;
 constexpr float kDropTime = 0.2f;
 }  // namespace
@@ -24,27 +25,29 @@ NumTip* NumTip::tipWithNum(int value, engine::Color3B colour, bool useColour) {
 }
 
 bool NumTip::initWithNum(int value, engine::Color3B colour, bool useColour) {
-    const auto size = unitFrameSize("gemTip_box.png");
-    if (!size) return false;
-    setContentSize(*size);
-    setAnchorPoint({0.5f, 0.5f});
+    if (!setSpriteFrame("gemTip_box.png")) return false;
     char text[16];
     std::snprintf(text, sizeof text, value < 1 ? "%d" : "+%d", value);
-    text_ = text;
-    textColour_ = value < 1 ? kNegative : (useColour ? colour : kDefaultPositive);
-    font_ = AllValue::digitFont();
+    const engine::Size box = contentSize();
+    label_ =
+        engine::Label::create(text, AllValue::digitFont(), kFontSize, {box.width, kBoxHeight},
+                              engine::TextAlignment::Center, engine::VerticalTextAlignment::Center);
+    label_->setColor(value < 1 ? kNegative : (useColour ? colour : kDefaultPositive));
+    label_->setPosition(box.width * 0.5f, box.height * 0.5f + 1);
+    addChild(label_);
+    // The label fades in and out with its box.
+    setCascadeOpacity(true);
     return true;
 }
 
 void NumTip::onEnter() {
-    engine::Node::onEnter();
+    engine::Sprite::onEnter();
     setOpacity(0);
     const engine::Vec2 home = position();
     setPosition(home + engine::Vec2{0, kDrop});
-    runAction(EasedMoveTo::create(kDropTime, home, Ease::BackOut));
-    runAction(CallAfter::create(kDropTime, [this] { setOpacity(255); }));
-    runAction(CallAfter::create(kLifetime, [this] {
-        engine::Ptr<NumTip> keep(this);
-        removeFromParent(true);
-    }));
+    runAction(engine::Spawn::create(
+        {engine::EaseBackOut::create(engine::MoveBy::create(kDropTime, {0, -kDrop})),
+         engine::FadeIn::create(kDropTime)}));
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kLifetime), engine::RemoveSelf::create()}));
 }

@@ -1,15 +1,15 @@
 #pragma once
-// The floating number box ("+N") the build bar shows when gold comes in. It
-// drops 20 points into place while fading in and removes itself after 2 s.
-//
-// Stand-in: the number is kept as text until the engine's TTF label lands.
+// The floating number box ("+N") the build bar shows when gold or gems come
+// in. It drops 20 points into place while fading in and removes itself after
+// 2 s.
 
 #include <string>
 
 #include "engine/base/Color.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
 
-class NumTip : public engine::Node {
+class NumTip : public engine::Sprite {
   public:
     static constexpr float kLifetime = 2;
 
@@ -17,12 +17,10 @@ class NumTip : public engine::Node {
     bool initWithNum(int value, engine::Color3B colour, bool useColour);
     void onEnter() override;
 
-    const std::string& text() const { return text_; }
-    engine::Color3B textColour() const { return textColour_; }
-    const std::string& font() const { return font_; }
+    const std::string& text() const { return label_->string(); }
+    engine::Color3B textColour() const { return label_->color(); }
+    const std::string& font() const { return label_->fontName(); }
 
   private:
-    std::string text_;
-    engine::Color3B textColour_;
-    std::string font_;
+    engine::Label* label_ = nullptr;
 };

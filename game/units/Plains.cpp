@@ -1,20 +1,34 @@
 #include "game/units/Plains.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/base/Log.h"
 #include "game/data/Data.h"
+#include "game/units/PlainKinds.h"
 #include "game/units/UnitFactoryCodes.h"
 #include "game/units/UnitFrames.h"
+
+namespace {
+
+template <class T>
+Plains* make() {
+    return new T();
+}
+
+// By factory class: the family's own class, then Plain_1 .. Plain_6.
+constexpr std::array<Plains* (*)(), 7> kClasses{make<Plains>,  make<Plain_1>, make<Plain_2>,
+                                                make<Plain_3>, make<Plain_4>, make<Plain_5>,
+                                                make<Plain_6>};
+
+}  // namespace
 
 Plains* Plains::initWithCode(GameAi* ai, int code) {
     return initWithCode(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(code)));
 }
 
 Plains* Plains::initWithCode(GameAi* ai, int code, int lv) {
-    // Every class code builds the family class until the kinds' own classes
-    // arrive; the code is kept so stats and art already follow the kind.
-    (void)tankClassFor(code);
-    Plains* p = new Plains();
+    Plains* p = kClasses[static_cast<size_t>(tankClassFor(code))]();
     if (!p->initWithFrame(ai, code, lv)) {
         delete p;
         return nullptr;
@@ -23,9 +37,20 @@ Plains* Plains::initWithCode(GameAi* ai, int code, int lv) {
     return p;
 }
 
+bool Plains::initWithFrame(GameAi* ai, int code) {
+    return initWithFrame(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(code)));
+}
+
 bool Plains::initWithFrame(GameAi* ai, int code, int lv) {
-    return initUnit(ai, false, code, lv, tankBodyFrame(code, lv),
-                    tankGunFrame(code, lv).value_or(""));
+    const auto gunFrame = tankGunFrame(code, lv);
+    if (!initUnit(ai, false, code, lv, tankBodyFrame(code, lv), gunFrame.value_or(""))) {
+        return false;
+    }
+    if (gun) {
+        ENGINE_LOG_DEBUG("Gun %d@%d %fx%f", code, lv, static_cast<double>(gun->contentSize().width),
+                         static_cast<double>(gun->contentSize().height));
+    }
+    return true;
 }
 
 void Plains::onEnter() {

@@ -10,6 +10,8 @@ class Plains : public Elements {
     // Level from the save store (the kind's upgrade level).
     static Plains* initWithCode(GameAi* director, int kind);
     static Plains* initWithCode(GameAi* director, int kind, int level);
-    bool initWithFrame(GameAi* director, int kind, int level);
+    // Level from the save store.
+    virtual bool initWithFrame(GameAi* director, int kind);
+    virtual bool initWithFrame(GameAi* director, int kind, int level);
     void onEnter() override;
 };

@@ -11,8 +11,7 @@ namespace {
 constexpr float kSlotsPerSecond = 60;
 // Unused sprites park off the field.
 constexpr engine::Vec2 kParked{-999, -999};
-// Stand-in until the sprite API lands: the mark image's own size.
-constexpr engine::Size kTrackImageSize{8, 8};
+constexpr const char* kMarkImage = "img/track.png";
 
 void assertLine(const char* where) {
     ENGINE_LOG_ERROR("Assertion failed in %s (Classes/Utils/PublicUtils/XTrack)", where);
@@ -69,10 +68,11 @@ bool XTrackGroup::update(float dt) {
             if (lastEmpty < 0 || slots_[static_cast<size_t>(lastEmpty)].sprite) {
                 assertLine("update");
             } else {
-                engine::Node* sprite = owner_->allocSprite();
-                if (size_.width != 0 || size_.height != 0) {
-                    sprite->setScale(size_.width / kTrackImageSize.width,
-                                     size_.height / kTrackImageSize.height);
+                engine::Sprite* sprite = owner_->allocSprite();
+                const engine::Size image = sprite->contentSize();
+                if ((size_.width != 0 || size_.height != 0) && image.width > 0 &&
+                    image.height > 0) {
+                    sprite->setScale(size_.width / image.width, size_.height / image.height);
                 }
                 sprite->setPosition(position_);
                 sprite->setRotation(rotation_);
@@ -91,6 +91,9 @@ XTrack* XTrack::create() {
 
 XTrack::XTrack() {
     inUse_.reserve(kPoolLimit);
+    engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create(kMarkImage);
+    if (batch) addChild(batch);
+    marks_ = batch ? static_cast<engine::Node*>(batch) : this;
 }
 
 XTrack::~XTrack() {
@@ -125,20 +128,20 @@ void XTrack::dropGroup(XTrackGroup* group) {
     groups_.erase(it);
 }
 
-engine::Node* XTrack::allocSprite() {
-    engine::Ptr<engine::Node> sprite;
+engine::Sprite* XTrack::allocSprite() {
+    engine::Ptr<engine::Sprite> sprite;
     if (!pool_.empty()) {
         sprite = pool_.back();
         pool_.pop_back();
         sprite->setScale(1);
     } else {
-        sprite = engine::Node::create();
-        sprite->setContentSize(kTrackImageSize);
-        sprite->setAnchorPoint({0.5f, 0.5f});
+        sprite = engine::Sprite::create(kMarkImage);
+        // Without the image a mark is an empty sprite: the pool still works.
+        if (!sprite) sprite = engine::Sprite::create();
     }
     sprite->setOpacity(0);
     sprite->setPosition(kParked);
-    addChild(sprite.get());
+    marks_->addChild(sprite.get());
     inUse_.push_back(sprite.get());
     return sprite.get();
 }
@@ -149,10 +152,10 @@ void XTrack::releaseSprite(engine::Node* sprite) {
         assertLine("releaseSprite");
         return;
     }
-    engine::Ptr<engine::Node> keep(sprite);
+    engine::Ptr<engine::Sprite> keep(*it);
     if (static_cast<int>(pool_.size()) < kPoolLimit) pool_.push_back(keep);
     inUse_.erase(it);
-    removeChild(sprite, true);
+    marks_->removeChild(keep.get(), true);
 }
 
 void XTrack::update(float dt) {

@@ -10,13 +10,15 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatchNode.h"
 
 class XTrack;
 
 class XTrackGroup : public engine::Ref {
   public:
     struct Slot {
-        engine::Ptr<engine::Node> sprite;
+        engine::Ptr<engine::Sprite> sprite;
         float life = 0;  // 0..1
     };
 
@@ -64,7 +66,7 @@ class XTrack : public engine::Node {
     // Immediately: the marks vanish now; otherwise they fade out first.
     void removeTrack(XTrackGroup* group, bool immediately);
 
-    engine::Node* allocSprite();
+    engine::Sprite* allocSprite();
     void releaseSprite(engine::Node* sprite);
 
     void update(float dt) override;
@@ -78,6 +80,8 @@ class XTrack : public engine::Node {
     void dropGroup(XTrackGroup* group);
 
     std::vector<engine::Ptr<XTrackGroup>> groups_;
-    std::vector<engine::Ptr<engine::Node>> pool_;
-    std::vector<engine::Node*> inUse_;
+    std::vector<engine::Ptr<engine::Sprite>> pool_;
+    std::vector<engine::Sprite*> inUse_;
+    // Marks draw as one batch; without the mark image they go straight on this node.
+    engine::Node* marks_ = nullptr;
 };

@@ -653,12 +653,13 @@ void PlayerBagLayer::setAidButton(Vec2 minimapBottomCentre, float minimapFrameHe
     aidItem_ = item;
     aidMenu_ = Menu::create({item});
     addChild(aidMenu_, 5, kAidTag);
-    const Vec2 place = aidMenu_->convertToNodeSpace(minimapBottomCentre);
-    aidPlace_ = {place.x, place.y - kAidDrop - minimapFrameHeight};
+    // The bar is still sliding up: the place is worked out once it has arrived.
+    aidTarget_ = {minimapBottomCentre.x, minimapBottomCentre.y - kAidDrop - minimapFrameHeight};
 }
 
 void PlayerBagLayer::onLocationReady() {
     if (!aidItem_) return;
+    aidPlace_ = aidMenu_->convertToNodeSpace(aidTarget_);
     aidItem_->setPosition(aidItem_->position().x, 0);
     aidItem_->setVisible(true);
     aidItem_->runAction(Sequence::create({

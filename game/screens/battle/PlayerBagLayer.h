@@ -134,6 +134,7 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     int shownGems_ = 0;
     engine::Menu* aidMenu_ = nullptr;
     engine::MenuItem* aidItem_ = nullptr;
+    engine::Vec2 aidTarget_;  // world space
     engine::Vec2 aidPlace_;
     UpgradePanel* upgradePanel_ = nullptr;
     engine::Ptr<engine::Node> upgradePanelNode_;

@@ -167,7 +167,7 @@ TEST(GameAiTables, CooldownAndGoldRateCorners) {
     EXPECT_EQ(GOLD_RATE_TABLE[0], 0);
     EXPECT_EQ(GOLD_RATE_TABLE[20], 195);
     EXPECT_EQ(Base::playerLifeFor(60), 720000);
-    EXPECT_EQ(Base::enemyLifeFor(51), 0);
+    EXPECT_EQ(Base::enemyLifeFor(51), 1400000);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "game/units/Boos.h"
 #include "game/units/DropItem.h"
 #include "game/units/Enemys.h"
 #include "game/units/Move.h"
 #include "game/units/Plains.h"
-#include "game/units/UnitArt.h"
 #include "game/units/XTrack.h"
 #include "tests/unit/battle/BattleTestSupport.h"
 
@@ -35,6 +35,23 @@ TEST(Move, PointToTurnsTheShortWayAcrossNorthAndSnapsAtZero) {
         Move::pointTo(n.get(), c.towards * 100, c.turn);
         const float expected = c.towards == Vec2{0, 1} ? 0 : c.expected;
         EXPECT_NEAR(n->rotation(), expected, 1e-3) << c.from;
+    }
+    engine::AutoreleasePool::instance().drain();
+}
+
+TEST(Move, ANodeOnItsPointKeepsItsHeadingAndPlace) {
+    EXPECT_EQ(Move::headingTo({5, 5}, {5, 5}), 0);
+    for (float turn : {0.0f, 0.2f}) {
+        engine::Ptr<engine::Node> n = engine::Node::create();
+        n->setPosition(5, 5);
+        n->setRotation(123);
+        Move::Track(n.get(), {5, 5}, 3, turn);
+        EXPECT_EQ(n->rotation(), 123) << turn;
+        // Turning drives on along the kept heading; straight tracking has nowhere to go.
+        EXPECT_FALSE(std::isnan(n->position().x)) << turn;
+        if (turn == 0) {
+            EXPECT_EQ(n->position(), (Vec2{5, 5}));
+        }
     }
     engine::AutoreleasePool::instance().drain();
 }
@@ -70,6 +87,27 @@ class UnitTest : public BattleFixture {
         return t;
     }
 };
+
+TEST_F(UnitTest, UnitsShowTheirAtlasFramesAndFailWithoutThem) {
+    Battle b = start(1);
+    Plains* tank = Plains::initWithCode(b.director, 3, 7);
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->bodyFrame(), "t_3_7.png");
+    // Sizes come from the atlas, so the gun sits in the middle of the real body.
+    EXPECT_GT(tank->contentSize().width, 0);
+    ASSERT_NE(tank->gun, nullptr);
+    EXPECT_EQ(tank->gun->position(),
+              (Vec2{tank->contentSize().width / 2, tank->contentSize().height / 2}));
+    // Bosses without a gun frame aim with their body.
+    EXPECT_NE(Boos::initWithCode(b.director, 1)->gun, nullptr);
+    EXPECT_EQ(Boos::initWithCode(b.director, 4)->gun, nullptr);
+    // Codes and levels without art build nothing.
+    EXPECT_EQ(Plains::initWithCode(b.director, 7, 1), nullptr);
+    EXPECT_EQ(Plains::initWithCode(b.director, 1, 16), nullptr);
+    EXPECT_EQ(Enemys::initWithCode(b.director, 11, 1), nullptr);
+    EXPECT_EQ(Enemys::initWithCode(b.director, 1, 11), nullptr);
+    EXPECT_EQ(DropItem::dropWithCount(2, 5, b.director, 0), nullptr);
+}
 
 TEST_F(UnitTest, TargetingSkipsTheBandEdgesAndKeepsTheEarlierOfEquals) {
     Battle b = start(1);

@@ -1,0 +1,145 @@
+#include "game/screens/battle/BattleLayer.h"
+
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "game/battle/GameAi.h"
+#include "game/screens/battle/MiniMap.h"
+#include "game/screens/battle/PlayerBagLayer.h"
+#include "game/shell/ClickSound.h"
+#include "game/shell/StandIn.h"
+#include "game/shell/Texts.h"
+#include "game/ui/MenuItemSpriteEx.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kIconShare = 0.445f;     // of the box width, from its centre
+constexpr float kLifeBoxShare = 0.255f;  // the same for the life frames
+constexpr float kRowLift = 6;            // icons and bars sit above the box's centre
+constexpr Vec2 kBarInset{1, 1};
+constexpr Color3B kPauseNormal{240, 210, 0};
+constexpr Color3B kPausePressed{109, 207, 0};
+constexpr Size kPauseTextBox{200, 28};
+constexpr float kPauseFontSize = 22;
+constexpr Vec2 kPauseTextOffset{0, 2};
+constexpr Vec2 kPauseScaleEnglish{0.8f, 1};
+constexpr Vec2 kPauseScaleChinese{1.2f, 1};
+constexpr int kOptionsZ = 99;
+constexpr Color4B kOptionsDim{0, 0, 0, 255};
+
+Node* runningChild(int tag) {
+    Scene* scene = Director::instance().runningScene();
+    return scene ? scene->getChildByTag(tag) : nullptr;
+}
+
+}  // namespace
+
+BattleLayer* BattleLayer::layer(GameAi* director) {
+    auto* hud = makeAutoreleased<BattleLayer>(director);
+    return hud->init() ? hud : nullptr;
+}
+
+bool BattleLayer::init() {
+    setName("BattleLayer");
+    setTag(kTag);
+    const Size w = Director::instance().designSize();
+    box_ = Sprite::createWithSpriteFrameName("battle_box.png");
+    if (!box_) return false;
+    const Size b = box_->contentSize();
+    const Vec2 at{0.5f * w.width, w.height - 0.5f * b.height};
+    box_->setPosition(at);
+    addChild(box_);
+    const Vec2 leftLife{at.x - kLifeBoxShare * b.width, at.y + kRowLift};
+    const Vec2 rightLife{at.x + kLifeBoxShare * b.width, at.y + kRowLift};
+    if (!addAt("icon_plain.png", {at.x - kIconShare * b.width, at.y + kRowLift}) ||
+        !addAt("icon_enemy.png", {at.x + kIconShare * b.width, at.y + kRowLift}) ||
+        !addAt("battle_lifeBox.png", leftLife) || !addAt("battle_lifeBox.png", rightLife))
+        return false;
+    playerBar_ = addBar("battle_life_plain.png", leftLife, {0, 0.5f});
+    enemyBar_ = addBar("battle_life_enemy.png", rightLife, {1, 0.5f});
+    if (!playerBar_ || !enemyBar_ || !addPauseButton()) return false;
+    setPosition(0, b.height);
+    runAction(MoveTo::create(kSlideTime, {0, 0}));
+    return true;
+}
+
+bool BattleLayer::addAt(const char* frame, Vec2 at) {
+    Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+    if (!sprite) return false;
+    sprite->setPosition(at);
+    addChild(sprite);
+    return true;
+}
+
+ProgressTimer* BattleLayer::addBar(const char* frame, Vec2 frameAt, Vec2 midpoint) {
+    Sprite* image = Sprite::createWithSpriteFrameName(frame);
+    if (!image) return nullptr;
+    ProgressTimer* bar = ProgressTimer::create(image);
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setBarChangeRate({1, 0});
+    bar->setMidpoint(midpoint);
+    bar->setPercentage(100);
+    bar->setPosition(frameAt - kBarInset);
+    addChild(bar);
+    return bar;
+}
+
+bool BattleLayer::addPauseButton() {
+    pauseItem_ = MenuItemSpriteEx::itemWithFrameName(
+        "battle_pause_0.png", "battle_pause_1.png", "battle_pause_1.png", Texts::get(TEXT_PAUSE),
+        kPauseNormal, kPausePressed, kPausePressed, kPauseTextBox, TextAlignment::Center,
+        "Arial-BoldMT", kPauseFontSize, [this](Node*) { pauseGame(); });
+    if (!pauseItem_) return false;
+    pauseItem_->setTextPositionFineTuning(kPauseTextOffset.x, kPauseTextOffset.y);
+    showPauseText();
+    pauseItem_->setPosition(box_->position());
+    menu_ = Menu::create({pauseItem_});
+    menu_->setPosition(0, 0);
+    addChild(menu_);
+    return true;
+}
+
+void BattleLayer::showPauseText() {
+    pauseItem_->setString(Texts::get(TEXT_PAUSE));
+    const Vec2 s = Texts::language() == LAN_CHINESE ? kPauseScaleChinese : kPauseScaleEnglish;
+    pauseItem_->setTextScale(s.x, s.y);
+}
+
+void BattleLayer::setStationProgress(int side, int maxLife, int life) {
+    // A headquarters without life to lose shows an empty bar rather than NaN.
+    const float percent = maxLife > 0 ? static_cast<float>(life) / maxLife * 100 : 0;
+    (side == 0 ? enemyBar_ : playerBar_)->setPercentage(percent);
+}
+
+void BattleLayer::setMenuCanTouch(bool canTouch) {
+    menu_->setTouchEnabled(canTouch);
+}
+
+void BattleLayer::pauseGame() {
+    if (director_) director_->pauseGame();
+    Scene* scene = Director::instance().runningScene();
+    if (Layer* options = StandIn::battleOptionLayer([this] { flushLabel(); },
+                                                    [this] { resumeGame(); }, kOptionsDim);
+        options && scene) {
+        scene->addChild(options, kOptionsZ);
+    }
+    ClickSound::play();
+}
+
+void BattleLayer::resumeGame() {
+    if (director_) director_->resumeGame();
+}
+
+void BattleLayer::flushLabel() {
+    showPauseText();
+    if (auto* bar = dynamic_cast<PlayerBagLayer*>(runningChild(PlayerBagLayer::kTag))) {
+        bar->flushLabel();
+    }
+    if (auto* miniMap = dynamic_cast<MiniMap*>(runningChild(MiniMap::kTag))) {
+        miniMap->setStageNameString();
+    }
+}
