@@ -81,7 +81,7 @@ TEST_F(BaseTest, AFallenHeadquartersBurnsEndsTheBattleOnceAndIgnoresLaterHits) {
     run(12);
     EXPECT_EQ(explosions(), 2);
     run(12);
-    EXPECT_EQ(explosions(), 2);  // the first has played out
+    EXPECT_EQ(explosions(), 2);           // the first has played out
     EXPECT_EQ(b.director->winner(), -1);  // the result comes 1.2 s after the fall
     run(30);
     EXPECT_EQ(b.director->winner(), 0);
