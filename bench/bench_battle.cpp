@@ -1,41 +1,132 @@
-// Simulation cost of a crowded battle: 64 tanks against 64 enemies with shots
-// and track marks, one frame per iteration, next to a flat-array kernel doing
-// the same pairwise work (nearest-target scans, crowd separation, shot hit
-// tests and splashes). Also the whole battle of stage 50 at its enemy cap.
+// Simulation cost of a crowded battle, in one run:
+//
+//  - BM_BattleFrame: 64 tanks against 64 enemies kept full, with 128
+//    projectiles in flight, level-15 Magnetic tanks throwing chains and
+//    level-15 Super tanks launching volleys, track marks on; one frame per
+//    iteration: median and p99 against the 33.3 ms budget, and the ratio to
+//    BM_ReferenceKernel, a flat-array kernel doing the same pairwise work
+//    (nearest-target scans, crowd separation, projectile hit tests and
+//    splashes), timed in the same benchmark.
+//  - BM_BattleDraw: the same battle drawn by the software renderer at
+//    640x1136, the whole frame and the drawing alone.
+//  - BM_Stage50Battle: stage 50 played headless with its enemy list at the
+//    cap, in frames per second.
+//  - Instructions per simulated frame under callgrind, when valgrind is on
+//    the path: the benchmark runs itself as
+//        valgrind --tool=callgrind --collect-atstart=no <bench_battle> --callgrind-child N
+//    and reads the total back. Set TA_BENCH_NO_CALLGRIND=1 to skip it.
+//
+// Assets: TA_ASSET_DIR, else the build's assets folder beside bench/. The
+// save store lives in /dev/shm when there is one: every gem pickup flushes
+// the store, and on a disk each flush is an fsync that would show in the
+// simulation figures as a stall of the file system, not of the battle.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TA_HAVE_CALLGRIND 1
+#endif
+
+#include "engine/backend/null/NullRenderer.h"
+#include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FilePaths.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/AssetPaths.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/GameAi.h"
 #include "game/battle/StandInBattle.h"
 #include "game/data/Data.h"
+#include "game/units/Bullets.h"
 #include "game/units/Enemys.h"
+#include "game/units/P_Bullet_4.h"
+#include "game/units/P_Bullet_6_child.h"
+#include "game/units/Plains.h"
+#include "game/units/TankStats.h"
 
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 30.0;
+constexpr int kSide = 64;
+constexpr int kProjectiles = 128;
+constexpr int kFrames = 3000;
+constexpr int kCallgrindFrames = 200;
 
-Battle startBattle(int stage) {
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+std::string assetRoot() {
+    if (const char* dir = std::getenv("TA_ASSET_DIR")) return dir;
+    namespace fs = std::filesystem;
+    const fs::path beside =
+        fs::path(engine::FilePaths::executablePath()).parent_path() / "../assets";
+    if (fs::is_directory(beside)) return beside.lexically_normal().string();
+    return engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath());
+}
+
+std::filesystem::path storeFile() {
+    namespace fs = std::filesystem;
+    const fs::path folder =
+        fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    return folder / ("bench_battle_" + std::to_string(::getpid()) + ".dat");
+}
+
+// The store and whatever it kept beside it.
+void removeStore() {
+    namespace fs = std::filesystem;
+    const fs::path file = storeFile();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(file.parent_path(), ec)) {
+        if (entry.path().filename().string().rfind(file.filename().string(), 0) == 0) {
+            fs::remove(entry.path(), ec);
+        }
+    }
+}
+
+// The engine on `renderer` (the null one unless drawing), a fresh save and
+// stage `stage` started.
+Battle startBattle(int stage, engine::Renderer* renderer, engine::Size design) {
     engine::setLogLevel(engine::LogLevel::Warning);
     static const bool opened = [] {
-        engine::SettingsStore::shared().open(
-            (std::filesystem::temp_directory_path() / "bench_battle_settings.dat").string());
+        engine::SettingsStore::shared().open(storeFile().string());
         return true;
     }();
     (void)opened;
     engine::Director::instance().reset();
-    engine::Director::instance().setDesignSize({640, 960});
+    engine::SpriteFrameCache::instance().removeAllSpriteFrames();
+    engine::AssetPaths::setRoot(assetRoot());
+    engine::TextureCache::instance().setRenderer(renderer);
+    engine::Director::instance().setFrameSize(design);
+    engine::Director::instance().setDesignSize(design);
     engine::Random::game().setSeed(7);
     engine::Scene* scene = engine::Scene::create();
     Battle b = buildBattle(scene, stage);
@@ -44,84 +135,126 @@ Battle startBattle(int stage) {
     return b;
 }
 
-// Keeps both lists full: 64 a side, spread over the middle of the field.
-void refill(Battle& b) {
-    auto& r = engine::Random::game();
-    while (b.director->plainList.size() < 64) {
-        b.director->createPlain(1 + r.intInRange(0, 5), 1 + r.intInRange(0, 14), false);
-        b.director->plainList.at(b.director->plainList.size() - 1)
-            ->setPosition(static_cast<float>(r.range(40, 600)),
-                          static_cast<float>(r.range(900, 1300)));
-    }
-    while (b.director->enemyList.size() < 64) {
-        Enemys* e =
-            Enemys::initWithCode(b.director, 1 + r.intInRange(0, 9), 1 + r.intInRange(0, 9));
-        e->setRotation(180);
-        e->setPosition(static_cast<float>(r.range(40, 600)),
-                       static_cast<float>(r.range(1300, 1700)));
-        b.map->unitLayer()->addChild(e);
-        b.director->enemyList.add(e);
-    }
+bool isProjectile(const engine::Node* n) {
+    return dynamic_cast<const Bullets*>(n) || dynamic_cast<const P_Bullet_6_child*>(n);
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-    Battle b = startBattle(50);
-    b.director->playerBase()->life = b.director->enemyBase()->life = 1 << 30;
-    std::vector<double> ms;
-    for (auto _ : state) {
-        state.PauseTiming();
-        refill(b);
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        engine::Director::instance().tick(nullptr);
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                .count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[ms.size() * 99 / 100];
-    state.counters["budget_ms"] = kBudgetMs;
-    state.counters["bullets_peak"] = b.director->bulletList.peak();
-    engine::Director::instance().reset();
+int projectilesInFlight(const GameAi& ai) {
+    int n = 0;
+    for (const auto& item : ai.bulletList) n += isProjectile(item.get());
+    return n;
 }
-BENCHMARK(BM_BattleFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
-// The same pairwise work over plain arrays.
+// The crowded battle: both lists full, the middle of the field packed, every
+// tank kind present with the Magnetic and Super tanks at level 15.
+class HeavyBattle {
+  public:
+    explicit HeavyBattle(engine::Renderer* renderer = nullptr, engine::Size design = {640, 960})
+        : b_(startBattle(50, renderer ? renderer : &null_, design)) {
+        b_.director->playerBase()->life = b_.director->enemyBase()->life = 1 << 30;
+        // The waves would only add to a list already full.
+        b_.director->unscheduleUpdate();
+    }
+    ~HeavyBattle() {
+        engine::Director::instance().reset();
+        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
+        engine::TextureCache::instance().setRenderer(nullptr);
+    }
+
+    GameAi& ai() { return *b_.director; }
+    StandInMap& map() { return *b_.map; }
+
+    void refill() {
+        auto& r = engine::Random::game();
+        GameAi& ai = *b_.director;
+        refills += 2 * kSide - ai.plainList.size() - ai.enemyList.size();
+        while (ai.plainList.size() < kSide) {
+            const int kind = 1 + tanks_++ % 6;
+            const int level = kind >= 5 ? 15 : 1 + r.intInRange(0, 14);
+            ai.createPlain(kind, level, false);
+            ai.plainList.at(ai.plainList.size() - 1)
+                ->setPosition(static_cast<float>(r.range(40, 600)),
+                              static_cast<float>(r.range(900, 1300)));
+        }
+        while (ai.enemyList.size() < kSide) {
+            Enemys* e = Enemys::initWithCode(&ai, 1 + r.intInRange(0, 9), 1 + r.intInRange(0, 9));
+            e->setRotation(180);
+            e->setPosition(static_cast<float>(r.range(40, 600)),
+                           static_cast<float>(r.range(1300, 1700)));
+            b_.map->unitLayer()->addChild(e);
+            ai.enemyList.add(e);
+        }
+        // Shots fired out of turn keep 128 in the air.
+        for (int tries = 0; projectilesInFlight(ai) < kProjectiles && tries < 4 * kProjectiles;
+             ++tries) {
+            BattleList<Elements>& side = tries % 2 ? ai.plainList : ai.enemyList;
+            Elements* shooter = side.at(r.intInRange(0, side.size() - 1));
+            if (shooter->dead) continue;
+            if (!shooter->target || shooter->target->dead) shooter->findTarget();
+            if (shooter->target) shooter->createBullet(0, false, 1, true);
+        }
+    }
+
+    // Watches what the frame held: chains and Super missiles seen.
+    void census() {
+        for (const auto& n : b_.director->bulletList) {
+            const auto* beam = dynamic_cast<const P_Bullet_4*>(n.get());
+            if (beam && beam->kind == 5) ++chainBeams;
+            if (dynamic_cast<const P_Bullet_6_child*>(n.get())) ++superMissiles;
+        }
+        projectiles += projectilesInFlight(*b_.director);
+        ++frames;
+    }
+
+    long chainBeams = 0, superMissiles = 0, projectiles = 0, frames = 0, refills = 0;
+
+  private:
+    engine::NullRenderer null_;  // textures for sizes when nothing is drawn
+    Battle b_;
+    int tanks_ = 0;
+};
+
+// --- the flat reference kernel ---
+
 struct Flat {
     std::vector<float> x, y, vx, vy;
     std::vector<int> life;
 };
 
-void BM_ReferenceKernel(benchmark::State& state) {
-    engine::Random r(7);
+struct Kernel {
     Flat a, e;
-    for (Flat* f : {&a, &e}) {
-        for (int i = 0; i < 64; ++i) {
-            f->x.push_back(static_cast<float>(r.range(40, 600)));
-            f->y.push_back(static_cast<float>(r.range(900, 1700)));
-            f->vx.push_back(0);
-            f->vy.push_back(0);
-            f->life.push_back(1000);
+    std::vector<float> bx, by;
+
+    Kernel() {
+        engine::Random r(7);
+        for (Flat* f : {&a, &e}) {
+            for (int i = 0; i < kSide; ++i) {
+                f->x.push_back(static_cast<float>(r.range(40, 600)));
+                f->y.push_back(static_cast<float>(r.range(900, 1700)));
+                f->vx.push_back(0);
+                f->vy.push_back(0);
+                f->life.push_back(1000);
+            }
+        }
+        for (int i = 0; i < kProjectiles; ++i) {
+            bx.push_back(static_cast<float>(r.range(40, 600)));
+            by.push_back(static_cast<float>(r.range(900, 1700)));
         }
     }
-    std::vector<float> bx(128), by(128);
-    for (int i = 0; i < 128; ++i) {
-        bx[static_cast<size_t>(i)] = static_cast<float>(r.range(40, 600));
-        by[static_cast<size_t>(i)] = static_cast<float>(r.range(900, 1700));
-    }
-    for (auto _ : state) {
+
+    // One frame of the battle's pairwise work over plain arrays.
+    void step() {
         for (Flat* f : {&a, &e}) {
             const Flat& o = f == &a ? e : a;
-            for (size_t i = 0; i < 64; ++i) {
+            for (size_t i = 0; i < kSide; ++i) {
                 float best = 1e30f;
                 size_t bi = 0;
-                for (size_t j = 0; j < 64; ++j) {
+                for (size_t j = 0; j < kSide; ++j) {
                     const float dx = o.x[j] - f->x[i], dy = o.y[j] - f->y[i];
                     const float d = dx * dx + dy * dy;
                     if (d < best) best = d, bi = j;
                 }
-                for (size_t j = 0; j < 64; ++j) {
+                for (size_t j = 0; j < kSide; ++j) {
                     const float dx = f->x[j] - f->x[i], dy = f->y[j] - f->y[i];
                     if (j != i && dx * dx + dy * dy < 80 * 80) {
                         f->x[i] += f->x[i] > f->x[j] ? 0.2f : -0.2f;
@@ -132,34 +265,236 @@ void BM_ReferenceKernel(benchmark::State& state) {
                 f->vy[i] = (o.y[bi] - f->y[i]) * 0.001f;
             }
         }
-        for (size_t k = 0; k < 128; ++k) {
-            const Flat& o = k % 2 ? a : e;
+        for (size_t k = 0; k < kProjectiles; ++k) {
             Flat& hit = k % 2 ? a : e;
-            for (size_t j = 0; j < 64; ++j) {
-                const float dx = o.x[j] - bx[k], dy = o.y[j] - by[k];
+            for (size_t j = 0; j < kSide; ++j) {
+                const float dx = hit.x[j] - bx[k], dy = hit.y[j] - by[k];
                 if (dx * dx + dy * dy < 900) hit.life[j] -= 1;
             }
         }
         benchmark::DoNotOptimize(a.life.data());
         benchmark::DoNotOptimize(e.life.data());
     }
+};
+
+double kernelMedianMs() {
+    Kernel k;
+    std::vector<double> ms;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto t0 = Clock::now();
+        k.step();
+        ms.push_back(msSince(t0));
+    }
+    return percentile(ms, 0.5);
+}
+
+// --- benchmarks ---
+
+void BM_BattleFrame(benchmark::State& state) {
+    HeavyBattle battle;
+    for (int i = 0; i < 60; ++i) {  // into the thick of it
+        battle.refill();
+        engine::Director::instance().tick(nullptr);
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.refill();
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        engine::Director::instance().tick(nullptr);
+        ms.push_back(msSince(t0));
+        state.PauseTiming();
+        battle.census();
+        state.ResumeTiming();
+    }
+    const double median = percentile(ms, 0.5);
+    const double kernel = kernelMedianMs();
+    state.counters["median_ms"] = median;
+    state.counters["p90_ms"] = percentile(ms, 0.90);
+    state.counters["p99_ms"] = percentile(ms, 0.99);
+    state.counters["budget_ms"] = kBudgetMs;
+    state.counters["p99_of_budget_pct"] = 100 * percentile(ms, 0.99) / kBudgetMs;
+    state.counters["kernel_ms"] = kernel;
+    state.counters["x_kernel"] = median / kernel;
+    state.counters["projectiles_avg"] =
+        static_cast<double>(battle.projectiles) / static_cast<double>(battle.frames);
+    state.counters["chain_beams_per_frame"] =
+        static_cast<double>(battle.chainBeams) / static_cast<double>(battle.frames);
+    state.counters["units_lost_per_frame"] =
+        static_cast<double>(battle.refills) / static_cast<double>(battle.frames);
+    state.counters["super_missiles_avg"] =
+        static_cast<double>(battle.superMissiles) / static_cast<double>(battle.frames);
+}
+BENCHMARK(BM_BattleFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceKernel(benchmark::State& state) {
+    Kernel k;
+    for (auto _ : state) k.step();
 }
 BENCHMARK(BM_ReferenceKernel)->Unit(benchmark::kMicrosecond);
 
+void BM_BattleDraw(benchmark::State& state) {
+    auto renderer = engine::OffscreenRenderer::create(640, 1136);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        HeavyBattle battle(renderer.get(), {640, 1136});
+        // Show the packed middle of the field.
+        battle.map().setPosition(0, -700);
+        std::vector<double> sim, frame;
+        for (auto _ : state) {
+            state.PauseTiming();
+            battle.refill();
+            state.ResumeTiming();
+            const auto t0 = Clock::now();
+            engine::Director::instance().tick(renderer.get());
+            frame.push_back(msSince(t0));
+            state.PauseTiming();
+            battle.refill();
+            const auto t1 = Clock::now();
+            engine::Director::instance().tick(nullptr);
+            sim.push_back(msSince(t1));
+            state.ResumeTiming();
+        }
+        const double f = percentile(frame, 0.5), s = percentile(sim, 0.5);
+        state.counters["frame_ms"] = f;
+        state.counters["frame_p99_ms"] = percentile(frame, 0.99);
+        state.counters["draw_ms"] = f - s;
+        state.counters["budget_ms"] = kBudgetMs;
+    }
+    engine::TextureCache::instance().setRenderer(nullptr);
+}
+BENCHMARK(BM_BattleDraw)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// Stage 50 as played: a player spending all its gold on level-15 tanks, the
+// waves held only by the enemy cap; frames per second while the list is full.
 void BM_Stage50Battle(benchmark::State& state) {
     for (auto _ : state) {
-        Battle b = startBattle(50);
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 30 * 120; ++i) engine::Director::instance().tick(nullptr);
-        const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        state.counters["fps_headless"] = 30 * 120 / s;
+        Data::SAVE(KEY_GOLD_RATE_LEVEL, "20");
+        for (int kind = 1; kind <= 6; ++kind) Data::SET_PLAIN_LEVEL(kind, 15);
+        engine::NullRenderer renderer;
+        Battle b = startBattle(50, &renderer, {640, 960});
+        b.director->playerBase()->life = b.director->enemyBase()->life = 1 << 30;
+        int spent = 0, next = 1, atCap = 0;
+        double capMs = 0;
+        const auto t0 = Clock::now();
+        constexpr int kStageFrames = 30 * 240;
+        for (int i = 0; i < kStageFrames; ++i) {
+            const int cost = tankTableRow(next, 15)->goldCost;
+            if (b.bag->gold() - spent >= cost && b.director->plainList.size() < kSide) {
+                b.director->createPlain(next);
+                spent += cost;
+                next = next % 6 + 1;
+            }
+            const bool full = b.director->enemyList.size() >= b.director->maxEnemies();
+            const auto f0 = Clock::now();
+            engine::Director::instance().tick(nullptr);
+            if (full) {
+                ++atCap;
+                capMs += msSince(f0);
+            }
+        }
+        const double s = msSince(t0) / 1000;
+        state.counters["fps_headless"] = kStageFrames / s;
+        state.counters["fps_at_cap"] = atCap ? 1000 * atCap / capMs : 0;
+        state.counters["frames_at_cap"] = atCap;
+        state.counters["enemy_cap"] = b.director->maxEnemies();
         state.counters["peak_enemies"] = b.director->enemyList.peak();
+        state.counters["peak_tanks"] = b.director->plainList.peak();
         engine::Director::instance().reset();
+        engine::TextureCache::instance().setRenderer(nullptr);
     }
 }
 BENCHMARK(BM_Stage50Battle)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// --- instructions under callgrind ---
+
+// Under valgrind: the heavy battle's frames with collection on around each
+// tick only.
+int callgrindChild(int frames) {
+    HeavyBattle battle;
+    for (int i = 0; i < 60; ++i) {
+        battle.refill();
+        engine::Director::instance().tick(nullptr);
+    }
+    for (int i = 0; i < frames; ++i) {
+        battle.refill();
+#ifdef TA_HAVE_CALLGRIND
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+        engine::Director::instance().tick(nullptr);
+#ifdef TA_HAVE_CALLGRIND
+        CALLGRIND_TOGGLE_COLLECT;
+#endif
+    }
+    return 0;
+}
+
+bool onPath(const char* program) {
+    const char* path = std::getenv("PATH");
+    if (!path) return false;
+    std::stringstream dirs(path);
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        if (::access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+void reportCallgrind(const char* self) {
+    const std::string child =
+        std::string(self) + " --callgrind-child " + std::to_string(kCallgrindFrames);
+    const std::string valgrind = "valgrind --tool=callgrind --collect-atstart=no";
+#ifndef TA_HAVE_CALLGRIND
+    std::printf("instructions per frame: built without valgrind/callgrind.h\n");
+    return;
+#endif
+    if (std::getenv("TA_BENCH_NO_CALLGRIND") || !onPath("valgrind")) {
+        std::printf("instructions per frame: run  %s %s  and divide its total Ir by %d\n",
+                    valgrind.c_str(), child.c_str(), kCallgrindFrames);
+        return;
+    }
+    const auto out = std::filesystem::temp_directory_path() /
+                     ("bench_battle_callgrind_" + std::to_string(::getpid()) + ".out");
+    const std::string command =
+        valgrind + " --callgrind-out-file=" + out.string() + " " + child + " > /dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        std::printf("instructions per frame: valgrind failed on  %s\n", command.c_str());
+        return;
+    }
+    std::ifstream in(out);
+    std::string line;
+    long long total = -1;
+    while (std::getline(in, line)) {
+        if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) {
+            total = std::atoll(line.c_str() + line.find(':') + 1);
+        }
+    }
+    std::filesystem::remove(out);
+    if (total < 0) {
+        std::printf("instructions per frame: no total in callgrind's output\n");
+        return;
+    }
+    std::printf("instructions per frame (callgrind, %d frames of BM_BattleFrame's battle): %lld\n",
+                kCallgrindFrames, total / kCallgrindFrames);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--callgrind-child") == 0) {
+        const int rc = callgrindChild(std::max(1, std::atoi(argv[2])));
+        removeStore();
+        return rc;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    removeStore();
+    reportCallgrind(argv[0]);
+    return 0;
+}

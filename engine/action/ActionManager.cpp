@@ -33,7 +33,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    if (TargetActions* list = find(action->target())) {
+    Node* target = action->target();
+    if (TargetActions* list = find(target)) {
         for (auto& entry : list->entries) {
             if (entry->action == action && !entry->removed) {
                 entry->removed = true;
@@ -42,7 +43,7 @@ void ActionManager::removeAction(Action* action) {
             }
         }
     }
-    if (!updating_) sweep();
+    if (!updating_) sweepTarget(target);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -55,7 +56,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             }
         }
     }
-    if (!updating_) sweep();
+    if (!updating_) sweepTarget(target);
 }
 
 void ActionManager::stopEntries(const std::vector<std::shared_ptr<Entry>>& entries) {
@@ -70,7 +71,7 @@ void ActionManager::stopEntries(const std::vector<std::shared_ptr<Entry>>& entri
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (TargetActions* list = find(target)) stopEntries(std::vector(list->entries));
-    if (!updating_) sweep();
+    if (!updating_) sweepTarget(target);
 }
 
 void ActionManager::removeTarget(Node* target) {
@@ -112,7 +113,7 @@ void ActionManager::pauseTarget(Node* target) {
 
 void ActionManager::resumeTarget(Node* target) {
     if (TargetActions* list = find(target)) list->paused = false;
-    if (!updating_) sweep();
+    if (!updating_) sweepTarget(target);
 }
 
 bool ActionManager::isTargetPaused(Node* target) const {
@@ -143,6 +144,19 @@ void ActionManager::update(float dt) {
     }
     updating_ = false;
     sweep();
+}
+
+// Outside a pass only the target just changed can hold removed entries: the
+// others were swept at the end of the last pass or when they were changed.
+void ActionManager::sweepTarget(Node* target) {
+    auto found = targets_.find(target);
+    if (found == targets_.end()) return;
+    auto& entries = found->second->entries;
+    std::erase_if(entries, [](auto& entry) { return entry->removed; });
+    if (entries.empty() && !found->second->paused) {
+        targets_.erase(found);
+        std::erase(order_, target);
+    }
 }
 
 void ActionManager::sweep() {

@@ -60,6 +60,7 @@ class ActionManager {
     TargetActions& findOrAdd(Node* target, bool paused);
     static void stopEntries(const std::vector<std::shared_ptr<Entry>>& entries);
     void sweep();
+    void sweepTarget(Node* target);
 
     std::unordered_map<Node*, std::unique_ptr<TargetActions>> targets_;
     std::vector<Node*> order_;

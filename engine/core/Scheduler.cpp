@@ -38,9 +38,7 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
-    for (auto& entry : updates_) {
-        if (entry->target == target && !entry->removed) return;
-    }
+    if (!withUpdate_.insert(target).second) return;
     auto entry = std::make_shared<UpdateEntry>(
         UpdateEntry{target, priority, nextSerial_++, std::move(callback)});
     auto at = std::upper_bound(updates_.begin(), updates_.end(), entry,
@@ -50,10 +48,11 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
 }
 
 void Scheduler::unscheduleUpdate(const void* target) {
+    if (!withUpdate_.erase(target)) return;
     for (auto& entry : updates_) {
         if (entry->target == target) entry->removed = true;
     }
-    if (!updating_) sweep();
+    if (!updating_) sweepTarget(target);
 }
 
 Scheduler::TargetTimers* Scheduler::timersFor(const void* target) const {
@@ -91,7 +90,7 @@ void Scheduler::unschedule(const void* target, const std::string& key) {
             if (timer->key == key) timer->removed = true;
         }
     }
-    if (!updating_) sweep();
+    if (!updating_) sweepTarget(target);
 }
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const {
@@ -104,14 +103,19 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    if (TargetTimers* list = timersFor(target)) {
+    TargetTimers* list = timersFor(target);
+    if (list) {
         for (auto& timer : list->timers) timer->removed = true;
     }
-    for (auto& entry : updates_) {
-        if (entry->target == target) entry->removed = true;
+    // Most nodes never scheduled anything: they cost a lookup, not a scan.
+    const bool hadUpdate = withUpdate_.erase(target) != 0;
+    if (hadUpdate) {
+        for (auto& entry : updates_) {
+            if (entry->target == target) entry->removed = true;
+        }
     }
     paused_.erase(target);
-    if (!updating_) sweep();
+    if (!updating_ && (list || hadUpdate)) sweepTarget(target);
 }
 
 void Scheduler::unscheduleAll() {
@@ -119,6 +123,7 @@ void Scheduler::unscheduleAll() {
         for (auto& timer : list->timers) timer->removed = true;
     }
     for (auto& entry : updates_) entry->removed = true;
+    withUpdate_.clear();
     paused_.clear();
     if (!updating_) sweep();
 }
@@ -178,6 +183,19 @@ void Scheduler::update(float dt) {
 
     updating_ = false;
     sweep();
+}
+
+// Outside a tick only the target just changed can hold removed timers: the
+// others were swept at the end of the last tick or when they were changed.
+void Scheduler::sweepTarget(const void* target) {
+    std::erase_if(updates_, [](auto& entry) { return entry->removed; });
+    auto found = timers_.find(target);
+    if (found == timers_.end()) return;
+    std::erase_if(found->second->timers, [](auto& timer) { return timer->removed; });
+    if (found->second->timers.empty()) {
+        timers_.erase(found);
+        std::erase(timerOrder_, target);
+    }
 }
 
 void Scheduler::sweep() {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -60,11 +61,13 @@ class Scheduler {
     TargetTimers* timersFor(const void* target) const;
     void tickTimer(Timer& timer, float dt);
     void sweep();
+    void sweepTarget(const void* target);
 
     std::vector<std::shared_ptr<UpdateEntry>> updates_;
     std::unordered_map<const void*, std::unique_ptr<TargetTimers>> timers_;
     std::vector<const void*> timerOrder_;  // targets in the order they first scheduled
     std::unordered_map<const void*, bool> paused_;
+    std::unordered_set<const void*> withUpdate_;  // targets with a live per-frame update
     bool updating_ = false;
     double elapsed_ = 0;
     uint64_t nextSerial_ = 0;

@@ -31,10 +31,15 @@ StandInMap::StandInMap(int stage) {
     tracks_ = tracks;
     playerBase_ = Base_1::layer(stage);
     enemyBase_ = Base_2::layer(stage);
-    playerBase_->setPosition(0.5f * d.width, kPlayerBaseY);
-    enemyBase_->setPosition(0.5f * d.width, static_cast<float>(length - kEnemyBaseFromTop));
-    units_->addChild(playerBase_.get());
-    units_->addChild(enemyBase_.get());
+    // Without their art the bases are missing and the battle cannot end.
+    if (playerBase_) {
+        playerBase_->setPosition(0.5f * d.width, kPlayerBaseY);
+        units_->addChild(playerBase_.get());
+    }
+    if (enemyBase_) {
+        enemyBase_->setPosition(0.5f * d.width, static_cast<float>(length - kEnemyBaseFromTop));
+        units_->addChild(enemyBase_.get());
+    }
 }
 
 void StandInMap::createFixedEnemy(int kind, engine::Vec2 point) {

@@ -1,6 +1,8 @@
 #include "game/units/Light.h"
 
-#include "engine/action/Actions.h"
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Random.h"
 #include "game/units/Move.h"
 
@@ -49,18 +51,28 @@ void Light::onEnter() {
         addChild(segment, 0, segments_);
         const float life = static_cast<float>(kSegmentStagger * segments_ + random.uniform() * 0.1);
         const float spin = static_cast<float>(random.uniform() * 1000 + 1);
-        segment->runAction(engine::Spawn::create({engine::ScaleTo::create(life, 0),
-                                                  engine::FadeTo::create(life, 0),
-                                                  engine::RotateTo::create(life, spin)}));
+        fading_.push_back({segment, s, life, std::remainder(spin, 360.0f)});
         ++segments_;
         g += size.height * s * 0.4f;
     }
-    runAction(engine::Sequence::create(
-        {engine::DelayTime::create(kSegmentStagger * static_cast<float>(segments_)),
-         engine::CallFunc::create(this, &Light::anmEnd)}));
+    elapsed_ = 0;
+    scheduleUpdate();
+}
+
+void Light::update(float dt) {
+    elapsed_ += dt;
+    for (const Segment& seg : fading_) {
+        const float t = seg.duration > 0 ? std::min(1.0f, elapsed_ / seg.duration) : 1.0f;
+        seg.sprite->setScale(seg.scale * (1 - t));
+        seg.sprite->setOpacity(static_cast<uint8_t>(255 * (1 - t)));
+        seg.sprite->setRotation(seg.turn * t);
+    }
+    if (elapsed_ >= kSegmentStagger * static_cast<float>(segments_)) anmEnd();
 }
 
 void Light::anmEnd() {
     engine::Ptr<Light> keep(this);
+    unscheduleUpdate();
+    fading_.clear();
     removeFromParent(true);
 }

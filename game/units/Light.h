@@ -1,10 +1,14 @@
 #pragma once
 // The segmented laser beam: from where it is placed to its target, a row of
-// overlapping, randomly sized segments of one frame, tinted, that shrink and
-// fade one after another; the beam removes itself when the last is gone.
-// Laser shots, chain lasers and enemy lasers all draw through it.
+// overlapping, randomly sized segments of one frame, tinted, that shrink, fade
+// and spin away one after another; the beam removes itself when they have had
+// their time. Laser shots, chain lasers and enemy lasers all draw through it.
+// The beam animates its segments from its own per-frame update: a long chain
+// beam has dozens of them, and three actions each made chain frames the
+// dearest of a battle.
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/scene/Sprite.h"
@@ -17,14 +21,24 @@ class Light : public engine::Sprite {
                                  engine::Color3B colour);
     bool initWithPoint(const std::string& frameName, engine::Node* target, engine::Color3B colour);
     void onEnter() override;
+    void update(float dt) override;
     void anmEnd();
 
     int segmentCount() const { return segments_; }
     engine::Color3B colour() const { return colour_; }
 
   private:
+    struct Segment {
+        engine::Sprite* sprite;
+        float scale;
+        float duration;  // seconds to vanish
+        float turn;      // degrees, the short way to its final angle
+    };
+
     std::string frame_;
     engine::Ptr<engine::Node> target_;
     engine::Color3B colour_;
     int segments_ = 0;
+    std::vector<Segment> fading_;
+    float elapsed_ = 0;
 };

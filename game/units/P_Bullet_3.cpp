@@ -18,6 +18,7 @@ constexpr float kFlameFrameTime = 0.06f;
 constexpr int kFlameZ = 99;
 constexpr float kAcceleration = 0.1f;
 constexpr float kTurn = 0.2f;
+constexpr double kFarthestHit = 28;
 
 }  // namespace
 
@@ -83,9 +84,13 @@ void P_Bullet_3::update(float /*dt*/) {
 bool P_Bullet_3::reachedSomething() {
     auto& random = engine::Random::game();
     const engine::Vec2 p = position();
+    // The hit radius is drawn afresh for every unit, but it never reaches 28:
+    // a unit that far away is missed whatever the draw, so it takes none.
     const auto closerThanHitRadius = [&](const Elements& unit) {
-        const double r = random.range(10, 28);
-        return (unit.position() - p).lengthSquared() < r * r;
+        const float d2 = (unit.position() - p).lengthSquared();
+        if (d2 >= kFarthestHit * kFarthestHit) return false;
+        const double r = random.range(10, kFarthestHit);
+        return d2 < r * r;
     };
     if (opposingList) {
         for (const auto& unit : *opposingList) {

@@ -19,12 +19,14 @@ void assertLine(const char* where) {
 
 }  // namespace
 
-XTrackGroup::XTrackGroup(XTrack* owner, float lifetime, float spacing, engine::Size size)
+XTrackGroup::XTrackGroup(XTrack* owner, float lifetime, float spacing, engine::Size size,
+                         engine::Node* marks)
     : lifetime_(lifetime),
       spacing_(spacing),
       size_(size),
       slots_(static_cast<size_t>(static_cast<int>(lifetime * kSlotsPerSecond) + 2)),
       owner_(owner),
+      marks_(marks),
       fadeRate_(1.0f / lifetime) {}
 
 void XTrackGroup::setPosition(engine::Vec2 position, float rotation) {
@@ -34,41 +36,44 @@ void XTrackGroup::setPosition(engine::Vec2 position, float rotation) {
 }
 
 void XTrackGroup::releaseAll() {
-    for (Slot& slot : slots_) {
+    for (int i : occupied_) {
+        Slot& slot = slots_[static_cast<size_t>(i)];
         if (slot.sprite && owner_) owner_->releaseSprite(slot.sprite.get());
         slot.sprite.reset();
         slot.life = 0;
     }
+    occupied_.clear();
     active_ = 0;
 }
 
 bool XTrackGroup::update(float dt) {
     if (hasPosition_) {
         int live = 0;
-        int lastEmpty = -1;
-        for (size_t i = 0; i < slots_.size(); ++i) {
-            Slot& slot = slots_[i];
-            if (slot.sprite) {
-                const bool hadLife = slot.life > 0;
-                slot.life -= dt * fadeRate_;
-                if (!hadLife || slot.life < 0) {
-                    if (owner_) owner_->releaseSprite(slot.sprite.get());
-                    slot.sprite.reset();
-                    slot.life = 0;
-                } else {
-                    slot.sprite->setOpacity(static_cast<uint8_t>(slot.life * 255));
-                    ++live;
-                }
+        // Fade the marks; the empty slots in between have nothing to do.
+        std::erase_if(occupied_, [&](int i) {
+            Slot& slot = slots_[static_cast<size_t>(i)];
+            const bool hadLife = slot.life > 0;
+            slot.life -= dt * fadeRate_;
+            if (!hadLife || slot.life < 0) {
+                if (owner_) owner_->releaseSprite(slot.sprite.get());
+                slot.sprite.reset();
+                slot.life = 0;
+                return true;
             }
-            if (!slot.sprite) lastEmpty = static_cast<int>(i);
-        }
+            slot.sprite->setOpacity(static_cast<uint8_t>(slot.life * 255));
+            ++live;
+            return false;
+        });
         active_ = live;
+        // The last empty slot of a pass in slot order: the highest one free.
+        int lastEmpty = slotCount() - 1;
+        while (lastEmpty >= 0 && slots_[static_cast<size_t>(lastEmpty)].sprite) --lastEmpty;
         const bool closeToLast = active_ > 0 && (position_ - lastMark_).length() < spacing_;
         if (!finished_ && active_ < slotCount() && !closeToLast && owner_) {
             if (lastEmpty < 0 || slots_[static_cast<size_t>(lastEmpty)].sprite) {
                 assertLine("update");
             } else {
-                engine::Sprite* sprite = owner_->allocSprite();
+                engine::Sprite* sprite = owner_->allocSprite(marks_.get());
                 const engine::Size image = sprite->contentSize();
                 if ((size_.width != 0 || size_.height != 0) && image.width > 0 &&
                     image.height > 0) {
@@ -78,6 +83,8 @@ bool XTrackGroup::update(float dt) {
                 sprite->setRotation(rotation_);
                 sprite->setOpacity(255);
                 slots_[static_cast<size_t>(lastEmpty)] = {sprite, 1.0f};
+                occupied_.insert(std::upper_bound(occupied_.begin(), occupied_.end(), lastEmpty),
+                                 lastEmpty);
                 lastMark_ = position_;
             }
         }
@@ -91,9 +98,14 @@ XTrack* XTrack::create() {
 
 XTrack::XTrack() {
     inUse_.reserve(kPoolLimit);
+    marks_ = newBatch();
+}
+
+engine::Node* XTrack::newBatch() {
     engine::SpriteBatchNode* batch = engine::SpriteBatchNode::create(kMarkImage);
-    if (batch) addChild(batch);
-    marks_ = batch ? static_cast<engine::Node*>(batch) : this;
+    if (!batch) return this;
+    addChild(batch);
+    return batch;
 }
 
 XTrack::~XTrack() {
@@ -106,7 +118,7 @@ void XTrack::onEnter() {
 }
 
 XTrackGroup* XTrack::createTrack(float lifetime, float spacing, int /*count*/, engine::Size size) {
-    auto* group = new XTrackGroup(this, lifetime, spacing, size);
+    auto* group = new XTrackGroup(this, lifetime, spacing, size, newBatch());
     groups_.push_back(engine::Ptr<XTrackGroup>::adopt(group));
     return group;
 }
@@ -125,10 +137,13 @@ void XTrack::dropGroup(XTrackGroup* group) {
     auto it = std::find(groups_.begin(), groups_.end(), group);
     if (it == groups_.end()) return;
     group->detachOwner();
+    if (engine::Node* batch = group->marks(); batch && batch != this && batch != marks_) {
+        batch->removeFromParent(true);
+    }
     groups_.erase(it);
 }
 
-engine::Sprite* XTrack::allocSprite() {
+engine::Sprite* XTrack::allocSprite(engine::Node* layer) {
     engine::Ptr<engine::Sprite> sprite;
     if (!pool_.empty()) {
         sprite = pool_.back();
@@ -141,21 +156,21 @@ engine::Sprite* XTrack::allocSprite() {
     }
     sprite->setOpacity(0);
     sprite->setPosition(kParked);
-    marks_->addChild(sprite.get());
-    inUse_.push_back(sprite.get());
+    (layer ? layer : marks_)->addChild(sprite.get());
+    inUse_.emplace(sprite.get(), sprite.get());
     return sprite.get();
 }
 
 void XTrack::releaseSprite(engine::Node* sprite) {
-    auto it = std::find(inUse_.begin(), inUse_.end(), sprite);
+    auto it = inUse_.find(sprite);
     if (it == inUse_.end()) {
         assertLine("releaseSprite");
         return;
     }
-    engine::Ptr<engine::Sprite> keep(*it);
+    engine::Ptr<engine::Sprite> keep(it->second);
     if (static_cast<int>(pool_.size()) < kPoolLimit) pool_.push_back(keep);
     inUse_.erase(it);
-    marks_->removeChild(keep.get(), true);
+    keep->removeFromParent(true);
 }
 
 void XTrack::update(float dt) {

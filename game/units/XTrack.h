@@ -5,6 +5,7 @@
 // fades its marks over its lifetime and, once its unit has died, removes
 // itself when the last mark is gone.
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -22,7 +23,8 @@ class XTrackGroup : public engine::Ref {
         float life = 0;  // 0..1
     };
 
-    XTrackGroup(XTrack* owner, float lifetime, float spacing, engine::Size size);
+    XTrackGroup(XTrack* owner, float lifetime, float spacing, engine::Size size,
+                engine::Node* marks);
 
     // Where the unit stands this frame; the next pool update may leave a mark.
     void setPosition(engine::Vec2 position, float rotation);
@@ -37,6 +39,9 @@ class XTrackGroup : public engine::Ref {
     int slotCount() const { return static_cast<int>(slots_.size()); }
     bool finished() const { return finished_; }
     void finish() { finished_ = true; }
+    // Where this group's marks are drawn: a batch of its own inside the
+    // track layer, so that a mark coming or going touches a short list.
+    engine::Node* marks() const { return marks_.get(); }
 
   private:
     float lifetime_;
@@ -47,7 +52,11 @@ class XTrackGroup : public engine::Ref {
     float rotation_ = 0;
     bool hasPosition_ = false;
     std::vector<Slot> slots_;
+    // Indices of the slots holding a mark, in slot order: a pass visits these
+    // rather than every slot.
+    std::vector<int> occupied_;
     XTrack* owner_;
+    engine::Ptr<engine::Node> marks_;
     float fadeRate_;
     engine::Vec2 lastMark_;
     bool finished_ = false;
@@ -66,7 +75,9 @@ class XTrack : public engine::Node {
     // Immediately: the marks vanish now; otherwise they fade out first.
     void removeTrack(XTrackGroup* group, bool immediately);
 
-    engine::Sprite* allocSprite();
+    // A mark sprite from the pool (or a new one), added to `layer`, by default
+    // the shared batch.
+    engine::Sprite* allocSprite(engine::Node* layer = nullptr);
     void releaseSprite(engine::Node* sprite);
 
     void update(float dt) override;
@@ -81,7 +92,11 @@ class XTrack : public engine::Node {
 
     std::vector<engine::Ptr<XTrackGroup>> groups_;
     std::vector<engine::Ptr<engine::Sprite>> pool_;
-    std::vector<engine::Sprite*> inUse_;
-    // Marks draw as one batch; without the mark image they go straight on this node.
+    // Sprites handed out, by address, for the release check.
+    std::unordered_map<const engine::Node*, engine::Sprite*> inUse_;
+    // Marks draw in batches of the mark image; without the image they go
+    // straight on this node.
     engine::Node* marks_ = nullptr;
+
+    engine::Node* newBatch();
 };

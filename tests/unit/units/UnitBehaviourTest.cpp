@@ -243,8 +243,9 @@ TEST_F(UnitTest, StandingUnitShowsOneMarkAndDeadUnitsGroupFadesAway) {
     run(30);
     EXPECT_EQ(g->owner(), tracks);  // still fading
     run(90);
-    EXPECT_EQ(g->owner(), nullptr);  // gone with its last mark
+    EXPECT_EQ(g->owner(), nullptr);  // gone with its last mark, and its marks' batch with it
     EXPECT_EQ(g->activeCount(), 0);
+    EXPECT_EQ(tracks->childCount(), 1 + tracks->groupCount());  // the shared batch, one per group
 
     std::string logged;
     auto old = engine::setLogSink([&](engine::LogLevel, const std::string& l) { logged += l; });
