@@ -14,6 +14,7 @@
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/units/Base.h"
+#include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
 
 using namespace engine;
@@ -72,20 +73,8 @@ double frameClock() {
     return static_cast<double>(d.frameCount()) * d.frameInterval() * 1e6;
 }
 
-// Stand-in for the guard units: the guard's body and gun frames on the map,
-// without fighting, until `FixedEnemy::initWithCode` takes over.
-Node* standInGuard(GameAi* /*director*/, int kind, int /*level*/) {
-    char name[40];
-    std::snprintf(name, sizeof name, "fixed_enemy_%d.png", kind);
-    Sprite* body = Sprite::createWithSpriteFrameName(name);
-    if (!body) return nullptr;
-    std::snprintf(name, sizeof name, "fixed_enemy_%d_gun.png", kind);
-    if (Sprite* gun = Sprite::createWithSpriteFrameName(name)) {
-        const Size s = body->contentSize();
-        gun->setPosition(0.5f * s.width, 0.5f * s.height);
-        body->addChild(gun);
-    }
-    return body;
+Node* realGuard(GameAi* director, int kind, int level) {
+    return FixedEnemy::initWithCode(director, kind, level);
 }
 
 Layer* plainLayer() {
@@ -106,7 +95,7 @@ Background* Background::layer() {
     return map;
 }
 
-Background::Background() : clock_(frameClock), guardMaker_(standInGuard) {}
+Background::Background() : clock_(frameClock), guardMaker_(realGuard) {}
 
 Background::~Background() = default;
 
@@ -265,6 +254,11 @@ void Background::createMap(int n) {
 // --- guards and craters ---
 
 GameAi* Background::director() const {
+    // The director is the map's sibling; while the battle scene fades in, the
+    // running scene is still the transition, so look beside the map first.
+    if (parent()) {
+        if (auto* ai = dynamic_cast<GameAi*>(parent()->getChildByTag(kDirectorTag))) return ai;
+    }
     Scene* scene = Director::instance().runningScene();
     return scene ? dynamic_cast<GameAi*>(scene->getChildByTag(kDirectorTag)) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/scene/Label.h"
+#include "game/units/FixedEnemy.h"
 #include "tests/unit/screens/BattleScreenFixture.h"
 
 namespace {
@@ -85,6 +86,7 @@ TEST_F(BattleScreenShotTest, StageTwelvesGuardsAfterDraggingTheFieldUp) {
     // The eight guards of stage 12 now stand inside the window.
     int inView = 0;
     for (const auto& g : map_->unitLayer()->children()) {
+        if (!dynamic_cast<FixedEnemy*>(g.get())) continue;  // guns stand beside their guards
         const engine::Vec2 at = g->convertToWorldSpaceAR({0, 0});
         inView += at.y > 0 && at.y < 960;
     }

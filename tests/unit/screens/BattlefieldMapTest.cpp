@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/screens/battle/MissionLayouts.h"
+#include "game/units/FixedEnemy.h"
 #include "tests/unit/screens/BattleScreenFixture.h"
 
 namespace {
@@ -53,7 +54,11 @@ TEST_F(BattlefieldMapTest, MissionPicksGroundBackdropAndGuards) {
         useWindow(640, 960);
         start(c.mission, 0);
         EXPECT_EQ(map_->backdropColour(), Background::backdropOf(c.map));
-        EXPECT_EQ(map_->unitLayer()->childCount(), c.guards);
+        int guards = 0;
+        for (const auto& child : map_->unitLayer()->children()) {
+            guards += dynamic_cast<FixedEnemy*>(child.get()) != nullptr;
+        }
+        EXPECT_EQ(guards, c.guards);
         ASSERT_TRUE(map_->ground());
         EXPECT_EQ(map_->ground()->childCount(), 3);
         EXPECT_FLOAT_EQ(map_->ground()->children()[2]->position().y,
