@@ -8,7 +8,8 @@
 
 namespace engine {
 class Layer;
-}
+class Ref;
+}  // namespace engine
 
 class StandIn {
   public:
@@ -20,10 +21,10 @@ class StandIn {
     static constexpr int kTagMiniMap = 795;
     static constexpr int kTagHomeLayer = 1096;
 
-    // Home.
-    static engine::Layer* homeBackground();
-    static engine::Layer* homeLayer();
-    static engine::Layer* missionLayer();
+    // Home: the medal window and the options window in its home mode, opened
+    // for `target` (the home layer); null until they exist, so nothing opens.
+    static engine::Layer* medalWindow(engine::Ref* target);
+    static engine::Layer* homeOptionLayer(engine::Ref* target);
     // Battle. The mission title shows nothing but starts the battle when the
     // real one would begin to fade out (box grows 0.4 + 0.2 s, shown 0.8 s,
     // shrinks 0.15 s).
@@ -32,7 +33,4 @@ class StandIn {
     static engine::Layer* battleLayer();
     // The options window: null until it exists, so nothing is added.
     static engine::Layer* optionLayer();
-    // Energy store.
-    static void energyCheckRestore();
-    static bool energyCheckRemind(double* seconds);
 };
