@@ -119,7 +119,6 @@ constexpr Entry kRows[] = {
     {TEXT_STAGE_SELECT, makeRow("STAGE SELECT", "关卡选择")},
     {TEXT_FIGHT, makeRow("FIGHT!", "战斗!")},
     {TEXT_STAGE, makeRow("STAGE", "关卡")},
-    {TEXT_NO_ENERGY, makeRow("No enough energy!", "No enough energy!")},
     {TEXT_MISSION_IN_TUTORIAL,
      makeRow("In tutorial. Follow the instruction.", "教学模式中，请完成游戏教学。")},
 };
