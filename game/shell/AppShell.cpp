@@ -10,10 +10,10 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
+#include "game/screens/home/EnergyManager.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MainMenuScene.h"
-#include "game/shell/StandIn.h"
 #include "game/ui/Util.h"
 
 namespace {
@@ -93,7 +93,7 @@ engine::Scene* AppShell::launch() {
     director.setDesignSize(designSizeFor(director.frameSize()));
     AllValue::InitialAllValues()->setDiveType(kDeviceKind);
     engine::Scene* title = MainMenuScene::scene();
-    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) StandIn::energyCheckRestore();
+    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) EnergyManager::getInstance()->checkRestore();
     Util::cancelRemind();
     return title;
 }
@@ -108,7 +108,7 @@ engine::Scene* AppShell::launchIntoStage(int stage) {
     Data::SAVE(KEY_MISSION, Data::i2s(stage));
     engine::SettingsStore::shared().flush();
     engine::Scene* loading = LoadingScene::scene(SCENE_BATTLE);
-    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) StandIn::energyCheckRestore();
+    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) EnergyManager::getInstance()->checkRestore();
     Util::cancelRemind();
     return loading;
 }
@@ -119,7 +119,7 @@ void AppShell::toBackground() {
     audio.pauseMusic();
     audio.pauseAllEffects();
     double seconds = 0;
-    if (StandIn::energyCheckRemind(&seconds)) Util::startRemind(seconds);
+    if (EnergyManager::getInstance()->checkRemind(&seconds)) Util::startRemind(seconds);
 }
 
 void AppShell::toForeground() {
@@ -127,5 +127,5 @@ void AppShell::toForeground() {
     engine::Audio& audio = engine::Audio::shared();
     audio.resumeMusic();
     audio.resumeAllEffects();
-    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) StandIn::energyCheckRestore();
+    if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) EnergyManager::getInstance()->checkRestore();
 }

@@ -9,8 +9,10 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/home/HomeBackground.h"
+#include "game/screens/home/HomeLayer.h"
+#include "game/screens/home/MissionLayer.h"
 #include "game/shell/RemoteSwitch.h"
-#include "game/shell/StandIn.h"
 #include "game/shell/Texts.h"
 #include "game/ui/Util.h"
 
@@ -49,12 +51,14 @@ void SpaceStationScene::loadAtlases() {
 bool SpaceStationScene::init() {
     setName("SpaceStationScene");
     loadAtlases();
-    addChild(StandIn::homeBackground(), 0, StandIn::kTagHomeBackground);
+    if (HomeBackground* background = HomeBackground::layer()) {
+        addChild(background, 0, HomeBackground::kTag);
+    }
     addChild(PlayerBagLayer::layer(BAG_HOME), kBagZOrder, PlayerBagLayer::kTag);
     if (Data::LOAD(KEY_OPEN_STAGE_SELECT) != 0) {
-        addChild(StandIn::missionLayer());
-    } else {
-        addChild(StandIn::homeLayer(), 0, StandIn::kTagHomeLayer);
+        if (MissionLayer* mission = MissionLayer::layer()) addChild(mission);
+    } else if (HomeLayer* home = HomeLayer::layer()) {
+        addChild(home, 0, HomeLayer::kTag);
     }
     if (engine::Audio::shared().musicVolume() > 0) {
         engine::Audio::shared().playMusic("sound/music_home.mp3", true);

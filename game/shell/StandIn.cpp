@@ -14,16 +14,12 @@ engine::Layer* named(const std::string& name) {
 
 }  // namespace
 
-engine::Layer* StandIn::homeBackground() {
-    return named("HomeBackground");
+engine::Layer* StandIn::medalWindow(engine::Ref*) {
+    return nullptr;
 }
 
-engine::Layer* StandIn::homeLayer() {
-    return named("HomeLayer");
-}
-
-engine::Layer* StandIn::missionLayer() {
-    return named("MissionLayer");
+engine::Layer* StandIn::homeOptionLayer(engine::Ref*) {
+    return nullptr;
 }
 
 engine::Layer* StandIn::battleOptionLayer(std::function<void()> /*languageChanged*/,
@@ -41,10 +37,4 @@ engine::Layer* StandIn::battleOptionLayer(std::function<void()> /*languageChange
 
 engine::Layer* StandIn::optionLayer() {
     return nullptr;
-}
-
-void StandIn::energyCheckRestore() {}
-
-bool StandIn::energyCheckRemind(double*) {
-    return false;
 }

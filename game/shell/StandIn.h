@@ -10,7 +10,8 @@
 
 namespace engine {
 class Layer;
-}
+class Ref;
+}  // namespace engine
 
 class StandIn {
   public:
@@ -22,10 +23,10 @@ class StandIn {
     static constexpr int kTagMiniMap = 795;
     static constexpr int kTagHomeLayer = 1096;
 
-    // Home.
-    static engine::Layer* homeBackground();
-    static engine::Layer* homeLayer();
-    static engine::Layer* missionLayer();
+    // Home: the medal window and the options window in its home mode, opened
+    // for `target` (the home layer); null until they exist, so nothing opens.
+    static engine::Layer* medalWindow(engine::Ref* target);
+    static engine::Layer* homeOptionLayer(engine::Ref* target);
     // Battle: the options window the pause button opens. With no window to
     // show it closes itself on the next frame, so the pause it follows lasts
     // one frame and nothing stays paused on screen.
@@ -33,7 +34,4 @@ class StandIn {
                                             std::function<void()> close, engine::Color4B dim);
     // The title's options window: null until it exists, so nothing is added.
     static engine::Layer* optionLayer();
-    // Energy store.
-    static void energyCheckRestore();
-    static bool energyCheckRemind(double* seconds);
 };

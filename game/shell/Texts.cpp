@@ -114,6 +114,14 @@ constexpr Entry kRows[] = {
              "另一个未知的空间。\n每提升三个等级增加一个携带上限。")},
     {TEXT_HELP_TANK_LOCKED, makeRow("\nTank locked.", "\n还未解锁该坦克，暂时没有信息。")},
     {TEXT_HELP_WEAPON_LOCKED, makeRow("\nWeapon locked.", "\n还未解锁该特殊武器，暂时没有信息。")},
+    // Home layer and stage select.
+    {TEXT_HOME_MEDAL, makeRow("MEDAL", "勋章")},
+    {TEXT_HOME_BATTLE, makeRow("BATTLE", "关卡")},
+    {TEXT_STAGE_SELECT, makeRow("STAGE SELECT", "关卡选择")},
+    {TEXT_FIGHT, makeRow("FIGHT!", "战斗!")},
+    {TEXT_STAGE, makeRow("STAGE", "关卡")},
+    {TEXT_MISSION_IN_TUTORIAL,
+     makeRow("In tutorial. Follow the instruction.", "教学模式中，请完成游戏教学。")},
 };
 
 // Every id has exactly one row, at its own position.

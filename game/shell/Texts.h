@@ -63,6 +63,13 @@ enum TextId {
     TEXT_HELP_WEAPON_3,
     TEXT_HELP_TANK_LOCKED,
     TEXT_HELP_WEAPON_LOCKED,
+    // Home layer and stage select.
+    TEXT_HOME_MEDAL,
+    TEXT_HOME_BATTLE,
+    TEXT_STAGE_SELECT,
+    TEXT_FIGHT,
+    TEXT_STAGE,
+    TEXT_MISSION_IN_TUTORIAL,
 
     TEXT_COUNT
 };

@@ -1,0 +1,13 @@
+#pragma once
+// The backdrop of the home scene, behind both the home layer and the stage
+// select: the base picture and its drifting particles. Tag 792 in the scene.
+
+#include "engine/scene/Layer.h"
+
+class HomeBackground : public engine::Layer {
+  public:
+    static constexpr int kTag = 792;
+
+    static HomeBackground* layer();
+    bool init();
+};

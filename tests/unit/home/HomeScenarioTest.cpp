@@ -1,0 +1,62 @@
+// The real program from the title to a battle through the stage select, and
+// back into a home scene that opens on the home layer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/SettingsStore.h"
+#include "game/data/Data.h"
+#include "tests/unit/host/TestFiles.h"
+
+namespace {
+
+TEST(HomeScenario, PlayPickStageOneFightGoesToBattle) {
+    auto dir = testfiles::scratchDir();
+    // PLAY on the title; stage 1 in the list; FIGHT! below the list.
+    testfiles::writeFile(dir / "fight.txt", "60 tap 320 373\n140 tap 320 599\n150 tap 320 187\n");
+    auto run = testfiles::runProgram("--headless --frames 260 --seed 3 --data-dir " + dir.string() +
+                                         " --script " + (dir / "fight.txt").string() +
+                                         " --report " + (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    EXPECT_EQ(report["scenes"],
+              nlohmann::json({"MainMenuScene", "LoadingScene", "SpaceStationScene", "LoadingScene",
+                              "BattleScene"}));
+    engine::SettingsStore::shared().open((dir / engine::SettingsStore::kFileName).string());
+    EXPECT_EQ(Data::LOAD(KEY_ENERGY), 90);
+    EXPECT_EQ(Data::LOAD(KEY_MISSION), 1);
+}
+
+TEST(HomeScenario, AfterTheFirstWinHomeOpensOnTheHomeLayer) {
+    auto dir = testfiles::scratchDir();
+    testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
+    auto first = testfiles::runProgram("--headless --frames 70 --data-dir " + dir.string() +
+                                           " --script " + (dir / "play.txt").string(),
+                                       dir);
+    ASSERT_EQ(first.status, 0) << first.err;
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    store.open((dir / engine::SettingsStore::kFileName).string());
+    Data::SAVE(KEY_FIRST_BATTLE_DONE, "1");
+    Data::SAVE(KEY_OPEN_STAGE_SELECT, "0");
+    store.flush();
+    // BATTLE on the home layer, at (0.8 W, H - 50), once the roof is down.
+    testfiles::writeFile(dir / "home.txt",
+                         "60 tap 320 373\n125 shot " + (dir / "home.png").string() +
+                             "\n130 tap 512 910\n200 shot " + (dir / "select.png").string() +
+                             "\n205 tap 320 187\n");
+    auto run = testfiles::runProgram("--headless --frames 320 --report " +
+                                         (dir / "r.json").string() + " --data-dir " + dir.string() +
+                                         " --script " + (dir / "home.txt").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir / "home.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "select.png"));
+    // FIGHT! on the stage select BATTLE opened leads on to the battle.
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    EXPECT_EQ(report["scene"], "BattleScene");
+}
+
+}  // namespace
