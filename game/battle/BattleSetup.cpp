@@ -54,8 +54,11 @@ Battle buildBattle(engine::Scene* scene, int stage) {
 }
 
 BattleReport reportOf(const Battle& battle) {
+    return reportOf(*battle.director, battle.bag ? battle.bag->gold() : 0);
+}
+
+BattleReport reportOf(const GameAi& ai, int gold) {
     BattleReport r;
-    const GameAi& ai = *battle.director;
     r.stage = ai.mission();
     r.outcome =
         !ai.hasEnded() ? "running" : (ai.enemyBase() && ai.enemyBase()->dead ? "won" : "lost");
@@ -65,7 +68,7 @@ BattleReport reportOf(const Battle& battle) {
     r.wavesBegun = ai.wavesBegun();
     r.bossCreated = ai.bossKind() != 0 && ai.waveClock().bossCreated;
     r.enemiesCreated = ai.enemiesCreated();
-    r.gold = battle.bag ? battle.bag->gold() : 0;
+    r.gold = gold;
     r.peakPlains = ai.plainList.peak();
     r.peakEnemies = ai.enemyList.peak();
     r.peakBullets = ai.bulletList.peak();

@@ -46,3 +46,5 @@ bool loadBattleAtlases();
 // the battle to `scene`; the battle starts when the scene runs.
 Battle buildBattle(engine::Scene* scene, int stage);
 BattleReport reportOf(const Battle& battle);
+// The same for any director, with the gold its build bar holds.
+BattleReport reportOf(const GameAi& director, int gold);

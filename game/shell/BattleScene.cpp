@@ -3,6 +3,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/BattleLog.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/BattleLayer.h"
 #include "game/screens/battle/MiniMap.h"
@@ -72,7 +73,15 @@ void BattleScene::gameStart() {
     screen_.gameStart();
 }
 
+void BattleScene::onEnter() {
+    engine::Scene::onEnter();
+    PlayerBagLayer* bar = screen_.bar;
+    BattleLog::battleStarted(screen_.director, [bar] { return bar ? bar->getCurrentMoney() : 0; });
+}
+
 void BattleScene::onExit() {
+    // The summary is taken while the director still holds its lists.
+    BattleLog::battleLeft(screen_.director);
     Globals::instance()->setGameRunning(false);
     engine::Audio::shared().stopMusic();
     engine::Scene::onExit();

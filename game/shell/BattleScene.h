@@ -15,6 +15,7 @@ class BattleScene : public engine::Scene {
     bool init();
     // Called by the mission title when its fade-out starts.
     virtual void gameStart();
+    void onEnter() override;
     void onExit() override;
 
     const BattleScreen& screen() const { return screen_; }

@@ -14,6 +14,7 @@
 #include "engine/platform/FilePaths.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/TextureCache.h"
+#include "game/battle/BattleLog.h"
 #include "game/shell/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
@@ -21,6 +22,7 @@
 #include "host/desktop/DataFolder.h"
 #include "host/desktop/DesktopUtilHost.h"
 #include "host/desktop/Program.h"
+#include "host/desktop/RunReport.h"
 #include "host/desktop/SdlHostWindow.h"
 
 namespace {
@@ -77,6 +79,32 @@ std::optional<Lan_Type> languageFlag(const std::string& flag) {
     return std::nullopt;
 }
 
+// Each battle of the run, the one still running included.
+void addBattlesToReport(host::RunReport& report) {
+    report.addSection("battles", [] {
+        nlohmann::json battles = nlohmann::json::array();
+        for (const BattleReport& b : BattleLog::all()) {
+            battles.push_back({{"stage", b.stage},
+                               {"outcome", b.outcome},
+                               {"frames", b.frames},
+                               {"kills", b.kills},
+                               {"losses", b.losses},
+                               {"wavesBegun", b.wavesBegun},
+                               {"enemiesCreated", b.enemiesCreated},
+                               {"bossCreated", b.bossCreated},
+                               {"gold", b.gold},
+                               {"peak",
+                                {{"plainList", b.peakPlains},
+                                 {"enemyList", b.peakEnemies},
+                                 {"bulletList", b.peakBullets},
+                                 {"makerList", b.peakMakers},
+                                 {"effectList", b.peakEffects},
+                                 {"bombList", b.peakBombs}}}});
+        }
+        return battles;
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +135,7 @@ int main(int argc, char** argv) {
     hooks.firstScene = [&app, stage = options.stage] {
         return stage > 0 ? app.launchIntoStage(stage) : app.launch();
     };
+    hooks.extendReport = addBattlesToReport;
     hooks.toBackground = [&app] { app.toBackground(); };
     hooks.toForeground = [&app] { app.toForeground(); };
     hooks.openDataFolder = [&utilHost](const std::string& dataDir, std::string& error) {
