@@ -394,10 +394,12 @@ std::vector<ImageSpec> screenImages() {
          }},
         {"img/energy_boxbg.png", 150, 30,
          [](cairo_t* cr, double w, double h) { loadingBar(cr, w, h, false); }},
+        // A mid-tone fill: the white count label must read on it, and the game
+        // tints it red when energy runs low.
         {"img/energy_box.png", 136, 18,
          [](cairo_t* cr, double w, double h) {
              roundRect(cr, 0, 0, w, h, h / 2);
-             Pattern p = linear(0, 0, 0, h, {{0, rgb(255, 255, 255)}, {1, rgb(190, 190, 190)}});
+             Pattern p = linear(0, 0, 0, h, {{0, rgb(96, 186, 240)}, {1, rgb(30, 104, 176)}});
              setSource(cr, p);
              cairo_fill(cr);
          }},
