@@ -71,9 +71,9 @@ struct RenderedAtlas {
     std::vector<std::string> names;
 };
 
-bool renderAtlas(const AtlasSpec& spec, RenderedAtlas& out, std::string& error) {
+bool renderAtlas(const AtlasPlan& plan, RenderedAtlas& out, std::string& error) {
     std::vector<PackItem> items;
-    for (const FrameSpec& f : spec.frames) {
+    for (const FramePlan& f : plan.frames) {
         out.names.push_back(f.name);
         items.push_back({f.name, f.w, f.h});
     }
@@ -83,8 +83,8 @@ bool renderAtlas(const AtlasSpec& spec, RenderedAtlas& out, std::string& error) 
         return false;
     }
     out.texture = Image(out.pack.width, out.pack.height);
-    for (size_t i = 0; i < spec.frames.size(); ++i) {
-        const FrameSpec& f = spec.frames[i];
+    for (size_t i = 0; i < plan.frames.size(); ++i) {
+        const FramePlan& f = plan.frames[i];
         Image frame(f.w, f.h);
         f.draw(frame.cr(), f.w, f.h);
         out.texture.blit(frame, out.pack.rects[i].x, out.pack.rects[i].y);
@@ -93,7 +93,7 @@ bool renderAtlas(const AtlasSpec& spec, RenderedAtlas& out, std::string& error) 
 }
 
 void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
-    for (const AtlasSpec& a : cat.atlases) {
+    for (const AtlasPlan& a : cat.atlases) {
         pool.add(a.path, [&a, root](std::string& error) {
             RenderedAtlas r{Image(1, 1), {}, {}};
             if (!renderAtlas(a, r, error)) return false;
@@ -110,7 +110,7 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
                 error);
         });
     }
-    for (const ImageSpec& img : cat.images) {
+    for (const ImagePlan& img : cat.images) {
         pool.add(img.path, [&img, root](std::string& error) {
             Image im(img.w, img.h);
             img.draw(im.cr(), img.w, img.h);
@@ -120,12 +120,12 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
             return error.empty();
         });
     }
-    for (const ParticleSpec& p : cat.particles) {
+    for (const ParticlePlan& p : cat.particles) {
         pool.add(p.path, [&p, root](std::string& error) {
             return writeText(root / p.path, PlistWriter::dictionary(p.keys), error);
         });
     }
-    for (const SoundSpec& s : cat.sounds) {
+    for (const SoundPlan& s : cat.sounds) {
         pool.add(s.path, [&s, root](std::string& error) {
             fs::path p = root / s.path;
             fs::create_directories(p.parent_path());
@@ -134,16 +134,16 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     }
 }
 
-const FrameSpec* frameNamed(const Catalog& cat, const std::string& atlas, const std::string& name) {
-    for (const AtlasSpec& a : cat.atlases)
+const FramePlan* frameNamed(const Catalog& cat, const std::string& atlas, const std::string& name) {
+    for (const AtlasPlan& a : cat.atlases)
         if (a.path == atlas)
-            for (const FrameSpec& f : a.frames)
+            for (const FramePlan& f : a.frames)
                 if (f.name == name) return &f;
     return nullptr;
 }
 
-const ImageSpec* imageNamed(const Catalog& cat, const std::string& path) {
-    for (const ImageSpec& i : cat.images)
+const ImagePlan* imageNamed(const Catalog& cat, const std::string& path) {
+    for (const ImagePlan& i : cat.images)
         if (i.path == path) return &i;
     return nullptr;
 }
@@ -180,7 +180,7 @@ bool writeUnitSheets(const Catalog& cat, const fs::path& root, std::string& erro
                     std::snprintf(label, sizeof label, "%d-%d", k, l);
                 else
                     std::snprintf(label, sizeof label, "%d", k);
-                const FrameSpec* b = frameNamed(cat, f.atlas, body);
+                const FramePlan* b = frameNamed(cat, f.atlas, body);
                 if (!b) continue;
                 int row = f.levels ? k - 1 : (k - 1) / 6;
                 units.push_back({label, b, frameNamed(cat, f.atlas, gun), row});
@@ -194,7 +194,7 @@ bool writeUnitSheets(const Catalog& cat, const fs::path& root, std::string& erro
 
 void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     fs::create_directories(root);
-    for (const AtlasSpec& a : cat.atlases) {
+    for (const AtlasPlan& a : cat.atlases) {
         pool.add("sheet " + a.path, [&a, root](std::string& error) {
             RenderedAtlas r{Image(1, 1), {}, {}};
             if (!renderAtlas(a, r, error)) return false;

@@ -176,7 +176,7 @@ void apron(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-std::vector<FrameSpec> baseFrames() {
+std::vector<FramePlan> baseFrames() {
     return {
         {"base_1a.png", 160, 190, playerHalf}, {"e_base_1a.png", 170, 200, enemyHalf},
         {"base_1b.png", 220, 100, radarArray}, {"e_base_1b.png", 380, 240, enemySlab},

@@ -150,8 +150,8 @@ void targetMarker(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-std::vector<FrameSpec> bombFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> bombFrames() {
+    std::vector<FramePlan> out;
     for (int level = 1; level <= 10; ++level) {
         double g = 1.0 + (level - 1) * 0.03;
         out.push_back({fmt("bomb_1_%d.png", level), int(30 * g), int(76 * g),

@@ -178,8 +178,8 @@ void drawBossGun(cairo_t* cr, double W, double H, int kind) {
 
 }  // namespace
 
-std::vector<FrameSpec> bossFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> bossFrames() {
+    std::vector<FramePlan> out;
     for (int kind = 1; kind <= 10; ++kind) {
         int w = int(std::ceil(bossWidth(kind))) + 8, h = int(std::ceil(bossLength(kind))) + 20;
         out.push_back({fmt("boss_e_%d.png", kind), w, h,

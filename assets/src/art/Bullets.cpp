@@ -143,7 +143,7 @@ Rgb lightShellColor(int level) {
     return rgb(t[level][0], t[level][1], t[level][2]);
 }
 
-FrameSpec playerBullet(int kind, int level) {
+FramePlan playerBullet(int kind, int level) {
     double g = 1.0 + (level - 1) * 0.05;
     std::string name = fmt("p_bullet_%d_%d.png", kind, level);
     Rgb c = kPlayerColor[kind];
@@ -194,7 +194,7 @@ FrameSpec playerBullet(int kind, int level) {
     }
 }
 
-FrameSpec enemyBullet(const char* prefix, int kind, int level, double scale) {
+FramePlan enemyBullet(const char* prefix, int kind, int level, double scale) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s_bullet_%d_%d.png", prefix, kind, level);
     std::string name = buf;
@@ -228,15 +228,15 @@ FrameSpec enemyBullet(const char* prefix, int kind, int level, double scale) {
 
 }  // namespace
 
-std::vector<FrameSpec> playerBulletFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> playerBulletFrames() {
+    std::vector<FramePlan> out;
     for (int kind = 1; kind <= 6; ++kind)
         for (int level = 1; level <= 15; ++level) out.push_back(playerBullet(kind, level));
     return out;
 }
 
-std::vector<FrameSpec> enemyBulletFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> enemyBulletFrames() {
+    std::vector<FramePlan> out;
     for (int kind = 1; kind <= 10; ++kind)
         for (int level = 1; level <= 10; ++level) out.push_back(enemyBullet("e", kind, level, 1.0));
     out.push_back(enemyBullet("e", 11, 10, 1.0));  // guard kind 11 fires shells at level 10

@@ -11,7 +11,7 @@ namespace gen::art {
 
 namespace {
 
-FrameSpec plate(const std::string& base, int suffix, int w, int h, ButtonStyle style) {
+FramePlan plate(const std::string& base, int suffix, int w, int h, ButtonStyle style) {
     State s = stateOf(suffix);
     return {base + "_" + std::to_string(suffix) + ".png", w, h,
             [s, style](cairo_t* cr, double fw, double fh) { buttonPlate(cr, fw, fh, s, style); }};
@@ -140,7 +140,7 @@ void quarnLogo(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-std::vector<FrameSpec> panelFrames() {
+std::vector<FramePlan> panelFrames() {
     return {
         {"numBackground.png", 300, 52,
          [](cairo_t* cr, double w, double h) {
@@ -174,8 +174,8 @@ std::vector<FrameSpec> panelFrames() {
     };
 }
 
-std::vector<FrameSpec> buttonFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> buttonFrames() {
+    std::vector<FramePlan> out;
     ButtonStyle main;
     ButtonStyle home{rgb(44, 52, 80), rgb(230, 190, 100), 14};
     ButtonStyle buy{rgb(30, 70, 70), rgb(120, 220, 200), 12};

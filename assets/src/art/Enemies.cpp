@@ -307,8 +307,8 @@ void drawGuardGun(cairo_t* cr, double W, double H, int kind) {
 
 }  // namespace
 
-std::vector<FrameSpec> enemyFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> enemyFrames() {
+    std::vector<FramePlan> out;
     for (int kind = 1; kind <= 10; ++kind)
         for (int level = 1; level <= 10; ++level) {
             const EnemyKind& k = kEnemies[kind];
@@ -329,8 +329,8 @@ std::vector<FrameSpec> enemyFrames() {
     return out;
 }
 
-std::vector<FrameSpec> guardFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> guardFrames() {
+    std::vector<FramePlan> out;
     for (int kind = 1; kind <= 11; ++kind) {
         int size = int(std::ceil(guardRadius(kind) * 2)) + 6;
         out.push_back({fmt("fixed_enemy_%d.png", kind), size, size,

@@ -137,8 +137,8 @@ void flame(cairo_t* cr, double w, double h, double length, unsigned seed) {
 
 }  // namespace
 
-std::vector<FrameSpec> explosionFrames(const std::string& name, int count, int size, int style) {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> explosionFrames(const std::string& name, int count, int size, int style) {
+    std::vector<FramePlan> out;
     unsigned seed = unsigned(Rng::hash(name));
     for (int i = 1; i <= count; ++i) {
         double t = (i - 1) / double(count - 1);
@@ -150,7 +150,7 @@ std::vector<FrameSpec> explosionFrames(const std::string& name, int count, int s
     return out;
 }
 
-std::vector<FrameSpec> plainFireFrames() {
+std::vector<FramePlan> plainFireFrames() {
     return {
         {"plainFire_0.png", 40, 84,
          [](cairo_t* cr, double w, double h) { flame(cr, w, h, 0.95, 3); }},

@@ -5,20 +5,20 @@
 
 namespace gen::art {
 
-FrameSpec find(const std::vector<FrameSpec>& from, const std::string& name) {
-    for (const FrameSpec& f : from)
+FramePlan find(const std::vector<FramePlan>& from, const std::string& name) {
+    for (const FramePlan& f : from)
         if (f.name == name) return f;
     throw std::runtime_error("no frame " + name);
 }
 
-std::vector<FrameSpec> pick(const std::vector<FrameSpec>& from,
+std::vector<FramePlan> pick(const std::vector<FramePlan>& from,
                             const std::vector<std::string>& names) {
-    std::vector<FrameSpec> out;
+    std::vector<FramePlan> out;
     for (const std::string& n : names) out.push_back(find(from, n));
     return out;
 }
 
-ImageSpec asImage(const FrameSpec& f, const std::string& path) {
+ImagePlan asImage(const FramePlan& f, const std::string& path) {
     return {path, f.w, f.h, f.draw};
 }
 

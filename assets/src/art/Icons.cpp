@@ -295,7 +295,7 @@ void planet(cairo_t* cr, double w, double h, int i) {
 
 }  // namespace
 
-std::vector<FrameSpec> iconFrames() {
+std::vector<FramePlan> iconFrames() {
     return {
         {"icon_stone.png", 40, 40, goldIcon},
         {"icon_gem.png", 40, 40, gemIcon},
@@ -393,8 +393,8 @@ std::vector<FrameSpec> iconFrames() {
     };
 }
 
-std::vector<FrameSpec> medalIconFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> medalIconFrames() {
+    std::vector<FramePlan> out;
     for (int id = 1; id <= 25; ++id)
         out.push_back({fmt("icon_medal_%d.png", id), 80, 88, [id](cairo_t* cr, double w, double h) {
                            medalBase(cr, w, h, metal(medalTier(id)));
@@ -403,8 +403,8 @@ std::vector<FrameSpec> medalIconFrames() {
     return out;
 }
 
-std::vector<FrameSpec> planetFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> planetFrames() {
+    std::vector<FramePlan> out;
     for (int i = 1; i <= 50; ++i)
         out.push_back({fmt("icon_planet_%d.png", i), 100, 100,
                        [i](cairo_t* cr, double w, double h) { planet(cr, w, h, i); }});

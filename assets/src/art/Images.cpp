@@ -354,7 +354,7 @@ void supportButton(cairo_t* cr, double w, double h, bool pressed) {
 
 }  // namespace
 
-std::vector<ImageSpec> screenImages() {
+std::vector<ImagePlan> screenImages() {
     return {
         {"Default@2x.png", 640, 960, splash},
         {"Default-568h@2x.png", 640, 1136, splash},
@@ -429,7 +429,7 @@ std::vector<ImageSpec> screenImages() {
     };
 }
 
-std::vector<ImageSpec> battleImages() {
+std::vector<ImagePlan> battleImages() {
     return {
         {"img/crater.png", 64, 64, crater},
         {"img/track.png", 32, 8, trackMark},

@@ -227,8 +227,8 @@ void features(cairo_t* cr, int map) {
 
 }  // namespace
 
-std::vector<ImageSpec> mapImages() {
-    std::vector<ImageSpec> out;
+std::vector<ImagePlan> mapImages() {
+    std::vector<ImagePlan> out;
     for (int map = 1; map <= 6; ++map)
         out.push_back(
             {fmt("img/map/map_00%d.png", map), kW, kH, [map](cairo_t* cr, double, double) {

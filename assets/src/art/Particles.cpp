@@ -30,8 +30,8 @@ struct Emitter {
     int positionType = 0;
 };
 
-ParticleSpec toSpec(const std::string& path, const Emitter& e) {
-    ParticleSpec p{path, {}};
+ParticlePlan toPlan(const std::string& path, const Emitter& e) {
+    ParticlePlan p{path, {}};
     auto r = [&](const char* k, double v) { p.keys.push_back({k, v}); };
     auto i = [&](const char* k, int v) { p.keys.push_back({k, v}); };
     static const char* rgba[4] = {"Red", "Green", "Blue", "Alpha"};
@@ -90,8 +90,8 @@ void setColor4(double* dst, double r, double g, double b, double a) {
 
 }  // namespace
 
-std::vector<ParticleSpec> particleFiles() {
-    std::vector<ParticleSpec> out;
+std::vector<ParticlePlan> particleFiles() {
+    std::vector<ParticlePlan> out;
     {  // Title ambience: embers drifting up across the screen.
         Emitter e;
         e.texture = "particle_spark.png";
@@ -112,7 +112,7 @@ std::vector<ParticleSpec> particleFiles() {
         e.finishSize = 2;
         e.spinEnd = 360;
         e.spinEndVar = 180;
-        out.push_back(toSpec("plist/main_effect2.plist", e));
+        out.push_back(toPlan("plist/main_effect2.plist", e));
     }
     {  // Home backdrop: slow holographic motes.
         Emitter e;
@@ -129,7 +129,7 @@ std::vector<ParticleSpec> particleFiles() {
         setColor4(e.finish, 0.6, 0.9, 1.0, 0.0);
         e.startSize = 8;
         e.finishSize = 3;
-        out.push_back(toSpec("plist/missionList_effect.plist", e));
+        out.push_back(toPlan("plist/missionList_effect.plist", e));
     }
     {  // Home burner under the roof: a flame jet pointing down.
         Emitter e;
@@ -146,7 +146,7 @@ std::vector<ParticleSpec> particleFiles() {
         e.startSize = 28;
         e.startSizeVar = 8;
         e.finishSize = 8;
-        out.push_back(toSpec("plist/home_fire.plist", e));
+        out.push_back(toPlan("plist/home_fire.plist", e));
     }
     {  // Super bomb exhaust trail (grouped with the bomb).
         Emitter e;
@@ -163,7 +163,7 @@ std::vector<ParticleSpec> particleFiles() {
         e.startSize = 18;
         e.finishSize = 30;
         e.positionType = 2;
-        out.push_back(toSpec("plist/bomb_fire.plist", e));
+        out.push_back(toPlan("plist/bomb_fire.plist", e));
     }
     {  // Super bomb blast: a short burst in every direction.
         Emitter e;
@@ -182,7 +182,7 @@ std::vector<ParticleSpec> particleFiles() {
         e.startSizeVar = 14;
         e.finishSize = 12;
         e.positionType = 2;
-        out.push_back(toSpec("plist/bomb_1_effectB.plist", e));
+        out.push_back(toPlan("plist/bomb_1_effectB.plist", e));
     }
     {  // Laser shooter beam: a band of glow across the field (x2 scale by the game).
         Emitter e;
@@ -200,7 +200,7 @@ std::vector<ParticleSpec> particleFiles() {
         e.startSizeVar = 10;
         e.finishSize = 10;
         e.positionType = 2;
-        out.push_back(toSpec("plist/bomb_2_effectB.plist", e));
+        out.push_back(toPlan("plist/bomb_2_effectB.plist", e));
     }
     {  // Magnetic vortex: particles spiralling into the centre (radius mode).
         Emitter e;
@@ -220,7 +220,7 @@ std::vector<ParticleSpec> particleFiles() {
         e.startSize = 14;
         e.finishSize = 4;
         e.positionType = 2;
-        out.push_back(toSpec("plist/bomb_3_effect.plist", e));
+        out.push_back(toPlan("plist/bomb_3_effect.plist", e));
     }
     {  // Upgrade preview aura: sparks rising round the tank (colour set by the game).
         Emitter e;
@@ -235,7 +235,7 @@ std::vector<ParticleSpec> particleFiles() {
         e.posVarY = 4;
         e.startSize = 18;
         e.finishSize = 4;
-        out.push_back(toSpec("plist/plain_effect_1.plist", e));
+        out.push_back(toPlan("plist/plain_effect_1.plist", e));
     }
     {  // Button sparkle after buying or levelling.
         Emitter e;
@@ -252,7 +252,7 @@ std::vector<ParticleSpec> particleFiles() {
         e.startSize = 24;
         e.finishSize = 4;
         e.spinEnd = 360;
-        out.push_back(toSpec("plist/upgrade_bt_effect.plist", e));
+        out.push_back(toPlan("plist/upgrade_bt_effect.plist", e));
     }
     {  // Tank upgrade burst: a rising fountain of light.
         Emitter e;
@@ -270,12 +270,12 @@ std::vector<ParticleSpec> particleFiles() {
         setColor4(e.finish, 1.0, 1.0, 0.4, 0.0);
         e.startSize = 20;
         e.finishSize = 4;
-        out.push_back(toSpec("plist/upgrade_plain_effect.plist", e));
+        out.push_back(toPlan("plist/upgrade_plain_effect.plist", e));
     }
     return out;
 }
 
-std::vector<ImageSpec> particleImages() {
+std::vector<ImagePlan> particleImages() {
     return {
         {"plist/particle_fire.png", 32, 32,
          [](cairo_t* cr, double w, double h) {

@@ -247,8 +247,8 @@ void previewSpot(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-std::vector<FrameSpec> playerBagFrames() {
-    std::vector<FrameSpec> out = {
+std::vector<FramePlan> playerBagFrames() {
+    std::vector<FramePlan> out = {
         {"dijia.png", 320, 210, consoleHalf},
         {"dijia2.png", 200, 150, sideWing},
         {"progressImg.png", 86, 116, cooldownOverlay},
@@ -277,7 +277,7 @@ std::vector<FrameSpec> playerBagFrames() {
     return out;
 }
 
-std::vector<FrameSpec> battleHudFrames() {
+std::vector<FramePlan> battleHudFrames() {
     return {
         {"battle_box.png", 640, 64, hudBar},
         {"battle_lifeBox.png", 220, 26, lifeBox},
@@ -320,7 +320,7 @@ std::vector<FrameSpec> battleHudFrames() {
     };
 }
 
-std::vector<FrameSpec> medalFrames() {
+std::vector<FramePlan> medalFrames() {
     return {
         {"medal_head.png", 330, 120, medalHead},
         {"medal_mask_2.png", 320, 150, medalMask},
@@ -335,7 +335,7 @@ std::vector<FrameSpec> medalFrames() {
     };
 }
 
-std::vector<FrameSpec> missionFrames() {
+std::vector<FramePlan> missionFrames() {
     return {
         {"mission_box.png", 249, 600, missionBox},
         {"icon_planet_mask.png", 100, 100,
@@ -359,7 +359,7 @@ std::vector<FrameSpec> missionFrames() {
     };
 }
 
-std::vector<FrameSpec> homeFrames() {
+std::vector<FramePlan> homeFrames() {
     return {
         {"dingjia.png", 320, 150, roofHalf},
         {"light.png", 64, 64,
@@ -369,7 +369,7 @@ std::vector<FrameSpec> homeFrames() {
     };
 }
 
-std::vector<FrameSpec> upgradeFrames() {
+std::vector<FramePlan> upgradeFrames() {
     return {
         {"upgrade_box.png", 300, 150, upgradeBox},
         {"upgrade_box_bg.png", 240, 44, upgradeStrip},

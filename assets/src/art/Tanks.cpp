@@ -363,8 +363,8 @@ int bodyHeight(int kind, int level) {
 
 }  // namespace
 
-std::vector<FrameSpec> tankFrames() {
-    std::vector<FrameSpec> out;
+std::vector<FramePlan> tankFrames() {
+    std::vector<FramePlan> out;
     for (int kind = 1; kind <= 6; ++kind)
         for (int level = 1; level <= 15; ++level) {
             out.push_back({fmt("t_%d_%d.png", kind, level), bodyWidth(kind, level),

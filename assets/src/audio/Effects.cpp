@@ -432,13 +432,13 @@ Mono shooterStart() {
     return m;
 }
 
-SoundSpec sound(const char* path, std::function<Mono()> f) {
+SoundPlan sound(const char* path, std::function<Mono()> f) {
     return {path, 1, [f] { return finish(f()); }};
 }
 
 }  // namespace
 
-std::vector<SoundSpec> effectSounds() {
+std::vector<SoundPlan> effectSounds() {
     return {
         sound("sound/btSound_1.mp3", uiClick),
         sound("sound/btSound_3.wav", pageSwoosh),

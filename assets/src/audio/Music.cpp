@@ -272,7 +272,7 @@ std::vector<float> battleTheme() {
 
 }  // namespace
 
-std::vector<SoundSpec> musicLoops() {
+std::vector<SoundPlan> musicLoops() {
     return {
         {"sound/music_main.mp3", 2, titleTheme},
         {"sound/music_home.mp3", 2, homeTheme},

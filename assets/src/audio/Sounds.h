@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "core/Spec.h"
+#include "core/Plan.h"
 
 namespace gen {
 
-std::vector<SoundSpec> effectSounds();
-std::vector<SoundSpec> musicLoops();
+std::vector<SoundPlan> effectSounds();
+std::vector<SoundPlan> musicLoops();
 
 }  // namespace gen

@@ -7,7 +7,7 @@ namespace gen {
 
 namespace {
 
-void append(std::vector<FrameSpec>& dst, const std::vector<FrameSpec>& src) {
+void append(std::vector<FramePlan>& dst, const std::vector<FramePlan>& src) {
     dst.insert(dst.end(), src.begin(), src.end());
 }
 
@@ -16,27 +16,27 @@ void append(std::vector<FrameSpec>& dst, const std::vector<FrameSpec>& src) {
 Catalog Catalog::build() {
     using namespace art;
     Catalog c;
-    const std::vector<FrameSpec> icons = iconFrames();
-    const std::vector<FrameSpec> panels = panelFrames();
+    const std::vector<FramePlan> icons = iconFrames();
+    const std::vector<FramePlan> panels = panelFrames();
 
     // Loaded by every scene: buttons, shared boxes, icons, tanks, weapons, build bar.
-    std::vector<FrameSpec> allBt = buttonFrames();
+    std::vector<FramePlan> allBt = buttonFrames();
     append(allBt, panels);
     c.atlases.push_back({"img/allBt", allBt});
     c.atlases.push_back({"img/icons", icons});
     c.atlases.push_back({"img/tanks", tankFrames()});
     c.atlases.push_back({"img/bombs", bombFrames()});
-    std::vector<FrameSpec> bag = playerBagFrames();
+    std::vector<FramePlan> bag = playerBagFrames();
     append(bag, pick(panels, {"numBackground.png"}));
     append(bag, pick(icons, {"icon_stone.png", "icon_gem.png", "icon_lock.png", "icon_new.png"}));
     c.atlases.push_back({"img/playerBag", bag});
 
     // Battle.
-    std::vector<FrameSpec> units = enemyFrames();
+    std::vector<FramePlan> units = enemyFrames();
     append(units, guardFrames());
     append(units, bossFrames());
     c.atlases.push_back({"img/enemys", units});
-    std::vector<FrameSpec> hud = battleHudFrames();
+    std::vector<FramePlan> hud = battleHudFrames();
     append(hud, pick(icons, {"icon_plain.png", "icon_enemy.png", "icon_warning.png"}));
     c.atlases.push_back({"img/battle", hud});
     c.atlases.push_back({"img/p_bullets", playerBulletFrames()});
@@ -46,7 +46,7 @@ Catalog Catalog::build() {
     c.atlases.push_back({"img/explodes/explode_B", explosionFrames("explode_B", 16, 96, 1)});
     c.atlases.push_back({"img/explodes/explode_C", explosionFrames("explode_C", 20, 128, 2)});
     c.atlases.push_back({"img/explodes/plainFire", plainFireFrames()});
-    std::vector<FrameSpec> medal = medalFrames();
+    std::vector<FramePlan> medal = medalFrames();
     append(medal, pick(icons, {"icon_medal.png"}));
     c.atlases.push_back({"img/medal", medal});
 
@@ -54,9 +54,9 @@ Catalog Catalog::build() {
     c.atlases.push_back({"img/medal_icons", medalIconFrames()});
     c.atlases.push_back({"img/mission", missionFrames()});
     c.atlases.push_back({"img/mission_icons", planetFrames()});
-    std::vector<FrameSpec> home = homeFrames();
+    std::vector<FramePlan> home = homeFrames();
     // The doors are also frames, so the home scene can release them by name.
-    for (const ImageSpec& img : screenImages())
+    for (const ImagePlan& img : screenImages())
         if (img.path == "img/door_l.png" || img.path == "img/door_r.png")
             home.push_back({img.path.substr(4), img.w, img.h, img.draw});
     c.atlases.push_back({"img/home", home});
@@ -67,7 +67,7 @@ Catalog Catalog::build() {
         c.images.insert(c.images.end(), list.begin(), list.end());
     c.particles = particleFiles();
     c.sounds = effectSounds();
-    const std::vector<SoundSpec> music = musicLoops();
+    const std::vector<SoundPlan> music = musicLoops();
     c.sounds.insert(c.sounds.end(), music.begin(), music.end());
     return c;
 }

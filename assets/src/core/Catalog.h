@@ -5,15 +5,15 @@
 
 #include <vector>
 
-#include "core/Spec.h"
+#include "core/Plan.h"
 
 namespace gen {
 
 struct Catalog {
-    std::vector<AtlasSpec> atlases;
-    std::vector<ImageSpec> images;
-    std::vector<ParticleSpec> particles;
-    std::vector<SoundSpec> sounds;
+    std::vector<AtlasPlan> atlases;
+    std::vector<ImagePlan> images;
+    std::vector<ParticlePlan> particles;
+    std::vector<SoundPlan> sounds;
 
     static Catalog build();
 };

@@ -148,7 +148,7 @@ bool ContactSheet::write(const std::filesystem::path& dir, const std::string& ba
 }
 
 bool ContactSheet::writeUnits(const std::filesystem::path& dir, const std::string& base,
-                              const std::vector<Unit>& units, const ImageSpec* ground, double scale,
+                              const std::vector<Unit>& units, const ImagePlan* ground, double scale,
                               std::string& error) {
     int rows = 0, cols = 0, cellW = 0, cellH = 0;
     std::vector<int> perRow;
@@ -207,7 +207,7 @@ bool ContactSheet::writeUnits(const std::filesystem::path& dir, const std::strin
 }
 
 bool ContactSheet::writeImages(const std::filesystem::path& dir,
-                               const std::vector<ImageSpec>& images, std::string& error) {
+                               const std::vector<ImagePlan>& images, std::string& error) {
     return layoutPages(
         dir, "images", images.size(),
         [&](size_t i) { return std::make_pair(images[i].w, images[i].h); },

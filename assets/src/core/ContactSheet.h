@@ -8,7 +8,7 @@
 
 #include "core/AtlasPacker.h"
 #include "core/Image.h"
-#include "core/Spec.h"
+#include "core/Plan.h"
 
 namespace gen {
 
@@ -26,14 +26,14 @@ class ContactSheet {
     // centre and turned a little, on a strip of battlefield ground, one row per kind.
     struct Unit {
         std::string label;
-        const FrameSpec* body;
-        const FrameSpec* gun;  // may be null
+        const FramePlan* body;
+        const FramePlan* gun;  // may be null
         int row;
     };
     static bool writeUnits(const std::filesystem::path& dir, const std::string& base,
-                           const std::vector<Unit>& units, const ImageSpec* ground, double scale,
+                           const std::vector<Unit>& units, const ImagePlan* ground, double scale,
                            std::string& error);
-    static bool writeImages(const std::filesystem::path& dir, const std::vector<ImageSpec>& images,
+    static bool writeImages(const std::filesystem::path& dir, const std::vector<ImagePlan>& images,
                             std::string& error);
 };
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/AtlasPacker.h"
-#include "core/Spec.h"
+#include "core/Plan.h"
 
 namespace gen {
 

@@ -13,19 +13,19 @@ namespace gen {
 
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 
-struct FrameSpec {
+struct FramePlan {
     std::string name;  // frame name as the game asks for it, e.g. "t_1_1.png"
     int w = 0;
     int h = 0;
     DrawFn draw;
 };
 
-struct AtlasSpec {
+struct AtlasPlan {
     std::string path;  // without extension, e.g. "img/tanks" -> img/tanks.plist + .png
-    std::vector<FrameSpec> frames;
+    std::vector<FramePlan> frames;
 };
 
-struct ImageSpec {
+struct ImagePlan {
     std::string path;  // e.g. "img/logo.png"
     int w = 0;
     int h = 0;
@@ -34,12 +34,12 @@ struct ImageSpec {
 
 using PlistValue = std::variant<int, double, std::string>;
 
-struct ParticleSpec {
+struct ParticlePlan {
     std::string path;  // e.g. "plist/bomb_fire.plist"
     std::vector<std::pair<std::string, PlistValue>> keys;
 };
 
-struct SoundSpec {
+struct SoundPlan {
     std::string path;  // ".wav" or ".mp3" decides the encoding
     int channels = 1;
     std::function<std::vector<float>()> synth;  // interleaved samples at 44.1 kHz, -1..1
