@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +40,7 @@ using namespace engine;
 namespace {
 
 std::string selfPath;
+std::string gamePath;
 std::filesystem::path assetFolder;
 
 // A 640x960 splash, and an atlas of button frames, written once before timing.
@@ -188,13 +191,40 @@ ChildResult spawn(const char* mode) {
     return result;
 }
 
+// The real program: the title scene's first frame drawn and presented in a
+// window, then out. Its peak memory comes from the kernel's account of the child.
+ChildResult spawnGame() {
+    std::string dataDir = assetFolder.string() + "-data";
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        int devNull = ::open("/dev/null", O_WRONLY);
+        if (devNull >= 0) {
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+        }
+        execl(gamePath.c_str(), gamePath.c_str(), "--frames", "1", "--seed", "1", "--data-dir",
+              dataDir.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    ChildResult result;
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.peakKb = usage.ru_maxrss;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
 std::map<std::string, ChildResult> medians;
 
 void StartUp(benchmark::State& state, const char* mode) {
     ChildResult last;
     long peak = 0;
     for (auto _ : state) {
-        last = spawn(mode);
+        last = std::strcmp(mode, "--game") == 0 ? spawnGame() : spawn(mode);
         if (last.status != 0) {
             state.SkipWithError("child failed");
             return;
@@ -213,6 +243,13 @@ BENCHMARK_CAPTURE(StartUp, bare_sdl_probe, "--probe")
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartUp, engine_title_frame, "--engine")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(StartUp, game_title_frame, "--game")
     ->UseManualTime()
     ->Iterations(10)
     ->Repetitions(3)
@@ -244,6 +281,9 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     selfPath = std::filesystem::canonical("/proc/self/exe").string();
+    gamePath = (std::filesystem::path(selfPath).parent_path().parent_path() / "host" / "desktop" /
+                "tankascent")
+                   .string();
     assetFolder =
         std::filesystem::temp_directory_path() / ("ta_bench_startup_" + std::to_string(::getpid()));
     writeAssets(assetFolder);
@@ -261,7 +301,16 @@ int main(int argc, char** argv) {
                     medians["--engine"].peakKb / 1024.0, medians["--probe"].peakKb / 1024.0,
                     extraMb);
     }
+    auto game = reporter.median.find("StartUp/game_title_frame");
+    if (probe != reporter.median.end() && game != reporter.median.end()) {
+        std::printf("start-up ratio tankascent title / bare SDL: %.2fx (goal within 4x)\n",
+                    game->second / probe->second);
+        std::printf("peak RSS tankascent %.1f MB, difference %+.1f MB (goal +64 MB)\n",
+                    medians["--game"].peakKb / 1024.0,
+                    (medians["--game"].peakKb - medians["--probe"].peakKb) / 1024.0);
+    }
     benchmark::Shutdown();
     std::filesystem::remove_all(assetFolder);
+    std::filesystem::remove_all(assetFolder.string() + "-data");
     return 0;
 }
