@@ -7,6 +7,9 @@ JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
   BUILD ?= build-asan
   CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTA_SANITIZE=ON
+  # The GL drivers a real window loads leak by design; sanitized runs test
+  # without a display (the window tests then skip).
+  TEST_ENV = env -u DISPLAY
 else
   BUILD ?= build
   CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
@@ -30,7 +33,7 @@ run: build
 	./$(BUILD)/host/desktop/tankascent $(ARGS)
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build
 	@bash tools/run-bench.sh $(BUILD)
