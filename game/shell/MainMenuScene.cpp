@@ -12,6 +12,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/data/Data.h"
 #include "game/data/SaveSetup.h"
+#include "game/screens/home/OptionLayer.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/AppShell.h"
 #include "game/shell/ClickSound.h"
@@ -241,8 +242,10 @@ void MainMenuScene::touchHelp(engine::Node*) {
 
 void MainMenuScene::touchOption(engine::Node*) {
     ClickSound::play();
-    // The options window relabels the buttons through flushLabel when it closes.
-    if (engine::Layer* options = StandIn::optionLayer()) {
+    // The options window relabels the buttons through flushLabel.
+    if (OptionLayer* options = OptionLayer::initWithSEL(
+            this, windowCallback(&MainMenuScene::flushLabel), nullptr, {0, 0, 0, 255})) {
+        options->setMode(OptionLayer::kFromTitle);
         engine::Director::instance().runningScene()->addChild(options);
     }
 }

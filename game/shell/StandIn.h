@@ -23,15 +23,7 @@ class StandIn {
     static constexpr int kTagMiniMap = 795;
     static constexpr int kTagHomeLayer = 1096;
 
-    // Home: the medal window and the options window in its home mode, opened
-    // for `target` (the home layer); null until they exist, so nothing opens.
+    // Home: the medal window, opened for `target` (the home layer); null until
+    // it exists, so nothing opens.
     static engine::Layer* medalWindow(engine::Ref* target);
-    static engine::Layer* homeOptionLayer(engine::Ref* target);
-    // Battle: the options window the pause button opens. With no window to
-    // show it closes itself on the next frame, so the pause it follows lasts
-    // one frame and nothing stays paused on screen.
-    static engine::Layer* battleOptionLayer(std::function<void()> languageChanged,
-                                            std::function<void()> close, engine::Color4B dim);
-    // The title's options window: null until it exists, so nothing is added.
-    static engine::Layer* optionLayer();
 };

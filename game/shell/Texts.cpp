@@ -122,6 +122,23 @@ constexpr Entry kRows[] = {
     {TEXT_STAGE, makeRow("STAGE", "关卡")},
     {TEXT_MISSION_IN_TUTORIAL,
      makeRow("In tutorial. Follow the instruction.", "教学模式中，请完成游戏教学。")},
+    {TEXT_OPTION_MUSIC, makeRow("MUSIC", "背景音乐")},
+    {TEXT_OPTION_SFX, makeRow("SFX", "效果音")},
+    {TEXT_OPTION_LANGUAGE, makeRow("LANGUAGE", "选择语言")},
+    {TEXT_OPTION_LANGUAGE_NAME, makeRow("ENGLISH", "简体中文")},
+    {TEXT_OPTION_RESUME, makeRow("RESUME", "继续游戏")},
+    {TEXT_OPTION_RETRY, makeRow("RETRY", "重新挑战")},
+    {TEXT_OPTION_BACK_TO_BASE, makeRow("BACK TO BASE", "返回空间站")},
+    {TEXT_OPTION_HELP, makeRow("HELP", "帮助")},
+    {TEXT_OPTION_MAIN_MENU, makeRow("MAIN MENU", "主界面")},
+    {TEXT_OPTION_IN_TUTORIAL,
+     makeRow("In tutorial. Follow the instruction.", "教学模式中，请完成游戏教学。")},
+    {TEXT_OPTION_TO_MENU,
+     makeRow("Are you sure you want to return to menu?", "确定要返回主菜单吗？")},
+    {TEXT_OPTION_TO_BASE,
+     makeRow("Are you sure you want to return to base?", "确定要返回空间站吗？")},
+    {TEXT_OPTION_RESTART, makeRow("Tip: \nRestart this stage will cost 10 energy, are you sure?",
+                                  "提示：\n确定要重新开始游戏吗？")},
 };
 
 // Every id has exactly one row, at its own position.

@@ -105,6 +105,8 @@ class PopWindow : public engine::Layer {
     // Drops a delayed run of a step; each step does so first.
     void cancelStep(Step step) { unschedule(stepKey(step)); }
     engine::Ref* target() const { return target_; }
+    // For a window that hands its place, and its close callback, to another.
+    WindowCallback closeCallback() const { return close_; }
     void callTarget(WindowCallback callback);
 
     // What the windows build themselves from.

@@ -9,6 +9,7 @@
 #include "game/battle/GameAi.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/home/OptionLayer.h"
 #include "game/shell/ClickSound.h"
 #include "game/shell/StandIn.h"
 #include "game/shell/Texts.h"
@@ -122,9 +123,11 @@ void BattleLayer::setMenuCanTouch(bool canTouch) {
 void BattleLayer::pauseGame() {
     if (director_) director_->pauseGame();
     Scene* scene = Director::instance().runningScene();
-    if (Layer* options = StandIn::battleOptionLayer([this] { flushLabel(); },
-                                                    [this] { resumeGame(); }, kOptionsDim);
+    if (OptionLayer* options =
+            OptionLayer::initWithSEL(this, windowCallback(&BattleLayer::flushLabel),
+                                     windowCallback(&BattleLayer::resumeGame), kOptionsDim);
         options && scene) {
+        options->setMode(OptionLayer::kFromBattle);
         scene->addChild(options, kOptionsZ);
     }
     ClickSound::play();

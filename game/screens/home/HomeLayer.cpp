@@ -10,6 +10,7 @@
 #include "game/data/Data.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/MissionLayer.h"
+#include "game/screens/home/OptionLayer.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/ClickSound.h"
 #include "game/shell/StandIn.h"
@@ -218,7 +219,9 @@ void HomeLayer::initMedalFromHome(engine::Node*) {
 
 void HomeLayer::addOptionFromeHome(engine::Node*) {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    if (engine::Layer* options = StandIn::homeOptionLayer(this)) {
+    if (OptionLayer* options =
+            OptionLayer::initWithSEL(this, windowCallback(&HomeLayer::flushLabel), nullptr)) {
+        options->setMode(OptionLayer::kFromHome);
         if (scene) scene->addChild(options, kOptionsZ);
     }
     ClickSound::play();

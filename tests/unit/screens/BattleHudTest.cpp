@@ -15,6 +15,7 @@
 #include "game/screens/battle/BattleLayer.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionTitle.h"
+#include "game/screens/home/OptionLayer.h"
 #include "game/shell/BattleScene.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/units/Boos.h"
@@ -197,8 +198,14 @@ TEST_F(BattleHudTest, PauseButtonPausesTheBattleUntilTheBattleIsDecided) {
     press(hud_->pauseItem());
     EXPECT_TRUE(engine::Director::instance().scheduler().isTargetPaused(ai_));
     EXPECT_EQ(scene_->childCount(), optionsBefore + 1);  // the options window
+    auto* options = dynamic_cast<OptionLayer*>(scene_->children().back().get());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->mode(), OptionLayer::kFromBattle);
     tick(2);
-    // The options window's stand-in closes at once, and its close resumes the battle.
+    EXPECT_TRUE(engine::Director::instance().scheduler().isTargetPaused(ai_));
+    // RESUME closes the window, and its close resumes the battle.
+    options->closeCall();
+    tick(30);
     EXPECT_FALSE(engine::Director::instance().scheduler().isTargetPaused(ai_));
     EXPECT_EQ(scene_->childCount(), optionsBefore);
 
