@@ -212,4 +212,38 @@ TEST_F(MissionResultTest, ButtonsBelowTenEnergyOnlyShowTheTip) {
     EXPECT_EQ(scene->children().size(), children + 2);
 }
 
+TEST_F(MissionResultTest, VictoryButtonsFollowWhatWasGranted) {
+    struct Case {
+        int m, h, ownedUpTo;
+        const char* home;
+        const char* second;  // "" when home is the only button
+        bool homeAd;
+    };
+    const Case cases[] = {
+        {7, 7, 6, "BACK TO BASE", "NEXT STAGE", true},
+        {50, 50, 6, "BACK TO BASE", "PLAY AGAIN", true},
+        {2, 1, 6, "CHECK IT", "", false},  // weapons unlocked
+        {1, 0, 1, "CHECK IT", "", false},  // tank 2 granted
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m);
+        freshStore();
+        setKey(KEY_TUTORIAL_1, 1);
+        setKey(KEY_ENERGY, 50);
+        ownTanks(c.ownedUpTo);
+        setKey(KEY_MISSION, c.m);
+        setKey(KEY_MISSION_DONE, c.h);
+        engine::Scene* scene = engine::Scene::create();
+        MissionResult* result = MissionResult::layer(nullptr, 0);
+        scene->addChild(result);
+        run(scene);
+        ASSERT_NE(result->homeItem(), nullptr);
+        EXPECT_EQ(result->homeItem()->label(0)->string(), c.home);
+        MenuItemSpriteEx* second = result->nextItem() ? result->nextItem() : result->retryItem();
+        EXPECT_EQ(second ? second->label(0)->string() : "", c.second);
+        EXPECT_EQ(result->homeAd(), c.homeAd);
+        engine::Director::instance().reset();
+    }
+}
+
 }  // namespace
