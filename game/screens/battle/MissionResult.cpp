@@ -461,6 +461,9 @@ void MissionResult::createRetryBtn() {
 }
 
 void MissionResult::leaveTo(int sceneType) {
+    // A second press during the fade would charge again and stack scenes.
+    leaving_ = true;
+    if (menu_) menu_->setEnabled(false);
     if (director_) {
         if (director_->playerBase()) director_->playerBase()->unscheduleAllCallbacks();
         if (director_->enemyBase()) director_->enemyBase()->unscheduleAllCallbacks();
@@ -471,11 +474,13 @@ void MissionResult::leaveTo(int sceneType) {
 }
 
 void MissionResult::backToHome(Node* /*node*/) {
+    if (leaving_) return;
     SpaceStationScene::adSwitch = homeAd_ != 0;
     leaveTo(SCENE_SPACE_STATION);
 }
 
 void MissionResult::retryMission(Node* /*node*/) {
+    if (leaving_) return;
     if (!payReplay()) {
         onEnergyTip();
         return;
@@ -484,6 +489,7 @@ void MissionResult::retryMission(Node* /*node*/) {
 }
 
 void MissionResult::nextMission(Node* /*node*/) {
+    if (leaving_) return;
     if (!payReplay()) {
         onEnergyTip();
         return;

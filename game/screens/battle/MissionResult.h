@@ -98,4 +98,5 @@ class MissionResult : public engine::Layer {
     MenuItemSpriteEx* retryItem_ = nullptr;
     unsigned char homeAd_ = 1;
     bool built_ = false;
+    bool leaving_ = false;
 };

@@ -212,6 +212,20 @@ TEST_F(MissionResultTest, ButtonsBelowTenEnergyOnlyShowTheTip) {
     EXPECT_EQ(scene->children().size(), children + 2);
 }
 
+TEST_F(MissionResultTest, RetryChargesOnceHoweverOftenPressed) {
+    setKey(KEY_MISSION, 4);
+    engine::Scene* scene = engine::Scene::create();
+    MissionResult* result = MissionResult::layer(nullptr, 1);
+    scene->addChild(result);
+    run(scene);
+    setKey(KEY_ENERGY, 30);
+    result->retryMission(nullptr);
+    result->retryMission(nullptr);
+    result->nextMission(nullptr);
+    EXPECT_EQ(key(KEY_ENERGY), 20);
+    EXPECT_EQ(key(KEY_MISSION), 4);
+}
+
 TEST_F(MissionResultTest, VictoryButtonsFollowWhatWasGranted) {
     struct Case {
         int m, h, ownedUpTo;
