@@ -15,6 +15,8 @@
 #include "game/battle/BattleMap.h"
 #include "game/battle/HudLink.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/MissionResult.h"
+#include "game/ui/Util.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Boos.h"
 #include "game/units/Elements.h"
@@ -41,6 +43,7 @@ constexpr float kPlainY = 0.12f;
 constexpr float kEnemyY = 3.2f;
 constexpr float kBossY = 3.3f;
 constexpr float kEndTipDelay = 1.2f;
+constexpr int kResultZ = 110;
 constexpr int kMakerMoveTag = 9999;
 constexpr int kNewSlot = 255;
 
@@ -426,9 +429,17 @@ void GameAi::endGame() {
 void GameAi::endTip() {
     unschedule("endTip");
     const bool won = enemyBase_ && enemyBase_->dead;
-    // Stand-ins for the analytics call and the result panel: the log and the winner.
     ENGINE_LOG_INFO("Level %d %s", mission_, won ? "finished" : "failed");
+    const std::string level = Util::getLevelId(Data::LOAD(KEY_MISSION));
+    if (won) {
+        Util::umFinishLevel(level);
+    } else {
+        Util::umFailLevel(level);
+    }
     winner_ = won ? 0 : 1;
+    if (engine::Scene* scene = engine::Director::instance().runningScene()) {
+        scene->addChild(MissionResult::layer(this, winner_), kResultZ);
+    }
 }
 
 // --- development aids ---

@@ -139,6 +139,24 @@ constexpr Entry kRows[] = {
      makeRow("Are you sure you want to return to base?", "确定要返回空间站吗？")},
     {TEXT_OPTION_RESTART, makeRow("Tip: \nRestart this stage will cost 10 energy, are you sure?",
                                   "提示：\n确定要重新开始游戏吗？")},
+    // Mission result panel.
+    {TEXT_RESULT_WON, makeRow("STAGE COMPLETED!", "关卡胜利！")},
+    {TEXT_RESULT_LOST, makeRow("STAGE FAILED!", "关卡失败！")},
+    {TEXT_RESULT_TIME, makeRow("BATTLE TIME:", "战斗时间：")},
+    {TEXT_RESULT_KILLS, makeRow("KILL COUNT:", "杀敌数量：")},
+    {TEXT_RESULT_LOSSES, makeRow("LOSS COUNT:", "损失数量：")},
+    {TEXT_RESULT_BONUS,
+     makeRow("---------------- BONUS ----------------", "---------------- 奖励 ----------------")},
+    {TEXT_RESULT_NEW_TANK,
+     makeRow("------------- NEW TANK -------------", "------------- 新的坦克 -------------")},
+    {TEXT_RESULT_FEATURE,
+     makeRow("New function unlocked:\n Special weapon!", "恭喜！获得了新功能：\n特殊武器！")},
+    {TEXT_RESULT_RETRY, makeRow("RETRY", "重新挑战")},
+    {TEXT_RESULT_NEXT, makeRow("NEXT STAGE", "下一关")},
+    {TEXT_RESULT_BACK, makeRow("BACK TO BASE", "返回空间站")},
+    {TEXT_RESULT_PLAY_AGAIN, makeRow("PLAY AGAIN", "再次挑战")},
+    {TEXT_RESULT_CHECK_IT, makeRow("CHECK IT", "去看看")},
+    {TEXT_RESULT_NO_ENERGY, makeRow("No enough energy!", "No enough energy!")},
 };
 
 // Every id has exactly one row, at its own position.
