@@ -2,36 +2,14 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/BattleLog.h"
+#include "game/battle/BattleSetup.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/BattleLayer.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionTitle.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/Globals.h"
-
-namespace {
-
-constexpr const char* kAtlases[] = {
-    "img/allBt.plist",
-    "img/tanks.plist",
-    "img/enemys.plist",
-    "img/icons.plist",
-    "img/battle.plist",
-    "img/p_bullets.plist",
-    "img/e_bullets.plist",
-    "img/playerBag.plist",
-    "img/bases.plist",
-    "img/bombs.plist",
-    "img/explodes/explode_A.plist",
-    "img/explodes/explode_B.plist",
-    "img/explodes/explode_C.plist",
-    "img/explodes/plainFire.plist",
-    "img/medal.plist",
-};
-
-}  // namespace
 
 engine::Scene* BattleScene::scene() {
     return create();
@@ -42,15 +20,9 @@ BattleScene* BattleScene::create() {
     return battle->init() ? battle : nullptr;
 }
 
-void BattleScene::loadAtlases() {
-    for (const char* atlas : kAtlases) {
-        engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
-    }
-}
-
 bool BattleScene::init() {
     setName("BattleScene");
-    loadAtlases();
+    loadBattleAtlases();
     screen_ = BattleScreen::build(this, Data::LOAD(KEY_MISSION));
     if (MissionTitle* title = MissionTitle::layer()) addChild(title);
     if (engine::Audio::shared().musicVolume() > 0) {

@@ -21,7 +21,5 @@ class BattleScene : public engine::Scene {
     const BattleScreen& screen() const { return screen_; }
 
   private:
-    static void loadAtlases();
-
     BattleScreen screen_;  // the map, the director and the build bar: children of this scene
 };
