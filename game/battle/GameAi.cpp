@@ -16,6 +16,7 @@
 #include "game/battle/HudLink.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionResult.h"
+#include "game/screens/home/MedalAward.h"
 #include "game/ui/Util.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Boos.h"
@@ -388,10 +389,7 @@ void GameAi::setKillBigCount(int n) {
 }
 
 void GameAi::newMedal(int id) {
-    // Stand-in for the sliding medal banner: the log line says which medal.
-    ENGINE_LOG_INFO("New medal: %d", id);
-    Data::SET_HAVE_MEDAL(id, true);
-    engine::SettingsStore::shared().flush();
+    awardMedal(id);
 }
 
 // --- end of battle ---

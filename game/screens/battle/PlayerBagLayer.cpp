@@ -19,6 +19,7 @@
 #include "game/data/Data.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
+#include "game/screens/home/MedalAward.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/Globals.h"
 #include "game/shell/Texts.h"
@@ -427,10 +428,8 @@ void PlayerBagLayer::flushGem() {
     shownGems_ = gems;
     for (int medal : kGemMedals) {
         if (!isMedalReached(medal)) continue;
-        Data::SET_HAVE_MEDAL(medal, true);
-        flush();
-        // Stand-in for the medal banner and the home layer's refresh: the log says which medal.
-        ENGINE_LOG_INFO("New medal: %d", medal);
+        awardMedal(medal);
+        // Stand-in for the home layer's refresh of its "new" mark.
     }
     gemLabel_->setString(number(gems));
     jump(gemIcon_, gemIconHome_);
