@@ -11,23 +11,23 @@ ActionManager::~ActionManager() {
 
 ActionManager::TargetActions* ActionManager::find(Node* target) const {
     auto it = targets_.find(target);
-    return it == targets_.end() ? nullptr : it->second.get();
+    return it == targets_.end() ? nullptr : it->second;
 }
 
 ActionManager::TargetActions& ActionManager::findOrAdd(Node* target, bool paused) {
     if (TargetActions* list = find(target)) return *list;
-    auto& list = targets_[target] = std::make_unique<TargetActions>();
+    auto list = std::make_unique<TargetActions>();
+    list->target = target;
     list->paused = paused;
-    order_.push_back(target);
-    return *list;
+    TargetActions& added = *list;
+    targets_[target] = &added;
+    order_.push_back(std::move(list));
+    return added;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
-    auto entry = std::make_shared<Entry>();
-    entry->action = action;
-    entry->firstPass = pass_ + 1;
-    findOrAdd(target, paused).entries.push_back(entry);
+    findOrAdd(target, paused).entries.push_back(Entry{Ptr<Action>(action), pass_ + 1, false});
     action->startWithTarget(target);
 }
 
@@ -36,9 +36,10 @@ void ActionManager::removeAction(Action* action) {
     Node* target = action->target();
     if (TargetActions* list = find(target)) {
         for (auto& entry : list->entries) {
-            if (entry->action == action && !entry->removed) {
-                entry->removed = true;
-                action->stop();
+            if (entry.action == action && !entry.removed) {
+                entry.removed = true;
+                Ptr<Action> keep = entry.action;
+                keep->stop();
                 break;
             }
         }
@@ -49,9 +50,10 @@ void ActionManager::removeAction(Action* action) {
 void ActionManager::removeActionByTag(int tag, Node* target) {
     if (TargetActions* list = find(target)) {
         for (auto& entry : list->entries) {
-            if (!entry->removed && entry->action->tag() == tag) {
-                entry->removed = true;
-                entry->action->stop();
+            if (!entry.removed && entry.action->tag() == tag) {
+                entry.removed = true;
+                Ptr<Action> keep = entry.action;
+                keep->stop();
                 break;
             }
         }
@@ -59,41 +61,49 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!updating_) sweepTarget(target);
 }
 
-void ActionManager::stopEntries(const std::vector<std::shared_ptr<Entry>>& entries) {
-    for (auto& entry : entries) {
-        if (entry->removed) continue;
-        entry->removed = true;
+// By index: stopping may add actions to the same target (they stay).
+void ActionManager::stopEntries(TargetActions& list) {
+    const size_t count = list.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (list.entries[i].removed) continue;
+        list.entries[i].removed = true;
         // Keep it alive: stopping may drop the last other reference.
-        Ptr<Action> action = entry->action;
+        Ptr<Action> action = list.entries[i].action;
         action->stop();
     }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    if (TargetActions* list = find(target)) stopEntries(std::vector(list->entries));
+    if (TargetActions* list = find(target)) stopEntries(*list);
     if (!updating_) sweepTarget(target);
 }
 
+void ActionManager::forget(TargetActions& list) {
+    list.alive = false;
+    targets_.erase(list.target);
+}
+
 void ActionManager::removeTarget(Node* target) {
-    auto found = targets_.find(target);
-    if (found == targets_.end()) return;
-    // Detach the record first; the update loop re-finds its target after every
-    // step, so dropping it mid-pass is safe.
-    std::unique_ptr<TargetActions> list = std::move(found->second);
-    targets_.erase(found);
-    std::erase(order_, target);
-    stopEntries(list->entries);
+    TargetActions* list = find(target);
+    if (!list) return;
+    // Forget the record first: a pass re-checks it after every step, so
+    // dropping it mid-pass is safe, and the sweep frees it.
+    forget(*list);
+    stopEntries(*list);
+    list->entries.clear();
 }
 
 void ActionManager::removeAll() {
-    auto order = order_;
-    for (Node* target : order) removeTarget(target);
+    for (size_t i = 0; i < order_.size(); ++i) {
+        if (order_[i]->alive) removeTarget(order_[i]->target);
+    }
+    if (!updating_) order_.clear();
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
     if (TargetActions* list = find(target)) {
         for (auto& entry : list->entries) {
-            if (!entry->removed && entry->action->tag() == tag) return entry->action.get();
+            if (!entry.removed && entry.action->tag() == tag) return entry.action.get();
         }
     }
     return nullptr;
@@ -103,7 +113,7 @@ int ActionManager::numberOfRunningActions(Node* target) const {
     TargetActions* list = find(target);
     if (!list) return 0;
     return static_cast<int>(std::count_if(list->entries.begin(), list->entries.end(),
-                                          [](auto& entry) { return !entry->removed; }));
+                                          [](auto& entry) { return !entry.removed; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -121,26 +131,33 @@ bool ActionManager::isTargetPaused(Node* target) const {
     return list && list->paused;
 }
 
+// Entries added during the pass sit past `count` or carry a later first pass.
+void ActionManager::stepTarget(TargetActions& list, float dt) {
+    const size_t count = list.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (list.entries[i].removed || list.entries[i].firstPass > pass_) continue;
+        Ptr<Action> action = list.entries[i].action;  // keep alive through its own step
+        action->step(dt);
+        // Stepping may have forgotten or paused the target, or grown its entries.
+        if (!list.alive) return;
+        Entry& entry = list.entries[i];
+        if (!entry.removed && action->isDone()) {
+            entry.removed = true;
+            action->stop();
+            if (!list.alive) return;
+        }
+        if (list.paused) return;
+    }
+}
+
 void ActionManager::update(float dt) {
     updating_ = true;
     ++pass_;
-    auto order = order_;
-    for (Node* target : order) {
-        TargetActions* list = find(target);
-        if (!list || list->paused) continue;
-        auto entries = list->entries;
-        for (auto& entry : entries) {
-            if (entry->removed || entry->firstPass > pass_) continue;
-            Ptr<Action> action = entry->action;  // keep alive through its own step
-            action->step(dt);
-            if (!entry->removed && action->isDone()) {
-                entry->removed = true;
-                action->stop();
-            }
-            // Stepping may have paused or forgotten the target.
-            list = find(target);
-            if (!list || list->paused) break;
-        }
+    // Targets first seen during the pass are appended past `count`.
+    const size_t count = order_.size();
+    for (size_t i = 0; i < count; ++i) {
+        TargetActions& list = *order_[i];
+        if (list.alive && !list.paused) stepTarget(list, dt);
     }
     updating_ = false;
     sweep();
@@ -149,28 +166,19 @@ void ActionManager::update(float dt) {
 // Outside a pass only the target just changed can hold removed entries: the
 // others were swept at the end of the last pass or when they were changed.
 void ActionManager::sweepTarget(Node* target) {
-    auto found = targets_.find(target);
-    if (found == targets_.end()) return;
-    auto& entries = found->second->entries;
-    std::erase_if(entries, [](auto& entry) { return entry->removed; });
-    if (entries.empty() && !found->second->paused) {
-        targets_.erase(found);
-        std::erase(order_, target);
-    }
+    TargetActions* list = find(target);
+    if (!list) return;
+    std::erase_if(list->entries, [](auto& entry) { return entry.removed; });
+    if (list->entries.empty() && !list->paused) forget(*list);
 }
 
 void ActionManager::sweep() {
-    for (auto it = order_.begin(); it != order_.end();) {
-        auto found = targets_.find(*it);
-        auto& entries = found->second->entries;
-        std::erase_if(entries, [](auto& entry) { return entry->removed; });
-        if (entries.empty() && !found->second->paused) {
-            targets_.erase(found);
-            it = order_.erase(it);
-        } else {
-            ++it;
-        }
+    for (auto& list : order_) {
+        if (!list->alive) continue;
+        std::erase_if(list->entries, [](auto& entry) { return entry.removed; });
+        if (list->entries.empty() && !list->paused) forget(*list);
     }
+    std::erase_if(order_, [](auto& list) { return !list->alive; });
 }
 
 }  // namespace engine

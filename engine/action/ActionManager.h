@@ -51,19 +51,26 @@ class ActionManager {
         uint64_t firstPass = 0;  // the pass that steps it first
         bool removed = false;
     };
+    // A target's actions. Records stay where they are while a pass runs (it
+    // walks them by index and only appends); a forgotten one is marked dead and
+    // freed by the sweep that ends the pass, so nothing is copied per frame.
     struct TargetActions {
-        std::vector<std::shared_ptr<Entry>> entries;
+        Node* target = nullptr;
+        std::vector<Entry> entries;
         bool paused = false;
+        bool alive = true;
     };
 
     TargetActions* find(Node* target) const;
     TargetActions& findOrAdd(Node* target, bool paused);
-    static void stopEntries(const std::vector<std::shared_ptr<Entry>>& entries);
+    void stopEntries(TargetActions& list);
+    void stepTarget(TargetActions& list, float dt);
+    void forget(TargetActions& list);
     void sweep();
     void sweepTarget(Node* target);
 
-    std::unordered_map<Node*, std::unique_ptr<TargetActions>> targets_;
-    std::vector<Node*> order_;
+    std::unordered_map<Node*, TargetActions*> targets_;
+    std::vector<std::unique_ptr<TargetActions>> order_;  // first added first; dead ones too
     uint64_t pass_ = 0;
     bool updating_ = false;
 };

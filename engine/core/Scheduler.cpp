@@ -38,21 +38,31 @@ Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
-    if (!withUpdate_.insert(target).second) return;
-    auto entry = std::make_shared<UpdateEntry>(
+    if (withUpdate_.count(target)) return;
+    auto entry = std::make_unique<UpdateEntry>(
         UpdateEntry{target, priority, nextSerial_++, std::move(callback)});
-    auto at = std::upper_bound(updates_.begin(), updates_.end(), entry,
-                               [](auto& a, auto& b) { return a->priority < b->priority; });
-    updates_.insert(at, entry);
+    withUpdate_[target] = entry.get();
     if (paused) paused_[target] = true;
+    // The list a tick walks stays as it is; what a tick adds joins after it.
+    if (updating_) {
+        pendingUpdates_.push_back(std::move(entry));
+    } else {
+        insertUpdate(std::move(entry));
+    }
 }
 
+void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
+    auto at = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
+                               [](int priority, auto& e) { return priority < e->priority; });
+    updates_.insert(at, std::move(entry));
+}
+
+// The entry is only marked: the sweep that ends the next tick drops it.
 void Scheduler::unscheduleUpdate(const void* target) {
-    if (!withUpdate_.erase(target)) return;
-    for (auto& entry : updates_) {
-        if (entry->target == target) entry->removed = true;
-    }
-    if (!updating_) sweepTarget(target);
+    auto found = withUpdate_.find(target);
+    if (found == withUpdate_.end()) return;
+    found->second->removed = true;
+    withUpdate_.erase(found);
 }
 
 Scheduler::TargetTimers* Scheduler::timersFor(const void* target) const {
@@ -107,15 +117,9 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     if (list) {
         for (auto& timer : list->timers) timer->removed = true;
     }
-    // Most nodes never scheduled anything: they cost a lookup, not a scan.
-    const bool hadUpdate = withUpdate_.erase(target) != 0;
-    if (hadUpdate) {
-        for (auto& entry : updates_) {
-            if (entry->target == target) entry->removed = true;
-        }
-    }
+    unscheduleUpdate(target);
     paused_.erase(target);
-    if (!updating_ && (list || hadUpdate)) sweepTarget(target);
+    if (!updating_ && list) sweepTarget(target);
 }
 
 void Scheduler::unscheduleAll() {
@@ -123,6 +127,7 @@ void Scheduler::unscheduleAll() {
         for (auto& timer : list->timers) timer->removed = true;
     }
     for (auto& entry : updates_) entry->removed = true;
+    for (auto& entry : pendingUpdates_) entry->removed = true;
     withUpdate_.clear();
     paused_.clear();
     if (!updating_) sweep();
@@ -164,10 +169,12 @@ void Scheduler::update(float dt) {
     updating_ = true;
     elapsed_ += dt;
 
-    auto updates = updates_;  // entries added during the tick wait for the next one
-    for (auto& entry : updates) {
-        if (entry->removed || isTargetPaused(entry->target)) continue;
-        entry->callback(dt);  // `updates` keeps the entry alive
+    // Entries added during the tick wait in pendingUpdates_ for the next one,
+    // and none is freed before the sweep, so the list is walked as it stands.
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        UpdateEntry& entry = *updates_[i];
+        if (entry.removed || (!paused_.empty() && isTargetPaused(entry.target))) continue;
+        entry.callback(dt);
     }
 
     auto order = timerOrder_;
@@ -188,7 +195,6 @@ void Scheduler::update(float dt) {
 // Outside a tick only the target just changed can hold removed timers: the
 // others were swept at the end of the last tick or when they were changed.
 void Scheduler::sweepTarget(const void* target) {
-    std::erase_if(updates_, [](auto& entry) { return entry->removed; });
     auto found = timers_.find(target);
     if (found == timers_.end()) return;
     std::erase_if(found->second->timers, [](auto& timer) { return timer->removed; });
@@ -200,6 +206,11 @@ void Scheduler::sweepTarget(const void* target) {
 
 void Scheduler::sweep() {
     std::erase_if(updates_, [](auto& entry) { return entry->removed; });
+    auto pending = std::move(pendingUpdates_);
+    pendingUpdates_.clear();
+    for (auto& entry : pending) {
+        if (!entry->removed) insertUpdate(std::move(entry));
+    }
     for (auto it = timerOrder_.begin(); it != timerOrder_.end();) {
         auto found = timers_.find(*it);
         auto& timers = found->second->timers;

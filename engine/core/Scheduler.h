@@ -63,11 +63,14 @@ class Scheduler {
     void sweep();
     void sweepTarget(const void* target);
 
-    std::vector<std::shared_ptr<UpdateEntry>> updates_;
+    void insertUpdate(std::unique_ptr<UpdateEntry> entry);
+
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;         // by priority, then as added
+    std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;  // added during a tick
     std::unordered_map<const void*, std::unique_ptr<TargetTimers>> timers_;
     std::vector<const void*> timerOrder_;  // targets in the order they first scheduled
     std::unordered_map<const void*, bool> paused_;
-    std::unordered_set<const void*> withUpdate_;  // targets with a live per-frame update
+    std::unordered_map<const void*, UpdateEntry*> withUpdate_;  // each target's live update
     bool updating_ = false;
     double elapsed_ = 0;
     uint64_t nextSerial_ = 0;

@@ -66,8 +66,9 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // From the back: what leaves is most often what came last (shots, flashes).
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it != children_.rend()) children_.erase(std::next(it).base());
     childrenChanged();
 }
 
@@ -247,15 +248,16 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
-    stopAllActions();
-    unscheduleAllCallbacks();
+    if (usesActions_) stopAllActions();
+    if (usesScheduler_) unscheduleAllCallbacks();
     forEachChild(&Node::cleanup);
 }
 
 // ---------------------------------------------------------------- time
 
 void Node::scheduleUpdate(int priority) {
-    scheduler().scheduleUpdate(this, priority, !running_, [this](float dt) { update(dt); });
+    usesScheduler_ = true;
+    scheduler().scheduleUpdate(this, priority, startsPaused(), [this](float dt) { update(dt); });
 }
 
 void Node::unscheduleUpdate() {
@@ -264,7 +266,8 @@ void Node::unscheduleUpdate() {
 
 void Node::schedule(const std::string& key, Scheduler::Callback callback, float interval,
                     unsigned repeat, float delay) {
-    scheduler().schedule(this, key, std::move(callback), interval, repeat, delay, !running_);
+    usesScheduler_ = true;
+    scheduler().schedule(this, key, std::move(callback), interval, repeat, delay, startsPaused());
 }
 
 void Node::scheduleOnce(const std::string& key, Scheduler::Callback callback, float delay) {
@@ -286,7 +289,8 @@ void Node::unscheduleAllCallbacks() {
 // ------------------------------------------------------------- actions
 
 Action* Node::runAction(Action* action) {
-    actions().addAction(action, this, !running_);
+    usesActions_ = true;
+    actions().addAction(action, this, startsPaused());
     return action;
 }
 
@@ -307,13 +311,15 @@ int Node::numberOfRunningActions() const {
 }
 
 void Node::pauseSchedulerAndActions() {
-    scheduler().pauseTarget(this);
-    actions().pauseTarget(this);
+    paused_ = true;
+    if (usesScheduler_) scheduler().pauseTarget(this);
+    if (usesActions_) actions().pauseTarget(this);
 }
 
 void Node::resumeSchedulerAndActions() {
-    scheduler().resumeTarget(this);
-    actions().resumeTarget(this);
+    paused_ = false;
+    if (usesScheduler_) scheduler().resumeTarget(this);
+    if (usesActions_) actions().resumeTarget(this);
 }
 
 // ------------------------------------------------------------- drawing

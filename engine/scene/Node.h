@@ -205,6 +205,14 @@ class Node : public Ref {
     bool cascadeColor_ = false;
 
     bool running_ = false;
+    // Pausing and clean-up only bother the scheduler and the action manager
+    // for a node that ever used them; the pause is also kept here, so what the
+    // node schedules or runs later starts paused (most nodes never use either).
+    bool paused_ = false;
+    bool usesScheduler_ = false;
+    bool usesActions_ = false;
+
+    bool startsPaused() const { return !running_ || paused_; }
 };
 
 }  // namespace engine

@@ -198,15 +198,19 @@ float Elements::targetDistanceSq() const {
 void Elements::separateFromCrowd() {
     if (!ownList) return;
     const float r2 = separationRadius * separationRadius;
-    engine::Vec2 p = position();
+    float px = position().x, py = position().y;
     for (const auto& other : *ownList) {
-        if (other.get() == this) continue;
         const engine::Vec2 o = other->position();
-        if ((o - p).lengthSquared() >= r2) continue;
-        p.x += p.x > o.x ? kNudge : -kNudge;
-        p.y += p.y > o.y ? kNudge : -kNudge;
+        const float dx = o.x - px;
+        // Most of the crowd is far off along x alone; adding dy² can only grow it.
+        const float dx2 = dx * dx;
+        if (dx2 >= r2) continue;
+        const float dy = o.y - py;
+        if (dx2 + dy * dy >= r2 || other.get() == this) continue;
+        px += px > o.x ? kNudge : -kNudge;
+        py += py > o.y ? kNudge : -kNudge;
     }
-    setPosition(p);
+    setPosition(px, py);
 }
 
 void Elements::armTurretIdle() {
