@@ -63,8 +63,21 @@ class Ptr {
     Ptr(const Ptr<U>& other) : Ptr(other.get()) {}
     ~Ptr() { reset(); }
 
-    Ptr& operator=(Ptr other) noexcept {
-        std::swap(object_, other.object_);
+    Ptr& operator=(const Ptr& other) {
+        if (other.object_) other.object_->retain();
+        T* old = std::exchange(object_, other.object_);
+        if (old) old->release();
+        return *this;
+    }
+    // Vectors shift their elements with this: one exchange, no count touched.
+    Ptr& operator=(Ptr&& other) noexcept {
+        T* old = std::exchange(object_, std::exchange(other.object_, nullptr));
+        if (old) old->release();
+        return *this;
+    }
+    Ptr& operator=(T* object) { return *this = Ptr(object); }
+    Ptr& operator=(std::nullptr_t) {
+        reset();
         return *this;
     }
     void reset() {

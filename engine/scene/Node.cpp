@@ -30,7 +30,9 @@ Node::~Node() {
     scheduler().unscheduleAllForTarget(this);
     actions().removeTarget(this);
     NotificationCenter::instance().removeAllObservers(this);
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_) {
+        if (child) child->parent_ = nullptr;
+    }
 }
 
 // ---------------------------------------------------------------- tree
@@ -49,6 +51,9 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     child->tag_ = tag;
     child->arrival_ = nextArrival_++;
     child->parent_ = this;
+    // A node that is never drawn never sorts: sweep its holes here too.
+    if (holes_ > 32 && 2 * holes_ > children_.size()) sortChildren();
+    child->indexInParent_ = children_.size();
     children_.push_back(child);
     childrenDirty_ = true;
     childrenChanged();
@@ -67,8 +72,11 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
     // From the back: what leaves is most often what came last (shots, flashes).
-    auto it = std::find(children_.rbegin(), children_.rend(), child);
-    if (it != children_.rend()) children_.erase(std::next(it).base());
+    const size_t at = child->indexInParent_;
+    if (at < children_.size() && children_[at] == child) {
+        children_[at] = nullptr;
+        ++holes_;
+    }
     childrenChanged();
 }
 
@@ -84,7 +92,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 void Node::removeAllChildren(bool cleanup) {
     auto children = children_;
     for (auto& child : children) {
-        if (child->parent_ == this) detachChild(child.get(), cleanup);
+        if (child && child->parent_ == this) detachChild(child.get(), cleanup);
     }
 }
 
@@ -121,13 +129,20 @@ const std::vector<Ptr<Node>>& Node::children() const {
 }
 
 void Node::sortChildren() const {
-    if (!childrenDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(),
-                     [](const Ptr<Node>& a, const Ptr<Node>& b) {
-                         if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
-                         return a->arrival_ < b->arrival_;
-                     });
-    childrenDirty_ = false;
+    if (!childrenDirty_ && holes_ == 0) return;
+    if (holes_ > 0) {
+        std::erase_if(children_, [](const Ptr<Node>& child) { return !child; });
+        holes_ = 0;
+    }
+    if (childrenDirty_) {
+        std::stable_sort(children_.begin(), children_.end(),
+                         [](const Ptr<Node>& a, const Ptr<Node>& b) {
+                             if (a->zOrder_ != b->zOrder_) return a->zOrder_ < b->zOrder_;
+                             return a->arrival_ < b->arrival_;
+                         });
+        childrenDirty_ = false;
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->indexInParent_ = i;
 }
 
 // ------------------------------------------------------------ geometry

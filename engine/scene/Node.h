@@ -49,7 +49,7 @@ class Node : public Ref {
     Node* getChildByTag(int tag) const;
     // In drawing order: z-order, then insertion.
     const std::vector<Ptr<Node>>& children() const;
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children_.size() - holes_); }
     Node* parent() const { return parent_; }
 
     int tag() const { return tag_; }
@@ -175,6 +175,7 @@ class Node : public Ref {
     }
 
   protected:
+    // Leaves children_ in drawing order and without holes.
     void sortChildren() const;
     virtual void childrenChanged() {}
 
@@ -182,7 +183,12 @@ class Node : public Ref {
     void detachChild(Node* child, bool cleanup);
     void forEachChild(void (Node::*step)());
 
+    // A removed child leaves a null hole at its place (its index is known, so
+    // removal costs no search and no shift); holes are swept out before the
+    // children are walked in order.
     mutable std::vector<Ptr<Node>> children_;
+    mutable size_t holes_ = 0;
+    mutable size_t indexInParent_ = 0;
     mutable bool childrenDirty_ = false;
     Node* parent_ = nullptr;
     int tag_ = kNoTag;

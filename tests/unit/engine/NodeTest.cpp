@@ -32,6 +32,37 @@ TEST(Node, ChildrenSortByZThenInsertionAndReorderMovesToEnd) {
     engine::AutoreleasePool::instance().drain();
 }
 
+// Removal leaves holes that are swept later; a parent that is never drawn
+// (headless) must neither grow without bound nor lose track of its children.
+TEST(Node, ChurnOfChildrenKeepsOrderCountAndRemovalsExact) {
+    Ptr<Node> root = Node::create();
+    std::vector<Ptr<Node>> kept;
+    for (int round = 0; round < 200; ++round) {
+        Node* stays = Node::create();
+        root->addChild(stays, round % 3, 10000 + round);
+        kept.emplace_back(stays);
+        for (int i = 0; i < 5; ++i) root->addChild(Node::create(), 0, i);
+        for (int i = 4; i >= 0; i -= 2) root->removeChildByTag(i);
+        for (int i = 1; i < 5; i += 2) root->getChildByTag(i)->removeFromParent(true);
+        if (round % 50 == 7) {
+            kept.front()->removeFromParent(true);
+            kept.erase(kept.begin());
+        }
+    }
+    EXPECT_EQ(root->childCount(), static_cast<int>(kept.size()));
+    ASSERT_EQ(root->children().size(), kept.size());
+    int lastZ = -1;
+    for (auto& child : root->children()) {
+        EXPECT_EQ(child->parent(), root.get());
+        EXPECT_LE(lastZ, child->zOrder());
+        lastZ = child->zOrder();
+    }
+    for (auto& node : kept) node->removeFromParent(true);
+    EXPECT_EQ(root->childCount(), 0);
+    EXPECT_TRUE(root->children().empty());
+    engine::AutoreleasePool::instance().drain();
+}
+
 TEST(Node, TransformsPlaceAnchorScaleAndClockwiseRotation) {
     Ptr<Node> parent = Node::create();
     parent->setPosition(100, 200);
