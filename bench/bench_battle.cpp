@@ -70,6 +70,7 @@ namespace {
 constexpr double kBudgetMs = 1000.0 / 30.0;
 constexpr int kSide = 64;
 constexpr int kProjectiles = 128;
+constexpr float kSplash = 60;  // the reference kernel's splash radius
 constexpr int kFrames = 3000;
 constexpr int kCallgrindFrames = 200;
 
@@ -267,9 +268,16 @@ struct Kernel {
         }
         for (size_t k = 0; k < kProjectiles; ++k) {
             Flat& hit = k % 2 ? a : e;
+            bool landed = false;
             for (size_t j = 0; j < kSide; ++j) {
                 const float dx = hit.x[j] - bx[k], dy = hit.y[j] - by[k];
-                if (dx * dx + dy * dy < 900) hit.life[j] -= 1;
+                if (dx * dx + dy * dy < 900) hit.life[j] -= 1, landed = true;
+            }
+            if (!landed) continue;
+            // A shot that lands splashes over its side of the field.
+            for (size_t j = 0; j < kSide; ++j) {
+                const float dx = hit.x[j] - bx[k], dy = hit.y[j] - by[k];
+                if (dx * dx + dy * dy < kSplash * kSplash) hit.life[j] -= 1;
             }
         }
         benchmark::DoNotOptimize(a.life.data());
