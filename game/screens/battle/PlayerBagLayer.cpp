@@ -440,7 +440,8 @@ void PlayerBagLayer::flushGem() {
 
 void PlayerBagLayer::markNewMedalAtHome() {
     Scene* scene = runningScene();
-    if (auto* home = scene ? dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag)) : nullptr)
+    if (auto* home =
+            scene ? dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag)) : nullptr)
         home->addNewMedalIcon();
 }
 

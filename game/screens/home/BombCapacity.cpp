@@ -14,5 +14,6 @@ constexpr std::array<std::array<int, kLevels>, 3> kCapacity{{
 
 int bombCapacity(int kind, int level) {
     if (kind < 1 || kind > 3 || level < 1) return 0;
-    return kCapacity[static_cast<size_t>(kind - 1)][static_cast<size_t>(std::min(level, kLevels) - 1)];
+    return kCapacity[static_cast<size_t>(kind - 1)]
+                    [static_cast<size_t>(std::min(level, kLevels) - 1)];
 }

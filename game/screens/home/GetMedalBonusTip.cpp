@@ -187,7 +187,8 @@ void GetMedalBonusTip::refreshBuildBar() {
     if (!bar) return;
     if (bonus_.weaponKind != 0) {
         if (Node* button = bar->bombButton(bonus_.weaponKind)) {
-            if (auto* label = dynamic_cast<Label*>(button->getChildByTag(PlayerBagLayer::kCountTag)))
+            if (auto* label =
+                    dynamic_cast<Label*>(button->getChildByTag(PlayerBagLayer::kCountTag)))
                 label->setString(number("%d", bonus_.weaponCount));
         }
     }

@@ -218,9 +218,9 @@ Layer* Medal::makeEntry(int id) {
     description->setAnchorPoint({0, 1});
     page->addChild(description);
 
-    entry.button =
-        Button::buttonWithSpriteFrameName("bt_buy_gem_0.png", "bt_buy_gem_1.png", "bt_buy_gem_1.png",
-                                          "bt_buy_gem_4.png", this, &Medal::touchGet);
+    entry.button = Button::buttonWithSpriteFrameName("bt_buy_gem_0.png", "bt_buy_gem_1.png",
+                                                     "bt_buy_gem_1.png", "bt_buy_gem_4.png", this,
+                                                     &Medal::touchGet);
     if (entry.button) {
         entry.button->setTag(id);
         entry.button->setPosition(w.width * 0.81f, float(int(w.height * l.buttonK)));

@@ -70,7 +70,8 @@ bool NewMedalTip::initNewMedal() {
     name->setPosition(caption->position().x + window().width * 0.085f, caption->position().y);
     addChild(name);
     setPosition(hiddenX(*this), window().height * 0.85f);
-    scheduleOnce("NewMedalTip::timeOver", [this](float) { timeOver(); }, kShowTime);
+    scheduleOnce(
+        "NewMedalTip::timeOver", [this](float) { timeOver(); }, kShowTime);
     return true;
 }
 
