@@ -459,6 +459,18 @@ TEST_F(MedalScreenTest, GetBonusPaysAndCanEarnAGemMedalAndHomeComesBackMarked) {
     EXPECT_EQ(Globals::instance()->topWin(), nullptr);
 }
 
+TEST_F(MedalScreenTest, AGemMedalAtHomeMarksTheMedalButton) {
+    openHome();
+    auto* home = dynamic_cast<HomeLayer*>(running()->getChildByTag(HomeLayer::kTag));
+    ASSERT_TRUE(home);
+    ASSERT_FALSE(home->medalItem()->getChildByTag(HomeLayer::kNewMedalTag));
+    setKey(KEY_GEMS, 50000);
+    bar()->flushGem();
+    EXPECT_TRUE(Data::GET_HAVE_MEDAL(5));
+    EXPECT_TRUE(home->medalItem()->getChildByTag(HomeLayer::kNewMedalTag));
+    EXPECT_EQ(bannersOn(running()).size(), 1u);
+}
+
 TEST_F(MedalScreenTest, AButtonScrolledUnderTheHeaderDoesNotTakeATap) {
     Data::SET_HAVE_MEDAL(1, true);
     Data::SET_HAVE_MEDAL(2, true);
