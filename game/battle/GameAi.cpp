@@ -35,11 +35,6 @@ constexpr std::array<std::array<float, 10>, 3> kBombCooldown{{
     {5, 7, 9, 12, 15, 17, 19, 21, 23, 25},
 }};
 
-constexpr std::array<int, 26> kMedalThreshold{
-    0,   0, 100, 2000, 10000, 50000, 100000, 500000, 1000000, 5000000, 10, 50,   100,
-    500, 0, 30,  40,   50,    15,    15,     15,     15,      15,      15, 1000, 5000};
-
-constexpr int kMedals = 25;
 constexpr float kPlainY = 0.12f;
 constexpr float kEnemyY = 3.2f;
 constexpr float kBossY = 3.3f;
@@ -56,14 +51,6 @@ float randomFieldX() {
     return design().width * static_cast<float>(engine::Random::game().range(0.2, 0.8));
 }
 
-int medalCounter(int id) {
-    if ((id >= 2 && id <= 4) || id == 24 || id == 25) return Data::LOAD(KEY_KILLS);
-    if (id >= 5 && id <= 9) return Data::LOAD(KEY_GEMS);
-    if (id == 10 || id == 11) return Data::LOAD(KEY_BOSS_KILLS);
-    if (id == 12 || id == 13) return Data::LOAD(static_cast<KEYS>(73));
-    return -1;
-}
-
 void addToKey(KEYS key, int n) {
     Data::SAVE(key, Data::i2s(Data::LOAD(key) + n));
 }
@@ -73,12 +60,6 @@ void addToKey(KEYS key, int n) {
 float BOMB_COOLDOWN(int kind, int level) {
     if (kind < 1 || kind > 3 || level < 1 || level > 10) return 0;
     return kBombCooldown[static_cast<size_t>(kind - 1)][static_cast<size_t>(level - 1)];
-}
-
-bool isMedalReached(int id) {
-    if (id < 1 || id > kMedals || Data::GET_HAVE_MEDAL(id)) return false;
-    if (id == 1 || (id >= 14 && id <= 23)) return true;
-    return medalCounter(id) >= kMedalThreshold[static_cast<size_t>(id)];
 }
 
 // --- creation ---
@@ -115,7 +96,7 @@ void GameAi::onEnter() {
     const int rateLevel = Data::LOAD(KEY_GOLD_RATE_LEVEL);
     goldPerTick_ =
         rateLevel >= 0 && rateLevel <= 20 ? GOLD_RATE_TABLE[static_cast<size_t>(rateLevel)] : 0;
-    for (int id = 1; id <= kMedals; ++id)
+    for (int id = 1; id <= MedalTable::kCount; ++id)
         medalCache_[static_cast<size_t>(id)] = Data::GET_HAVE_MEDAL(id);
     scheduleUpdate();
     clock_.nextWaveTime = MISSION_START_TIME(mission_);

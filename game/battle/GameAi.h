@@ -14,6 +14,7 @@
 #include "engine/scene/Layer.h"
 #include "game/battle/BattleList.h"
 #include "game/battle/MissionTables.h"
+#include "game/screens/home/MedalTable.h"  // isMedalReached, asked as the kill counters grow
 #include "game/units/Elements.h"
 
 class BagLink;
@@ -156,7 +157,3 @@ class GameAi : public engine::Layer {
     int winner_ = -1;
     std::unordered_map<const engine::Node*, int> makerSlot_;  // slot each build stands in
 };
-
-// Whether counter medal `id` is due (false once owned); the director asks it
-// whenever the kill counters grow.
-bool isMedalReached(int id);

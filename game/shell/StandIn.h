@@ -8,11 +8,6 @@
 
 #include "engine/base/Color.h"
 
-namespace engine {
-class Layer;
-class Ref;
-}  // namespace engine
-
 class StandIn {
   public:
     // Node tags other screens find in the running scene.
@@ -22,8 +17,4 @@ class StandIn {
     static constexpr int kTagBattleLayer = 794;
     static constexpr int kTagMiniMap = 795;
     static constexpr int kTagHomeLayer = 1096;
-
-    // Home: the medal window, opened for `target` (the home layer); null until
-    // it exists, so nothing opens.
-    static engine::Layer* medalWindow(engine::Ref* target);
 };

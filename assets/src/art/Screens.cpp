@@ -324,9 +324,10 @@ std::vector<FramePlan> medalFrames() {
     return {
         {"medal_head.png", 330, 120, medalHead},
         {"medal_mask_2.png", 320, 150, medalMask},
-        {"medal_minibox_0.png", 560, 150,
+        // Lower than the medal list's step (140 points), so the entries never overlap.
+        {"medal_minibox_0.png", 560, 136,
          [](cairo_t* cr, double w, double h) { medalMini(cr, w, h, true); }},
-        {"medal_minibox_1.png", 560, 150,
+        {"medal_minibox_1.png", 560, 136,
          [](cairo_t* cr, double w, double h) { medalMini(cr, w, h, false); }},
         {"icon_medal_box_0.png", 100, 100,
          [](cairo_t* cr, double w, double h) { iconBox(cr, w, h, true); }},

@@ -16,7 +16,10 @@
 #include "game/battle/BagLink.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/screens/home/BombCapacity.h"
 #include "game/screens/home/EnergyManager.h"
+#include "game/screens/home/MedalAward.h"
+#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/ClickSound.h"
 #include "game/shell/Globals.h"
@@ -34,16 +37,14 @@ constexpr std::array<int, 50> kGemBonus{
     5000,  5500,  6200,  6900,  7700,  8600,  9500,  10400, 12100, 13800, 15500, 17500, 19500,
     22000, 25000, 28000, 31000, 34000, 37000, 40000, 43000, 46000, 49000, 52000, 55000, 57000,
     60000, 63000, 66000, 69000, 72000, 75000, 78000, 81000, 84000, 87000, 90000};
-constexpr std::array<std::array<int, 10>, 3> kBombCapacity{{
-    {5, 7, 9, 11, 13, 15, 16, 17, 18, 20},
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-    {1, 1, 1, 2, 2, 2, 3, 3, 3, 4},
-}};
 // Tank kinds 2..6.
 constexpr std::array<int, 5> kTankMission{1, 5, 10, 20, 30};
 constexpr int kFirstTank = 2;
 constexpr int kLastTank = 6;
 constexpr std::array<int, 3> kBombCap{0, 3, 2};  // 0: no cap
+// The medals a victory at a stage number reaching their threshold earns.
+constexpr std::array<int, 3> kStageMedals{15, 16, 17};
+constexpr int kAllTanksMedal = 14;
 
 // Rarer draws give more: r below each bound gives that many.
 struct CountStep {
@@ -159,8 +160,7 @@ int MissionResult::baseGemBonus(int mission) {
 }
 
 int MissionResult::bombCapacity(int kind, int level) {
-    if (kind < 1 || kind > 3 || level < 1) return 0;
-    return kBombCapacity[kind - 1][std::min(level, 10) - 1];
+    return ::bombCapacity(kind, level);
 }
 
 int MissionResult::tankMission(int kind) {
@@ -423,9 +423,27 @@ void MissionResult::placeButtons() {
     }
 }
 
-// Medal rules come with the medals; these are where the result asks them.
-void MissionResult::checkVictoryMedals(int /*mission*/) {}
-void MissionResult::checkAllTanksMedal() {}
+void MissionResult::grantMedal(int id) {
+    if (director_) {
+        director_->newMedal(id);
+    } else {
+        awardMedal(id);
+    }
+}
+
+void MissionResult::checkVictoryMedals(int mission) {
+    if (isMedalReached(1)) grantMedal(1);
+    for (int id : kStageMedals) {
+        if (mission >= MedalTable::threshold(id) && isMedalReached(id)) grantMedal(id);
+    }
+}
+
+void MissionResult::checkAllTanksMedal() {
+    for (int kind = 1; kind <= kLastTank; ++kind) {
+        if (!Data::GET_HAVE_PLAIN(kind)) return;
+    }
+    if (isMedalReached(kAllTanksMedal)) grantMedal(kAllTanksMedal);
+}
 
 // --- buttons ---
 

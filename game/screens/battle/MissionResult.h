@@ -83,9 +83,12 @@ class MissionResult : public engine::Layer {
     void refreshBombButton(int kind);
     void placeButtons();
     void leaveTo(int sceneType);
-    // Medal checks of a victory; the medal rules are not in the game yet.
+    // Medal checks of a victory: the first win, stages 30, 40 and 50, and
+    // every tank unlocked once the last one is handed out.
     void checkVictoryMedals(int mission);
     void checkAllTanksMedal();
+    // Through the director when there is one, as every battle award goes.
+    void grantMedal(int id);
 
     GameAi* director_;
     winnerType outcome_;

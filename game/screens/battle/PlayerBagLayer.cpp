@@ -19,7 +19,9 @@
 #include "game/data/Data.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
+#include "game/screens/home/HomeLayer.h"
 #include "game/screens/home/MedalAward.h"
+#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/Globals.h"
 #include "game/shell/Texts.h"
@@ -429,11 +431,18 @@ void PlayerBagLayer::flushGem() {
     for (int medal : kGemMedals) {
         if (!isMedalReached(medal)) continue;
         awardMedal(medal);
-        // Stand-in for the home layer's refresh of its "new" mark.
+        if (type_ == BAG_HOME) markNewMedalAtHome();
     }
     gemLabel_->setString(number(gems));
     jump(gemIcon_, gemIconHome_);
     playBattleEffect("sound/getGem.wav");
+}
+
+void PlayerBagLayer::markNewMedalAtHome() {
+    Scene* scene = runningScene();
+    if (auto* home =
+            scene ? dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag)) : nullptr)
+        home->addNewMedalIcon();
 }
 
 void PlayerBagLayer::flushLabel() {

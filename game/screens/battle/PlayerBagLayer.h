@@ -113,6 +113,8 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     void showTankAffordable(Button* button, int kind, bool affordable);
     void showBombUsable(Button* button, bool usable);
     void jump(engine::Node* icon, engine::Vec2 home);
+    // The home layer's "new" mark on MEDAL, after a gem medal at home.
+    void markNewMedalAtHome();
     void wireWeaponHooks();
     void openTip(const std::string& text, engine::Color3B colour, engine::Size content,
                  std::function<void()> confirm, int tag);

@@ -9,11 +9,12 @@
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/home/Medal.h"
+#include "game/screens/home/MedalTable.h"
 #include "game/screens/home/MissionLayer.h"
 #include "game/screens/home/OptionLayer.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/ClickSound.h"
-#include "game/shell/StandIn.h"
 #include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
 
@@ -136,12 +137,7 @@ void HomeLayer::addLightSprite() {
 }
 
 void HomeLayer::checkNewMedal() {
-    for (int medal = 1; medal <= kMedalCount; ++medal) {
-        if (Data::GET_HAVE_MEDAL(medal) && !Data::GET_HAVE_MEDAL_BONUS(medal)) {
-            addNewMedalIcon();
-            return;
-        }
-    }
+    if (MedalTable::anyBonusPending()) addNewMedalIcon();
 }
 
 void HomeLayer::addNewMedalIcon() {
@@ -206,8 +202,7 @@ void HomeLayer::initMissionFromHome(engine::Node*) {
 
 void HomeLayer::initMedalFromHome(engine::Node*) {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    engine::Layer* medal = StandIn::medalWindow(this);
-    // Until the medal window exists the home stays as it is.
+    Medal* medal = Medal::initWithSEL(this, nullptr, nullptr, {0, 0, 0, 0});
     if (scene && medal) {
         PlayerBagLayer* bag = buildBar(scene);
         scene->addChild(medal, bag ? bag->zOrder() - 1 : 0);

@@ -21,7 +21,6 @@ class HomeLayer : public engine::Layer {
   public:
     static constexpr int kTag = 1096;
     static constexpr int kNewMedalTag = 9812;
-    static constexpr int kMedalCount = 25;
 
     static HomeLayer* layer();
 

@@ -2,6 +2,9 @@
 // The one way a medal is granted once its caller has found it earned (the
 // battle director's kill counters, weapon placement, the build bar's gem
 // refresh, the result panel, the upgrade screen): the owned flag is set, the
-// store flushed, and the medal announced on the running scene.
+// store flushed, and the medal's banner slides in on the running scene.
+
+// Above everything a screen shows, popups included.
+inline constexpr int kNewMedalTipZ = 999;
 
 void awardMedal(int id);
