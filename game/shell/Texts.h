@@ -99,6 +99,14 @@ enum TextId {
     TEXT_RESULT_PLAY_AGAIN,
     TEXT_RESULT_CHECK_IT,
     TEXT_RESULT_NO_ENERGY,
+    // Weapon placement prompt and the support panel (its items in support order).
+    TEXT_BOMB_TIP,
+    TEXT_AIDS_TITLE,
+    TEXT_AIDS_CALL,
+    TEXT_AIDS_NUM,
+    TEXT_AIDS_PLAIN,
+    TEXT_AIDS_MISSILE,
+    TEXT_AIDS_FREEZE,
     TEXT_COUNT
 };
 
