@@ -335,8 +335,7 @@ void GameAi::startCooldown(int kind, engine::Node* button) {
     indicator->setType(engine::ProgressTimer::Type::Radial);
     indicator->setReverseDirection(true);
     indicator->setPercentage(100);
-    indicator->setPosition(button->contentSize().width * 0.5f,
-                           button->contentSize().height * 0.5f);
+    indicator->setPosition(button->contentSize().width * 0.5f, button->contentSize().height * 0.5f);
     button->addChild(indicator);
     effectList.add(indicator);
     indicator->runAction(engine::Sequence::create(

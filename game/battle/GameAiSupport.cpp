@@ -52,8 +52,8 @@ bool GameAi::doSupportFreeze() {
     if (s.started) return false;
     s.started = true;
     s.remaining = freezeLength_;
-    schedule(&GameAi::actionFreezeSupport, kSupportInterval,
-             static_cast<unsigned>(freezeLength_), kSupportDelay);
+    schedule(&GameAi::actionFreezeSupport, kSupportInterval, static_cast<unsigned>(freezeLength_),
+             kSupportDelay);
     engine::Director::instance().scheduler().pauseTarget(this);
     return true;
 }

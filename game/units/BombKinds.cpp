@@ -185,10 +185,10 @@ void Bomb_2::split() {
         return;
     }
     halfA->runAction(engine::Spawn::create({
-        engine::EaseSineInOut::create(engine::BezierTo::create(
-            kSplitTime, {{t.x - kSplitControl1.x, t.y + kSplitControl1.y},
-                         {t.x - kSplitControl2.x, t.y + kSplitControl2.y},
-                         {kEdge, t.y}})),
+        engine::EaseSineInOut::create(
+            engine::BezierTo::create(kSplitTime, {{t.x - kSplitControl1.x, t.y + kSplitControl1.y},
+                                                  {t.x - kSplitControl2.x, t.y + kSplitControl2.y},
+                                                  {kEdge, t.y}})),
         engine::RotateTo::create(kTurnTime, 90),
     }));
     engine::Ptr<Bomb_2> self(this);
@@ -228,7 +228,8 @@ void Bomb_2::bomb() {
     playBattleEffect("sound/bomb2_start.mp3");
     active = true;
     scheduleUpdate();
-    scheduleOnce("attEnd", [this](float) { attEnd(); }, static_cast<float>(duration));
+    scheduleOnce(
+        "attEnd", [this](float) { attEnd(); }, static_cast<float>(duration));
 }
 
 void Bomb_2::colourBeam() {
@@ -266,7 +267,8 @@ void Bomb_2::attEnd() {
         beam->setAutoRemoveOnFinish(true);
         beam->stopSystem();
     }
-    scheduleOnce("dieAnmEnd", [this](float) { dieAnmEnd(); }, kRemoveDelay);
+    scheduleOnce(
+        "dieAnmEnd", [this](float) { dieAnmEnd(); }, kRemoveDelay);
 }
 
 void Bomb_2::dieAnmEnd() {
@@ -313,7 +315,8 @@ void Bomb_3::open() {
         layer->addChild(vortex.get(), kVortexZ);
     }
     if (parent()) parent()->reorderChild(this, kVortexWeaponZ);
-    scheduleOnce("attEnd", [this](float) { attEnd(); }, static_cast<float>(duration));
+    scheduleOnce(
+        "attEnd", [this](float) { attEnd(); }, static_cast<float>(duration));
     bomb();
 }
 
@@ -342,8 +345,8 @@ void Bomb_3::capture(Elements* unit) {
     unit->dead = true;
     engine::Ptr<Bomb_3> self(this);
     unit->runAction(engine::Sequence::create({
-        engine::Spawn::create({engine::MoveTo::create(kFallTime, position()),
-                               engine::ScaleTo::create(kFallTime, 0)}),
+        engine::Spawn::create(
+            {engine::MoveTo::create(kFallTime, position()), engine::ScaleTo::create(kFallTime, 0)}),
         engine::CallFuncN::create([self](engine::Node* n) { self->dieTarget(n); }),
     }));
 }

@@ -127,7 +127,8 @@ void AidsPanel::onEnter() {
 
 void AidsPanel::addTitle() {
     const Vec2 top{0.5f * kBoxSize.width, kBoxSize.height - kPlateDrop};
-    if (NineSliceSprite* plate = NineSliceSprite::createWithSpriteFrameName("medal_minibox_0.png")) {
+    if (NineSliceSprite* plate =
+            NineSliceSprite::createWithSpriteFrameName("medal_minibox_0.png")) {
         plate->setScale(kPlateScale);
         plate->setAnchorPoint({0.5f, 1});
         plate->setPosition(top);
@@ -163,9 +164,9 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
         image->setPosition(kCountAt.x, 0.5f * size.height + kPictureRise);
         panel->addChild(image);
     }
-    Label* description = Label::create(Texts::row(row.description)[language], kFont,
-                                       kDescriptionSize, kDescriptionBox, TextAlignment::Left,
-                                       VerticalTextAlignment::Top);
+    Label* description =
+        Label::create(Texts::row(row.description)[language], kFont, kDescriptionSize,
+                      kDescriptionBox, TextAlignment::Left, VerticalTextAlignment::Top);
     description->setAnchorPoint({0, 1});
     description->setPosition(kDescriptionX, size.height - kDescriptionDrop);
     panel->addChild(description);
@@ -248,7 +249,8 @@ void AidsPanel::noMoreSupport(int index) {
 void AidsPanel::flushLabel() {
     if (title_) title_->setString(Texts::get(TEXT_AIDS_TITLE));
     for (int i = 0; i < kSupports; ++i) {
-        if (Label* d = descriptions_[static_cast<size_t>(i)]) d->setString(Texts::get(kRows[i].description));
+        if (Label* d = descriptions_[static_cast<size_t>(i)])
+            d->setString(Texts::get(kRows[i].description));
         if (MenuItemSpriteEx* call = callItems_[static_cast<size_t>(i)])
             call->setString(Texts::get(TEXT_AIDS_CALL));
         setSupportNum(i, Globals::instance()->supportCount(i));

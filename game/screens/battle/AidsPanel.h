@@ -53,9 +53,7 @@ class AidsPanel : public PopWindow {
     engine::Node* box() const { return box_; }
     engine::MenuItem* closeItem() const { return closeItem_; }
     MenuItemSpriteEx* callItem(int index) const { return callItems_[static_cast<size_t>(index)]; }
-    engine::Label* countLabel(int index) const {
-        return countLabels_[static_cast<size_t>(index)];
-    }
+    engine::Label* countLabel(int index) const { return countLabels_[static_cast<size_t>(index)]; }
 
   private:
     void addTitle();
