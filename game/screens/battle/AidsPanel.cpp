@@ -64,6 +64,7 @@ constexpr float kCallSize = 30;
 constexpr Size kCallBox{200, 60};
 constexpr Color3B kCallColour{0, 255, 255};
 constexpr Size kCallShown{138, 118};
+constexpr Color3B kCallOffTint{110, 110, 110};
 constexpr float kCallRight = 74;  // the call button's centre, from the item's right edge
 constexpr int kMenuZ = 5;
 constexpr float kBlinkTime = 0.6f;
@@ -138,6 +139,8 @@ void AidsPanel::addTitle() {
                            {kBoxSize.width, kTitleHeight}, TextAlignment::Center,
                            VerticalTextAlignment::Center);
     title_->setColor(kTitleColour);
+    // Hung from the same point as its plate, so it reads inside it.
+    title_->setAnchorPoint({0.5f, 1});
     title_->setPosition(top);
     box_->addChild(title_);
 }
@@ -187,6 +190,8 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
         const Size shown = call->contentSize();
         if (shown.width > 0 && shown.height > 0)
             call->setScale(kCallShown.width / shown.width, kCallShown.height / shown.height);
+        // The disabled plate is the pressed one; dimmed, a running support reads as off.
+        if (Node* off = call->disabledImage()) off->setColor(kCallOffTint);
         call->setTag(kCallTagBase + code);
         call->setPosition(size.width - kCallRight, 0.5f * size.height);
         Menu* menu = Menu::create({call});
