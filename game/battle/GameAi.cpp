@@ -15,10 +15,12 @@
 #include "game/battle/BattleMap.h"
 #include "game/battle/HudLink.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/CreateBombTip.h"
 #include "game/screens/battle/MissionResult.h"
 #include "game/screens/home/MedalAward.h"
 #include "game/ui/Util.h"
 #include "game/units/BattleSound.h"
+#include "game/units/Bombs.h"
 #include "game/units/Boos.h"
 #include "game/units/Elements.h"
 #include "game/units/Enemys.h"
@@ -42,6 +44,9 @@ constexpr float kEndTipDelay = 1.2f;
 constexpr int kResultZ = 110;
 constexpr int kMakerMoveTag = 9999;
 constexpr int kNewSlot = 255;
+constexpr float kFreezeLength = 40;
+constexpr float kMissileInterval = 6;
+constexpr float kBombLaunchY = 0.06f;
 
 engine::Size design() {
     return engine::Director::instance().designSize();
@@ -78,6 +83,8 @@ GameAi::GameAi(BattleMap* map) : map_(map) {
     mission_ = Data::LOAD(KEY_MISSION);
     ENGINE_LOG_INFO("==================== MISSION %d ====================", mission_);
     maxEnemies_ = MISSION_MAX_ENEMYS(mission_);
+    freezeLength_ = kFreezeLength;
+    missileInterval_ = kMissileInterval;
     setTag(kTag);
 }
 
@@ -91,6 +98,8 @@ void GameAi::onEnter() {
     wave_ = 0;
     spawnedInWave_ = 0;
     clock_ = MissionConfig{};
+    for (FireSupport& support : supports_) support.reset();
+    missileWaiting_ = false;
     if (engine::Node* p = parent())
         plBag_ = dynamic_cast<BagLink*>(p->getChildByTag(BagLink::kTag));
     const int rateLevel = Data::LOAD(KEY_GOLD_RATE_LEVEL);
@@ -263,11 +272,9 @@ void GameAi::creatBomb(int kind, engine::Node* button) {
     cancleBomb();
     armedKind_ = kind;
     armedButton_ = button;
-    // Stand-in for the placement prompt: a node the prompt's tap lands on.
-    placementTip_ = engine::Node::create();
-    if (engine::Scene* scene = engine::Director::instance().runningScene()) {
-        scene->addChild(placementTip_.get(), zOrder() + 1);
-    }
+    placementTip_ = CreateBombTip::layer(this, &GameAi::creatBombIsTrue);
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (scene && placementTip_) scene->addChild(placementTip_.get(), zOrder() + 1);
 }
 
 void GameAi::cancleBomb() {
@@ -283,38 +290,39 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
     if (kind < 1 || kind > 3) return;
     engine::Node* layer = map_ ? map_->unitLayer() : nullptr;
     const engine::Vec2 p = layer ? layer->convertToNodeSpace(point) : point;
-    if (weaponHooks.makeBomb) {
-        if (engine::Node* bomb = weaponHooks.makeBomb(*this, kind, p)) {
-            bomb->setPosition(p.x, 0.06f * design().height);
-            if (layer) layer->addChild(bomb);
-            bombList.add(bomb);
-        }
+    if (Bombs* bomb = Bombs::bombWithID(this, kind, p)) {
+        // It rises from the bottom of the view to the point.
+        bomb->setPosition(p.x, kBombLaunchY * design().height);
+        if (layer) layer->addChild(bomb);
+        bombList.add(bomb);
     }
     const int count = Data::LOAD(static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
     Data::SET_BOMB_COUNT(kind, count - 1);
     engine::SettingsStore::shared().flush();
-    engine::Node* button = armedButton_;
-    if (button) {
+    if (engine::Node* button = armedButton_) {
         if (weaponHooks.showCount) weaponHooks.showCount(button, count - 1);
         if (weaponHooks.setSelected) weaponHooks.setSelected(button, false);
         if (weaponHooks.setTouchEnabled) weaponHooks.setTouchEnabled(button, false);
-        const int level = Data::LOAD(static_cast<KEYS>(KEY_BOMB_COUNT_3 + kind));
-        if (engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("progressImg2.png")) {
-            engine::ProgressTimer* indicator = engine::ProgressTimer::create(face);
-            indicator->setType(engine::ProgressTimer::Type::Radial);
-            indicator->setReverseDirection(true);
-            indicator->setPercentage(100);
-            indicator->setPosition(button->contentSize().width * 0.5f,
-                                   button->contentSize().height * 0.5f);
-            button->addChild(indicator);
-            effectList.add(indicator);
-            indicator->runAction(engine::Sequence::create(
-                {engine::ProgressFromTo::create(BOMB_COOLDOWN(kind, level), 100, 0),
-                 engine::CallFunc::create(
-                     [this, indicator, button] { cooldownCompleted(indicator, button); })}));
-        }
+        startCooldown(kind, button);
     }
     if (plBag_) plBag_->setButtonStatus();
+}
+
+void GameAi::startCooldown(int kind, engine::Node* button) {
+    engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("progressImg2.png");
+    if (!face) return;
+    const int level = Data::LOAD(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
+    engine::ProgressTimer* indicator = engine::ProgressTimer::create(face);
+    indicator->setType(engine::ProgressTimer::Type::Radial);
+    indicator->setReverseDirection(true);
+    indicator->setPercentage(100);
+    indicator->setPosition(button->contentSize().width * 0.5f, button->contentSize().height * 0.5f);
+    button->addChild(indicator);
+    effectList.add(indicator);
+    indicator->runAction(engine::Sequence::create(
+        {engine::ProgressFromTo::create(BOMB_COOLDOWN(kind, level), 100, 0),
+         engine::CallFunc::create(
+             [this, indicator, button] { cooldownCompleted(indicator, button); })}));
 }
 
 void GameAi::cooldownCompleted(engine::Node* indicator, engine::Node* button) {

@@ -3,9 +3,10 @@
 // It owns the lists of everything alive on the field, builds the player's
 // finished tanks, releases the mission's enemy waves and its boss on the wave
 // clock, feeds gold to the build bar every 34th frame, runs special-weapon
-// placement and its cooldown, counts kills and awards the kill medals, pauses
-// the battle and ends it when a headquarters falls. Units, projectiles,
-// pickups and effects all find it through the pointer they were made with.
+// placement and its cooldown, counts kills and awards the kill medals, runs
+// the three fire supports (GameAiSupport.cpp), pauses the battle and ends it
+// when a headquarters falls. Units, projectiles, pickups and effects all find
+// it through the pointer they were made with.
 
 #include <array>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/battle/BattleList.h"
+#include "game/battle/FireSupport.h"
 #include "game/battle/MissionTables.h"
 #include "game/screens/home/MedalTable.h"  // isMedalReached, asked as the kill counters grow
 #include "game/units/Elements.h"
@@ -37,11 +39,9 @@ struct MissionConfig {
     bool waitingForRoom = false;
 };
 
-// The seam to the special weapons and the placement prompt, which come with
-// the weapons. A weapon button is any node; the hooks may be left empty.
+// How the director drives the build bar's weapon buttons after a placement.
+// A weapon button is any node; the hooks may be left empty.
 struct WeaponHooks {
-    // Builds the weapon of `kind` aimed at `point` (unit-layer space); null: none.
-    std::function<engine::Node*(GameAi&, int kind, engine::Vec2 point)> makeBomb;
     std::function<void(engine::Node* button, bool selected)> setSelected;
     std::function<void(engine::Node* button, bool enabled)> setTouchEnabled;
     std::function<void(engine::Node* button, int count)> showCount;
@@ -52,6 +52,11 @@ class GameAi : public engine::Layer {
     static constexpr int kTag = 793;
     static constexpr int kMakerSlots = 21;
     static constexpr int kWaves = 10;
+    // Fire supports, in panel order.
+    static constexpr int kSupportPlain = 0;
+    static constexpr int kSupportMissile = 1;
+    static constexpr int kSupportFreeze = 2;
+    static constexpr int kSupportMissiles = 10;
 
     static GameAi* layer(BattleMap* map);
     explicit GameAi(BattleMap* map);
@@ -79,6 +84,24 @@ class GameAi : public engine::Layer {
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
+
+    // --- fire supports ---
+    // A level-15 super tank, paused until the battle resumes; false for n < 1.
+    bool doSupportPlain(int n);
+    // False while that support runs.
+    bool doSupportMissile();
+    bool doSupportFreeze();
+    bool isSupportStarted(int index) const;
+    void pauseEnemyWaves();
+    void resumeEnemyWaves();
+    // The enemy not dead nearest to `point` (the first of equals); null if none.
+    Elements* findNearestAliveEnemy(engine::Vec2 point) const;
+    void fireSupportMissileTo(engine::Vec2 from, engine::Vec2 to);
+    void createSupportMissile(int kind, int level, engine::Vec2 from, engine::Vec2 to);
+    void actionMissileSupport(float dt);
+    void actionFreezeSupport(float dt);
+    const FireSupport& support(int index) const { return supports_[static_cast<size_t>(index)]; }
+    bool isMissileWaiting() const { return missileWaiting_; }
 
     // --- the battle's registries ---
     BattleList<Elements> plainList{64};
@@ -111,6 +134,9 @@ class GameAi : public engine::Layer {
     const MissionConfig& waveClock() const { return clock_; }
     MissionConfig& waveClock() { return clock_; }
     bool hasEnded() const { return ended_; }
+    // The open placement prompt, or null.
+    engine::Node* placementTip() const { return placementTip_.get(); }
+    int armedKind() const { return armedKind_; }
     // Who won, once the result is up: 0 the player, 1 the enemy; -1 before.
     int winner() const { return winner_; }
     int enemiesCreated() const { return enemiesCreated_; }
@@ -128,6 +154,8 @@ class GameAi : public engine::Layer {
     void killAll(BattleList<Elements>& list);
     void forEachPausable(const std::function<void(engine::Node*)>& f);
     void placeOnField(Elements* unit, float y);
+    void startCooldown(int kind, engine::Node* button);
+    void freezeEnemies(bool frozen);
 
     BattleMap* map_;
     Elements* playerBase_ = nullptr;
@@ -156,4 +184,8 @@ class GameAi : public engine::Layer {
     bool ended_ = false;
     int winner_ = -1;
     std::unordered_map<const engine::Node*, int> makerSlot_;  // slot each build stands in
+    std::array<FireSupport, 3> supports_{};
+    float freezeLength_ = 0;     // ticks
+    float missileInterval_ = 0;  // ticks the counter must reach
+    bool missileWaiting_ = false;
 };

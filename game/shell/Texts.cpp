@@ -215,6 +215,17 @@ constexpr Entry kRows[] = {
     {TEXT_MEDAL_DESTROY_LARGE, makeRow("Destroy Large Enemies:", "消灭大型敌人：")},
     {TEXT_MEDAL_GET_BONUS, makeRow("GET BONUS", "领取奖励")},
     {TEXT_MEDAL_BONUS_TITLE, makeRow("Congratulations! New medal:", "恭喜！获得勋章奖励：")},
+    // Weapon placement prompt and the support panel.
+    {TEXT_BOMB_TIP, makeRow("Select placement by tapping on screen.", "在屏幕中选择投放位置。")},
+    {TEXT_AIDS_TITLE, makeRow("Fire Support", "火力支援")},
+    {TEXT_AIDS_CALL, makeRow("Support", "呼叫\n支援")},
+    {TEXT_AIDS_NUM, makeRow("Num: ", "拥有: ")},
+    {TEXT_AIDS_PLAIN, makeRow("Call one max level super tank to join battle",
+                              "呼叫总部支援1辆最高等\n级的超级坦克协助战斗 ")},
+    {TEXT_AIDS_MISSILE, makeRow("Launch one missile every 6 seconds, 10 totally",
+                                "每隔6秒从总部向战场发\n射一枚支援导弹，共10枚 ")},
+    {TEXT_AIDS_FREEZE, makeRow("Freeze all the enemy units for 40 seconds",
+                               "冰封所有敌方单位，使敌\n人40秒内无法移动和攻击 ")},
 };
 
 // Every id has exactly one row, at its own position.

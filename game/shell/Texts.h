@@ -158,6 +158,14 @@ enum TextId {
     TEXT_MEDAL_DESTROY_LARGE,
     TEXT_MEDAL_GET_BONUS,
     TEXT_MEDAL_BONUS_TITLE,
+    // Weapon placement prompt and the support panel (its items in support order).
+    TEXT_BOMB_TIP,
+    TEXT_AIDS_TITLE,
+    TEXT_AIDS_CALL,
+    TEXT_AIDS_NUM,
+    TEXT_AIDS_PLAIN,
+    TEXT_AIDS_MISSILE,
+    TEXT_AIDS_FREEZE,
     TEXT_COUNT
 };
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/Background.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 
@@ -16,6 +17,11 @@ BattleScreen BattleScreen::build(engine::Scene* scene, int mission) {
     scene->addChild(s.map, 0);
     s.bar = PlayerBagLayer::layer(BAG_BATTLE);
     scene->addChild(s.bar, 0, PlayerBagLayer::kTag);
+    s.bar->links.makeAidsPanel = [](GameAi* ai) -> engine::Node* {
+        AidsPanel* panel = AidsPanel::create();
+        if (panel) panel->setDirector(ai);
+        return panel;
+    };
     return s;
 }
 

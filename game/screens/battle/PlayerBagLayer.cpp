@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/screens/home/HomeLayer.h"
@@ -451,7 +452,10 @@ void PlayerBagLayer::flushLabel() {
             qty->setString(Texts::get(TEXT_BAG_QTY));
     }
     if (upgradePanel_) upgradePanel_->flushLabel();
-    // The support panel's texts follow once that panel exists.
+    if (Scene* scene = runningScene()) {
+        if (auto* aids = dynamic_cast<AidsPanel*>(scene->getChildByTag(AidsPanel::kTag)))
+            aids->flushLabel();
+    }
 }
 
 // --- affordability ---
@@ -686,7 +690,7 @@ void PlayerBagLayer::callForAid(Node* /*sender*/) {
     if (!ai) return;
     Node* panel = links.makeAidsPanel ? links.makeAidsPanel(ai) : nullptr;
     if (!panel) {
-        ENGINE_LOG_INFO("Support panel: not built yet");
+        ENGINE_LOG_INFO("Support panel: none in this scene");
         return;
     }
     ai->pauseGame();

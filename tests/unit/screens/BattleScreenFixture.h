@@ -29,8 +29,9 @@
 class BattleScreenTest : public SaveFixture {
   protected:
     static constexpr const char* kAtlases[] = {
-        "img/allBt.plist",  "img/tanks.plist",     "img/enemys.plist", "img/icons.plist",
-        "img/battle.plist", "img/playerBag.plist", "img/bases.plist",  "img/bombs.plist",
+        "img/allBt.plist", "img/tanks.plist",  "img/enemys.plist",
+        "img/icons.plist", "img/battle.plist", "img/playerBag.plist",
+        "img/bases.plist", "img/bombs.plist",  "img/medal.plist",
     };
 
     void SetUp() override {
