@@ -25,6 +25,7 @@
 #include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Util.h"
+#include "game/units/BombStats.h"
 
 using namespace engine;
 
@@ -34,11 +35,6 @@ constexpr std::array<int, 50> kGemBonus{
     5000,  5500,  6200,  6900,  7700,  8600,  9500,  10400, 12100, 13800, 15500, 17500, 19500,
     22000, 25000, 28000, 31000, 34000, 37000, 40000, 43000, 46000, 49000, 52000, 55000, 57000,
     60000, 63000, 66000, 69000, 72000, 75000, 78000, 81000, 84000, 87000, 90000};
-constexpr std::array<std::array<int, 10>, 3> kBombCapacity{{
-    {5, 7, 9, 11, 13, 15, 16, 17, 18, 20},
-    {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-    {1, 1, 1, 2, 2, 2, 3, 3, 3, 4},
-}};
 // Tank kinds 2..6.
 constexpr std::array<int, 5> kTankMission{1, 5, 10, 20, 30};
 constexpr int kFirstTank = 2;
@@ -159,8 +155,8 @@ int MissionResult::baseGemBonus(int mission) {
 }
 
 int MissionResult::bombCapacity(int kind, int level) {
-    if (kind < 1 || kind > 3 || level < 1) return 0;
-    return kBombCapacity[kind - 1][std::min(level, 10) - 1];
+    const auto row = bombTableRow(kind, std::min(level, kBombLevels));
+    return row ? row->capacity : 0;
 }
 
 int MissionResult::tankMission(int kind) {
