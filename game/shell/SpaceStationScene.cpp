@@ -12,6 +12,7 @@
 #include "game/screens/home/HomeBackground.h"
 #include "game/screens/home/HomeLayer.h"
 #include "game/screens/home/MissionLayer.h"
+#include "game/screens/home/UpgradeLayer.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/shell/Texts.h"
 #include "game/ui/Util.h"
@@ -54,7 +55,10 @@ bool SpaceStationScene::init() {
     if (HomeBackground* background = HomeBackground::layer()) {
         addChild(background, 0, HomeBackground::kTag);
     }
-    addChild(PlayerBagLayer::layer(BAG_HOME), kBagZOrder, PlayerBagLayer::kTag);
+    if (PlayerBagLayer* bar = PlayerBagLayer::layer(BAG_HOME)) {
+        bar->links.makeUpgradePanel = []() -> UpgradePanel* { return UpgradeLayer::layer(); };
+        addChild(bar, kBagZOrder, PlayerBagLayer::kTag);
+    }
     if (Data::LOAD(KEY_OPEN_STAGE_SELECT) != 0) {
         if (MissionLayer* mission = MissionLayer::layer()) addChild(mission);
     } else if (HomeLayer* home = HomeLayer::layer()) {

@@ -16,7 +16,6 @@
 #include "game/battle/BagLink.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
-#include "game/screens/home/BombCapacity.h"
 #include "game/screens/home/EnergyManager.h"
 #include "game/screens/home/MedalAward.h"
 #include "game/screens/home/MedalTable.h"
@@ -28,6 +27,7 @@
 #include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Util.h"
+#include "game/units/BombStats.h"
 
 using namespace engine;
 

@@ -58,6 +58,7 @@ constexpr float kPageFlipX = 300;
 constexpr float kCounterY = 43;
 constexpr float kNumBackgroundX = -0.21f;
 constexpr Size kTankIconBox{56, 72};
+constexpr Vec2 kTankIconAt{0.5f, 0.55f};  // of the button's size
 constexpr Vec2 kNewMarkAt{0.5f, 0.2f};
 constexpr Vec2 kGoldTipAt{192, 218};
 constexpr Vec2 kGemTipOffset{40, 91};
@@ -254,17 +255,16 @@ Button* PlayerBagLayer::makeTankButton(int kind, float x) {
     const Size size = button->contentSize();
     const bool owned = Data::GET_HAVE_PLAIN(kind);
     const int level = tankLevel(kind);
-    Sprite* icon = owned ? Globals::getPlainIcon(kind, level, kTankIconBox)
-                         : Sprite::createWithSpriteFrameName("icon_lock.png");
-    if (icon) {
-        icon->setPosition(0.5f * size.width, 0.55f * size.height);
-        button->addChild(icon, 1, kIconTag);
-    }
     if (!owned) {
+        if (Sprite* lock = Sprite::createWithSpriteFrameName("icon_lock.png")) {
+            lock->setPosition(kTankIconAt.x * size.width, kTankIconAt.y * size.height);
+            button->addChild(lock, 1, kIconTag);
+        }
         // A tank the player does not own can be looked at at home, never ordered.
         if (type_ == BAG_BATTLE) button->setDisabled(false);
         return button;
     }
+    placeTankIcon(button, kind, level);
     Label* cost = digitLabel(number(static_cast<int>(tankCost(kind, level))), 22, {size.width, 24},
                              TextAlignment::Center);
     cost->setPosition(0.5f * size.width, 14);
@@ -276,6 +276,24 @@ Button* PlayerBagLayer::makeTankButton(int kind, float x) {
         }
     }
     return button;
+}
+
+void PlayerBagLayer::placeTankIcon(Button* button, int kind, int level) {
+    button->removeChildByTag(kIconTag);
+    if (Sprite* icon = Globals::getPlainIcon(kind, level, kTankIconBox)) {
+        const Size size = button->contentSize();
+        icon->setPosition(kTankIconAt.x * size.width, kTankIconAt.y * size.height);
+        button->addChild(icon, 1, kIconTag);
+    }
+}
+
+void PlayerBagLayer::showTankLevel(int kind) {
+    Button* button = tankButton(kind);
+    if (!button || !Data::GET_HAVE_PLAIN(kind)) return;
+    const int level = tankLevel(kind);
+    placeTankIcon(button, kind, level);
+    if (auto* cost = dynamic_cast<Label*>(button->getChildByTag(kCostTag)))
+        cost->setString(number(static_cast<int>(tankCost(kind, level))));
 }
 
 void PlayerBagLayer::buildBombButtons() {
@@ -301,13 +319,7 @@ Button* PlayerBagLayer::makeBombButton(int kind, float x) {
     button->setPosition(x, kButtonY);
     addChild(button, 2);
     const Size size = button->contentSize();
-    const int level = std::max(bombLevel(kind), 1);
-    if (Sprite* icon = Sprite::createWithSpriteFrameName(Globals::getBombFile(kind, level))) {
-        const float fit = std::min(1.0f, 0.7f * size.height / icon->contentSize().height);
-        icon->setScale(fit);
-        icon->setPosition(0.3f * size.width, 0.5f * size.height);
-        button->addChild(icon, 1, kBombIconTag);
-    }
+    placeBombIcon(button, kind, std::max(bombLevel(kind), 1));
     Label* qty = Label::create(Texts::get(TEXT_BAG_QTY), "Arial-BoldMT", 18, {70, 24},
                                TextAlignment::Right, VerticalTextAlignment::Center);
     qty->setPosition(0.68f * size.width, 0.5f * size.height);
@@ -316,6 +328,32 @@ Button* PlayerBagLayer::makeBombButton(int kind, float x) {
     count->setPosition(0.68f * size.width + 55, 0.5f * size.height);
     button->addChild(count, 2, kCountTag);
     return button;
+}
+
+void PlayerBagLayer::placeBombIcon(Button* button, int kind, int level) {
+    button->removeChildByTag(kBombIconTag);
+    if (Sprite* icon = Sprite::createWithSpriteFrameName(Globals::getBombFile(kind, level))) {
+        const Size size = button->contentSize();
+        const float fit = std::min(1.0f, 0.7f * size.height / icon->contentSize().height);
+        icon->setScale(fit);
+        icon->setPosition(0.3f * size.width, 0.5f * size.height);
+        button->addChild(icon, 1, kBombIconTag);
+    }
+}
+
+void PlayerBagLayer::showBombLevel(int kind, int capacity) {
+    Button* button = bombButton(kind);
+    if (!button) return;
+    placeBombIcon(button, kind, std::max(bombLevel(kind), 1));
+    if (auto* label = dynamic_cast<Label*>(button->getChildByTag(kCapacityTag)))
+        label->setString(std::string("/").append(number(capacity)));
+}
+
+void PlayerBagLayer::showBombCount(int kind) {
+    Button* button = bombButton(kind);
+    if (!button) return;
+    if (auto* label = dynamic_cast<Label*>(button->getChildByTag(kCountTag)))
+        label->setString(number(bombCount(kind)));
 }
 
 // --- scene entry and exit ---
@@ -625,14 +663,14 @@ void PlayerBagLayer::btnsAnmCompleted(Node* node) {
 
 void PlayerBagLayer::toFull() {
     const Size w = window();
-    if (type_ == BAG_BATTLE) {
-        Globals::instance()->pushWin(this);
-        runAction(Sequence::create({
-            EaseExponentialOut::create(MoveTo::create(0.7f, {0.5f * w.width, kFullY})),
-            CallFunc::create(this, &PlayerBagLayer::onLocationReady),
-        }));
-        return;
-    }
+    // At home the bar comes up again each time the home layer returns; it is on the stack once.
+    Globals::instance()->removeWin(this);
+    Globals::instance()->pushWin(this);
+    runAction(Sequence::create({
+        EaseExponentialOut::create(MoveTo::create(0.7f, {0.5f * w.width, kFullY})),
+        CallFunc::create(this, &PlayerBagLayer::onLocationReady),
+    }));
+    if (type_ == BAG_BATTLE) return;
     // The home background's slide comes with the home screen.
     if (upgradePanelNode_) {
         upgradePanelNode_->runAction(

@@ -35,6 +35,7 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     static constexpr int kBombIconTag = 30;
     static constexpr int kQtyTag = 21;
     static constexpr int kCountTag = 20;
+    static constexpr int kCapacityTag = 22;
     static constexpr int kArrowTag = 88;
     static constexpr int kAidTag = 900;
     static constexpr int kGoldTipTag = 1333;
@@ -79,6 +80,13 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     void setTouchEnabled(bool enabled);
     void backToHome();
 
+    // After an upgrade or a purchase at home: a tank button's icon and build
+    // cost at its stored level, a weapon button's icon and capacity at its
+    // level, and its count.
+    void showTankLevel(int kind);
+    void showBombLevel(int kind, int capacity);
+    void showBombCount(int kind);
+
     // The battle scene hands over its director when the battle starts.
     void setDirector(GameAi* director);
     GameAi* director() const { return director_; }
@@ -107,6 +115,8 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     void buildBombButtons();
     Button* makeTankButton(int kind, float x);
     Button* makeBombButton(int kind, float x);
+    void placeTankIcon(Button* button, int kind, int level);
+    void placeBombIcon(Button* button, int kind, int level);
     void orderTank(Button* button, int kind);
     void selectInHome(Button* button, bool bomb, int kind);
     void deselectAll();

@@ -15,11 +15,11 @@
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/screens/home/BombCapacity.h"
 #include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/units/BombStats.h"
 
 using namespace engine;
 

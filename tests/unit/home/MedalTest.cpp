@@ -456,7 +456,8 @@ TEST_F(MedalScreenTest, GetBonusPaysAndCanEarnAGemMedalAndHomeComesBackMarked) {
     auto* home = dynamic_cast<HomeLayer*>(running()->getChildByTag(HomeLayer::kTag));
     ASSERT_TRUE(home);
     EXPECT_TRUE(home->medalItem()->getChildByTag(HomeLayer::kNewMedalTag));
-    EXPECT_EQ(Globals::instance()->topWin(), nullptr);
+    // The window stack is back to the raised build bar.
+    EXPECT_EQ(Globals::instance()->topWin(), bar());
 }
 
 TEST_F(MedalScreenTest, AGemMedalAtHomeMarksTheMedalButton) {
