@@ -136,7 +136,6 @@ class GameAi : public engine::Layer {
     bool hasEnded() const { return ended_; }
     // The open placement prompt, or null.
     engine::Node* placementTip() const { return placementTip_.get(); }
-    int armedKind() const { return armedKind_; }
     // Who won, once the result is up: 0 the player, 1 the enemy; -1 before.
     int winner() const { return winner_; }
     int enemiesCreated() const { return enemiesCreated_; }

@@ -191,9 +191,8 @@ bool UpgradeLayer::init() {
 void UpgradeLayer::computeLayout() {
     const Size w = window();
     // The panels keep the height of their image; the tank panel is taller.
-    Size box{300, 150};
-    if (SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName("upgrade_box.png"))
-        box = frame->originalSize();
+    const SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName("upgrade_box.png");
+    const Size box = frame ? frame->originalSize() : Size{};
     ratePanelAt_ = {w.width / 2, w.height * 0.77f};
     ratePanel_ = {w.width * 0.84f, box.height};
     maxPanelAt_ = {w.width / 2, w.height * 0.586f};

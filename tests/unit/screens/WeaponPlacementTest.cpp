@@ -59,8 +59,8 @@ TEST_F(WeaponPlacementTest, ArmingShowsThePromptInEitherLanguageAndATapDropsTheW
         EXPECT_FALSE(button->getSelected());
         EXPECT_FALSE(button->getTouchEnabled());  // cooling down
         ASSERT_EQ(ai_->bombList.size(), 1);
-        auto* weapon = dynamic_cast<Bombs*>(ai_->bombList.at(0));
-        ASSERT_NE(weapon, nullptr);
+        const engine::Ptr<Bombs> weapon(dynamic_cast<Bombs*>(ai_->bombList.at(0)));
+        ASSERT_TRUE(weapon);
         EXPECT_EQ(weapon->kind, 1);
         const Vec2 target = map_->unitLayer()->convertToNodeSpace(at);
         EXPECT_EQ(weapon->targetPoint, target);
