@@ -6,8 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/Background.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/battle/Tutorial.h"
 #include "game/ui/Button.h"
 #include "game/units/Elements.h"
 
@@ -51,10 +53,37 @@ void AutoPlayer::frameDrawn(uint64_t frame) {
 }
 
 void AutoPlayer::think(uint64_t frame) {
+    if (followTutorial(frame)) return;
     PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
     if (!bar || !childOfScene<GameAi>(GameAi::kTag)) return;
     if (orderTank(frame, *bar)) return;
     if (frame >= lastDrag_ + kDragEvery) followFront(frame);
+}
+
+bool AutoPlayer::followTutorial(uint64_t frame) {
+    if (childOfScene<engine::Node>(Background::kMaskTag)) return true;  // the field is moving
+    const Tutorial* tip = childOfScene<Tutorial>(Background::kTipTag);
+    if (!tip) {
+        PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
+        if (bar) tip = dynamic_cast<const Tutorial*>(bar->getChildByTag(PlayerBagLayer::kTipTag));
+    }
+    // A tip that takes no tap lets touches through: play on under it.
+    if (!tip || !tip->tapToContinue()) return false;
+    if (tip != tipSeen_) {
+        tipSeen_ = tip;
+        tipSeenAt_ = frame;
+    }
+    const Tutorial::Hole hole = tip->hole();
+    // An empty hole takes no touch at all: its timer ends it. The hole is in
+    // window points, as the tip compares it with touches.
+    if (hole.right - hole.left < 2 || hole.top - hole.bottom < 2) return true;
+    if (frame < tipSeenAt_ + kReadTip) return true;
+    const engine::Vec2 middle{0.5f * static_cast<float>(hole.left + hole.right),
+                              0.5f * static_cast<float>(hole.top + hole.bottom)};
+    tap(frame, middle);
+    ++tutorialTaps_;
+    tipSeen_ = nullptr;
+    return true;
 }
 
 bool AutoPlayer::orderTank(uint64_t frame, PlayerBagLayer& bar) {
