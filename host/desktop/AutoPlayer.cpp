@@ -26,6 +26,8 @@ constexpr float kFrontGoal = 0.55f;
 constexpr float kFrontSlack = 0.2f;
 constexpr float kLongestDrag = 0.3f;
 constexpr int kDragSteps = 8;
+// How far from the window's origin a tip may stand and still be read.
+constexpr float kTipInPlace = 1.5f;
 
 template <class T>
 T* childOfScene(int tag) {
@@ -69,6 +71,13 @@ bool AutoPlayer::followTutorial(uint64_t frame) {
     }
     // A tip that takes no tap lets touches through: play on under it.
     if (!tip || !tip->tapToContinue()) return false;
+    // A tip means its hole once it stands at the window's origin: a bar tip
+    // is not there (nor seen) until the bar has risen.
+    const engine::Vec2 origin = tip->convertToWorldSpace({0, 0});
+    if (std::abs(origin.x) > kTipInPlace || std::abs(origin.y) > kTipInPlace) {
+        tipSeen_ = nullptr;
+        return true;
+    }
     if (tip != tipSeen_) {
         tipSeen_ = tip;
         tipSeenAt_ = frame;
@@ -86,7 +95,19 @@ bool AutoPlayer::followTutorial(uint64_t frame) {
     return true;
 }
 
+// The tank buttons are one page of the bar; the weapon tour leaves the other
+// page in view, so the arrow turns it back first.
+bool AutoPlayer::showTankPage(uint64_t frame, PlayerBagLayer& bar) {
+    Button* first = bar.tankButton(1);
+    auto* arrow = dynamic_cast<Button*>(bar.getChildByTag(PlayerBagLayer::kArrowTag));
+    if (!first || !arrow || first->convertToWorldSpaceAR({0, 0}).x >= 0) return false;
+    if (!arrow->getTouchEnabled() || first->numberOfRunningActions() > 0) return true;
+    tap(frame, arrow->convertToWorldSpaceAR({0, 0}));
+    return true;
+}
+
 bool AutoPlayer::orderTank(uint64_t frame, PlayerBagLayer& bar) {
+    if (showTankPage(frame, bar)) return true;
     Button* best = nullptr;
     float bestCost = -1;
     for (int kind = 1; kind <= kTankKinds; ++kind) {

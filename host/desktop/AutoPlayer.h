@@ -47,6 +47,7 @@ class AutoPlayer : public engine::FrameInput {
     void think(uint64_t frame);
     // True while a tutorial holds the game: its tip is then followed or waited on.
     bool followTutorial(uint64_t frame);
+    bool showTankPage(uint64_t frame, PlayerBagLayer& bar);
     bool orderTank(uint64_t frame, PlayerBagLayer& bar);
     void followFront(uint64_t frame);
     void plan(uint64_t frame, engine::HostEvent::Type type, engine::Vec2 point);
