@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/backend/Image.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
@@ -209,6 +212,31 @@ TEST_F(BattleTutorialsTest, TheBossWarningLetsTouchesThroughAndIsSeenAfterEightS
     tick(3);
     EXPECT_EQ(mapTip(), nullptr);
     EXPECT_TRUE(flushedFlag(5));
+}
+
+// Shots of the first tip in both languages, in shots/ of the build folder: its
+// yellow frame lies over the base, drawn above the field and the bar.
+TEST_F(BattleTutorialsTest, TheFirstTipIsDrawnAroundTheBaseInBothLanguages) {
+    for (const char* language : {"0", "1"}) {
+        SCOPED_TRACE(language);
+        useWindow(640, 960);
+        Data::SAVE(KEY_LANGUAGE, language);
+        startFirstBattle();
+        EXPECT_EQ(text(mapTip()), language[0] == '0' ? "This is your Base." : "这里是你的基地。");
+        tick(2, true);
+        std::filesystem::create_directories("shots");
+        EXPECT_TRUE(renderer_->savePng(std::string("shots/tutorial_base_") +
+                                       (language[0] == '0' ? "en" : "zh") + ".png"));
+        engine::Image frame;
+        ASSERT_TRUE(renderer_->readPixels(frame));
+        // The frame's top edge at y = 224 + 46, left of the arrow.
+        bool yellow = false;
+        for (int dy = -4; dy <= 4 && !yellow; ++dy) {
+            const engine::Color4B c = frame.pixel(200, 960 - 270 + dy);
+            yellow = c.r > 200 && c.g > 200 && c.b < 160;
+        }
+        EXPECT_TRUE(yellow);
+    }
 }
 
 // A first battle played in a boss stage: the warning ends without taking the
