@@ -259,6 +259,71 @@ constexpr Entry kRows[] = {
     {TEXT_UP_INITIAL_GOLD, makeRow("INITIAL GOLD:", "战役初始金币:")},
     {TEXT_UP_GOLD_CAPACITY, makeRow("GOLD CAPACITY:", "金币最大容量:")},
     {TEXT_UP_RECOVERY_RATE, makeRow("RECOVERY RATE:", "金币回复速度:")},
+    {TEXT_TUTORIAL_1, makeRow("This is your Base.", "这里是你的基地。")},
+    {TEXT_TUTORIAL_2, makeRow("Enemies attack from here.", "敌人从这里发起进攻。")},
+    {TEXT_TUTORIAL_3, makeRow("Tap to build your tank.", "按下这里来建造一个坦克。")},
+    {TEXT_TUTORIAL_4, makeRow("Great! Your tank is in building process, Tap to create more.",
+                              "太棒了！你的坦克正在建造中，再次点这里建造更多的坦克。")},
+    {TEXT_TUTORIAL_5,
+     makeRow("Tanks will auto aim at enemies after construction.  Golds will "
+             "restore along with time.",
+             "坦克建造完成后会自动与敌人交战，建造坦克所花费的金币会随着时间慢慢恢复。")},
+    {TEXT_TUTORIAL_6, makeRow("If you have enough golds, you can build as many tanks as possible. "
+                              "Build another tank.",
+                              "如果有足够的金币，你可以建造更多坦克。再建造一个。")},
+    {TEXT_TUTORIAL_7,
+     makeRow("Drag to see other side of battlefield.", "现在你可以拖动地图观察战况了。")},
+    {TEXT_TUTORIAL_GUARDS,
+     makeRow(
+         "Beware of the guards!\n They can't move, but they have long range and high defense. "
+         "It's a good idea to use Heavy tanks to absorb damage.",
+         "小心敌人的守卫！\n虽然它们不会移动，但是却有很远的射程和坚固的外壳，让合金甲坦克吸引它的"
+         "火力是不错的选择。")},
+    {TEXT_TUTORIAL_BOSS,
+     makeRow("Be careful! Enemy had built a commander tank. Commanders move slowly but have high "
+             "defense and high HP. Try your special weapons.",
+             "小心！对方建造了一个大家伙。\n大型敌人的移动速度缓慢，但是却有着顽强的生命力。可以试"
+             "着使用特殊武器来对付它!")},
+    {TEXT_TUTORIAL_NEW_TANK,
+     makeRow("Congratulations! You got a new tank!", "恭喜！你获得了一辆新坦克！")},
+    {TEXT_TUTORIAL_UPGRADE_1,
+     makeRow(
+         "You can view and upgrade your tanks here. With upgrade, tanks may have new attack "
+         "mode.",
+         "你可以在这里查看坦克的属性，或者花费宝石提升坦克的能力。随着等级的提升，一些坦克的攻击"
+         "方式会有所改变，当然，建造高级坦克所需要的金币也会多一些。")},
+    {TEXT_TUTORIAL_UPGRADE_2,
+     makeRow("Here you can increase max gold capacity. You also carry more gold at the beginning "
+             "of the fight.",
+             "这里可以提升金币最大容量。高等级的容量会让你在每场战争的开始时拥有更多的金币。")},
+    {TEXT_TUTORIAL_UPGRADE_3,
+     makeRow(
+         "Here you can upgrade the gold growth rate.",
+         "这里可以提升金币恢复速度。在战争中金币会随着时间慢慢恢复，高等级的恢复速度可以让你更快"
+         "的建造一些昂贵的坦克。")},
+    {TEXT_TUTORIAL_UPGRADE_4, makeRow("When everything is OK, you are ready for next campaign.",
+                                      "当一切都准备好以后，就可以选择下一场战争了。")},
+    {TEXT_TUTORIAL_BOMB_ARROW,
+     makeRow("New function: Special weapon!\nTap here to show Special weapon.",
+             "新功能：特殊武器！\n按下这里显示特殊武器。")},
+    {TEXT_TUTORIAL_BOMB_1,
+     makeRow(
+         "Super bomb. Damage in AOE range after explosion. Usually used to ease passive "
+         "situation.",
+         "·超级炸弹·在到达目标点后立刻产生大范围的爆炸伤害，是战争中缓解被动情况的常用武器。\n在"
+         "提升等级后可以大幅提升携带上限。")},
+    {TEXT_TUTORIAL_BOMB_2,
+     makeRow(
+         "Laser shooter. It shoots out a laser beam, hitting all enemies in laser "
+         "continuously. Good to remove slow enemies.",
+         "·激光发射器·会在战场两端发射一道激光，所有经过的敌人都会受到持续性伤害。对付不会移动的"
+         "敌人效果非常显著。\n提升等级会增加持续时间和携带上限。")},
+    {TEXT_TUTORIAL_BOMB_3,
+     makeRow(
+         "Magnetic vortex. Caution. This weapon will bring both ally and enemy tanks to some "
+         "unknown space.",
+         "·磁极漩涡·使用这个武器请千万小心！磁极漩涡可是不分敌我的，所有靠近它的坦克都会被卷入另"
+         "一个未知的空间。\n每提升三个等级增加一个携带上限。")},
 };
 
 // Every id has exactly one row, at its own position.

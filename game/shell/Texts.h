@@ -197,6 +197,26 @@ enum TextId {
     TEXT_UP_INITIAL_GOLD,
     TEXT_UP_GOLD_CAPACITY,
     TEXT_UP_RECOVERY_RATE,
+    // Battle tutorials: the first battle's tips 1..7, the guard and boss
+    // warnings, the new-tank tip, the upgrade-panel tour 1..4, the special-weapon tour.
+    TEXT_TUTORIAL_1,
+    TEXT_TUTORIAL_2,
+    TEXT_TUTORIAL_3,
+    TEXT_TUTORIAL_4,
+    TEXT_TUTORIAL_5,
+    TEXT_TUTORIAL_6,
+    TEXT_TUTORIAL_7,
+    TEXT_TUTORIAL_GUARDS,
+    TEXT_TUTORIAL_BOSS,
+    TEXT_TUTORIAL_NEW_TANK,
+    TEXT_TUTORIAL_UPGRADE_1,
+    TEXT_TUTORIAL_UPGRADE_2,
+    TEXT_TUTORIAL_UPGRADE_3,
+    TEXT_TUTORIAL_UPGRADE_4,
+    TEXT_TUTORIAL_BOMB_ARROW,
+    TEXT_TUTORIAL_BOMB_1,
+    TEXT_TUTORIAL_BOMB_2,
+    TEXT_TUTORIAL_BOMB_3,
     TEXT_COUNT
 };
 

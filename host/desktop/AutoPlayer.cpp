@@ -6,8 +6,10 @@
 #include "engine/scene/Scene.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/Background.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/battle/Tutorial.h"
 #include "game/ui/Button.h"
 #include "game/units/Elements.h"
 
@@ -24,6 +26,8 @@ constexpr float kFrontGoal = 0.55f;
 constexpr float kFrontSlack = 0.2f;
 constexpr float kLongestDrag = 0.3f;
 constexpr int kDragSteps = 8;
+// How far from the window's origin a tip may stand and still be read.
+constexpr float kTipInPlace = 1.5f;
 
 template <class T>
 T* childOfScene(int tag) {
@@ -51,13 +55,59 @@ void AutoPlayer::frameDrawn(uint64_t frame) {
 }
 
 void AutoPlayer::think(uint64_t frame) {
+    if (followTutorial(frame)) return;
     PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
     if (!bar || !childOfScene<GameAi>(GameAi::kTag)) return;
     if (orderTank(frame, *bar)) return;
     if (frame >= lastDrag_ + kDragEvery) followFront(frame);
 }
 
+bool AutoPlayer::followTutorial(uint64_t frame) {
+    if (childOfScene<engine::Node>(Background::kMaskTag)) return true;  // the field is moving
+    const Tutorial* tip = childOfScene<Tutorial>(Background::kTipTag);
+    if (!tip) {
+        PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
+        if (bar) tip = dynamic_cast<const Tutorial*>(bar->getChildByTag(PlayerBagLayer::kTipTag));
+    }
+    // A tip that takes no tap lets touches through: play on under it.
+    if (!tip || !tip->tapToContinue()) return false;
+    // A tip means its hole once it stands at the window's origin: a bar tip
+    // is not there (nor seen) until the bar has risen.
+    const engine::Vec2 origin = tip->convertToWorldSpace({0, 0});
+    if (std::abs(origin.x) > kTipInPlace || std::abs(origin.y) > kTipInPlace) {
+        tipSeen_ = nullptr;
+        return true;
+    }
+    if (tip != tipSeen_) {
+        tipSeen_ = tip;
+        tipSeenAt_ = frame;
+    }
+    const Tutorial::Hole hole = tip->hole();
+    // An empty hole takes no touch at all: its timer ends it. The hole is in
+    // window points, as the tip compares it with touches.
+    if (hole.right - hole.left < 2 || hole.top - hole.bottom < 2) return true;
+    if (frame < tipSeenAt_ + kReadTip) return true;
+    const engine::Vec2 middle{0.5f * static_cast<float>(hole.left + hole.right),
+                              0.5f * static_cast<float>(hole.top + hole.bottom)};
+    tap(frame, middle);
+    ++tutorialTaps_;
+    tipSeen_ = nullptr;
+    return true;
+}
+
+// The tank buttons are one page of the bar; the weapon tour leaves the other
+// page in view, so the arrow turns it back first.
+bool AutoPlayer::showTankPage(uint64_t frame, PlayerBagLayer& bar) {
+    Button* first = bar.tankButton(1);
+    auto* arrow = dynamic_cast<Button*>(bar.getChildByTag(PlayerBagLayer::kArrowTag));
+    if (!first || !arrow || first->convertToWorldSpaceAR({0, 0}).x >= 0) return false;
+    if (!arrow->getTouchEnabled() || first->numberOfRunningActions() > 0) return true;
+    tap(frame, arrow->convertToWorldSpaceAR({0, 0}));
+    return true;
+}
+
 bool AutoPlayer::orderTank(uint64_t frame, PlayerBagLayer& bar) {
+    if (showTankPage(frame, bar)) return true;
     Button* best = nullptr;
     float bestCost = -1;
     for (int kind = 1; kind <= kTankKinds; ++kind) {

@@ -2,7 +2,10 @@
 // The built-in player of --autoplay: it presses the real buttons through the
 // same touch path a finger takes. In a battle it orders the strongest tank the
 // gold pays for whenever its button is ready, and drags the field now and then
-// so the front stays in view. Script events, when there are any, go first.
+// so the front stays in view. While a tutorial tip waits for a tap it reads the
+// tip for a second, then taps the middle of its hole, as a player follows the
+// tutorial; while the tutorial lets no touch through it waits. Script events,
+// when there are any, go first.
 // It reads the running scene but never changes the game except by touches, so
 // a seed replays an autoplayed battle exactly.
 
@@ -14,6 +17,7 @@
 #include "engine/core/HostWindow.h"
 
 class PlayerBagLayer;
+class Tutorial;
 
 namespace host {
 
@@ -22,6 +26,8 @@ class AutoPlayer : public engine::FrameInput {
     // How often it looks at the game, and how often it may drag the field.
     static constexpr uint64_t kThinkEvery = 15;
     static constexpr uint64_t kDragEvery = 90;
+    // How long a tip is read before its tap.
+    static constexpr uint64_t kReadTip = 30;
 
     explicit AutoPlayer(engine::FrameInput* script = nullptr) : script_(script) {}
 
@@ -30,6 +36,7 @@ class AutoPlayer : public engine::FrameInput {
 
     int tanksOrdered() const { return tanksOrdered_; }
     int drags() const { return drags_; }
+    int tutorialTaps() const { return tutorialTaps_; }
 
   private:
     struct Planned {
@@ -38,6 +45,9 @@ class AutoPlayer : public engine::FrameInput {
     };
 
     void think(uint64_t frame);
+    // True while a tutorial holds the game: its tip is then followed or waited on.
+    bool followTutorial(uint64_t frame);
+    bool showTankPage(uint64_t frame, PlayerBagLayer& bar);
     bool orderTank(uint64_t frame, PlayerBagLayer& bar);
     void followFront(uint64_t frame);
     void plan(uint64_t frame, engine::HostEvent::Type type, engine::Vec2 point);
@@ -49,6 +59,9 @@ class AutoPlayer : public engine::FrameInput {
     uint64_t lastDrag_ = 0;
     int tanksOrdered_ = 0;
     int drags_ = 0;
+    int tutorialTaps_ = 0;
+    const Tutorial* tipSeen_ = nullptr;  // only compared, never followed
+    uint64_t tipSeenAt_ = 0;
 };
 
 }  // namespace host

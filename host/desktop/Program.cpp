@@ -113,7 +113,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
         loop.setInput(autoPlayer.get());
         report.addSection("autoplay", [&autoPlayer] {
             return nlohmann::json{{"tanksOrdered", autoPlayer->tanksOrdered()},
-                                  {"drags", autoPlayer->drags()}};
+                                  {"drags", autoPlayer->drags()},
+                                  {"tutorialTaps", autoPlayer->tutorialTaps()}};
         });
     }
     uint64_t frames = loop.run();

@@ -7,12 +7,16 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionLayouts.h"
+#include "game/screens/battle/Tutorial.h"
+#include "game/screens/battle/TutorialMask.h"
+#include "game/shell/Texts.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
@@ -33,6 +37,15 @@ constexpr float kForegroundRatio = 1.8f;
 constexpr float kCraterDelay = 2.4f;
 constexpr float kCraterFade = 4.6f;
 constexpr double kClockTicksPerFlingUnit = 200;
+
+// The tutorial: the wait before its first tip, the field's moves between tips,
+// where the stage-2 guard stands, and the text style of every tip.
+constexpr float kFirstTipDelay = 1.2f;
+constexpr float kTutorialPanTime = 1.3f;
+constexpr float kGuardTipY = 800;
+constexpr const char* kTipFont = "Arial-BoldMT";
+constexpr float kTipFontSize = 24;
+const Color3B kTipColour{0, 255, 255};
 
 // z-orders under the container, and of the decoration.
 constexpr int kMapZ = 0;
@@ -291,25 +304,273 @@ void Background::makeCrater(Vec2 position, bool /*enemySide*/) {
 
 void Background::startAnmCompleted() {
     if (!Data::GET_HAVE_TUTORIAL(1)) {
-        tutorialShow();
+        addFullMask();
+        after(&Background::tutorialShow, kFirstTipDelay);
     } else if (Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
-        tutorial_fixed();
+        addFullMask();
+        after(&Background::tutorial_fixed, kFirstTipDelay);
     } else {
         enableDragging();
     }
 }
 
-// Stand-ins for the battle tutorials: a tutorial ends by switching dragging on,
-// so until the tutorials are built the pan does so straight away.
-void Background::tutorialShow() {
-    enableDragging();
+// --- the moves the steps are made of ---
+
+// The tips and masks go on the scene that holds the map, above everything.
+Node* Background::battleScene() const {
+    if (parent()) return parent();
+    return Director::instance().runningScene();
 }
 
-void Background::tutorial_fixed() {
-    enableDragging();
+// A step on a timer runs once: it cancels its timer first, so a tip's tap
+// and the timer never both run it.
+void Background::after(Step step, float seconds) {
+    scheduleOnce(
+        Node::methodKey(step), [this, step](float) { (this->*step)(nullptr); }, seconds);
 }
 
-void Background::tutorial_boos(Vec2 /*position*/) {}
+void Background::cancel(Step step) {
+    unschedule(Node::methodKey(step));
+}
+
+void Background::addFullMask() {
+    Node* scene = battleScene();
+    if (!scene) return;
+    scene->removeChildByTag(kMaskTag);
+    scene->addChild(TutorialMask::maskWithRange(0, 0, 0, 0), kTutorialZ, kMaskTag);
+}
+
+void Background::removeMask() {
+    if (Node* scene = battleScene()) scene->removeChildByTag(kMaskTag);
+}
+
+// The boss warning is left alone: a first battle fought in a boss stage would
+// otherwise lose the tip it waits on when the warning ends, or keep a tip that
+// swallows every touch.
+void Background::removeTip() {
+    Node* scene = battleScene();
+    if (!scene) return;
+    std::vector<Node*> tips;
+    for (const auto& child : scene->children())
+        if (child->tag() == kTipTag && child.get() != bossTip_.get()) tips.push_back(child.get());
+    for (Node* tip : tips) scene->removeChild(tip, true);
+}
+
+void Background::showTip(Node* tip) {
+    Node* scene = battleScene();
+    if (!scene || !tip) return;
+    scene->addChild(tip, kTutorialZ, kTipTag);
+}
+
+void Background::moveFieldTo(float y, void (Background::*then)()) {
+    container_->stopAllActions();
+    container_->runAction(Sequence::create({
+        EaseSineOut::create(MoveTo::create(kTutorialPanTime, {0, y})),
+        CallFunc::create(this, then),
+    }));
+}
+
+void Background::pauseBattle() {
+    if (GameAi* ai = director()) ai->pauseGame();
+}
+
+void Background::resumeBattle() {
+    if (GameAi* ai = director()) ai->resumeGame();
+}
+
+namespace {
+
+// One tip of the map's sequences: its frame, arrow and text box.
+struct MapTip {
+    Vec2 at;
+    Size size;
+    ArrowPosType arrow;
+    TextId text;
+    Size textSize;
+    Vec2 textAt;
+};
+
+// The first tank button, where the first battle's build tips point.
+constexpr Vec2 kFirstButton{78, 72};
+constexpr Size kFirstButtonFrame{90, 120};
+
+Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(Node*),
+                  bool tapToContinue) {
+    Tutorial* tip =
+        step ? Tutorial::create(t.at, t.size, t.arrow, target, step, tapToContinue, false)
+             : Tutorial::create(t.at, t.size, t.arrow, nullptr, nullptr, tapToContinue, false);
+    if (!tip) return nullptr;
+    tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, kTipFont, kTipFontSize,
+                   t.textAt, kTipColour);
+    return tip;
+}
+
+// A tip of text alone over the whole window: touches pass but for its top 6 points.
+Tutorial* makeWindowTip(const MapTip& t, bool tapToContinue) {
+    Tutorial* tip = makeTip(t, nullptr, nullptr, tapToContinue);
+    if (tip) tip->hideFrameAndArrow();
+    return tip;
+}
+
+}  // namespace
+
+// --- the first battle ---
+
+void Background::tutorialShow(Node* /*tip*/) {
+    cancel(&Background::tutorialShow);
+    removeMask();
+    const float midX = 0.5f * window().width;
+    const float b = kPlayerBaseY;
+    showTip(
+        makeTip({{midX, b - 6}, {520, 92}, ARROW_TOP, TEXT_TUTORIAL_1, {520, 92}, {midX, b + 154}},
+                this, &Background::tutorial2, true));
+    after(&Background::tutorial2, 5);
+}
+
+void Background::tutorial2(Node* /*tip*/) {
+    cancel(&Background::tutorial2);
+    removeTip();
+    addFullMask();
+    moveFieldTo(kLowestY * window().height, &Background::tutorial2_2);
+}
+
+void Background::tutorial2_2() {
+    removeMask();
+    const Size w = window();
+    showTip(makeTip({{0.5f * w.width, 0.9f * w.height},
+                     {520, 92},
+                     ARROW_BOTTOM,
+                     TEXT_TUTORIAL_2,
+                     {360, 100},
+                     {0.5f * w.width, 0.9f * w.height - 180}},
+                    this, &Background::tutorial3, true));
+    after(&Background::tutorial3, 5);
+}
+
+void Background::tutorial3(Node* /*tip*/) {
+    cancel(&Background::tutorial3);
+    removeTip();
+    addFullMask();
+    moveFieldTo(0, &Background::tutorial3_2);
+}
+
+// The battle waits here for the first order.
+void Background::tutorial3_2() {
+    removeMask();
+    pauseBattle();
+    showTip(makeTip(
+        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_3, {320, 110}, {180, 286}}, this,
+        &Background::tutorial4, true));
+}
+
+void Background::tutorial4(Node* /*tip*/) {
+    removeTip();
+    resumeBattle();
+    after(&Background::tutorial4_2, 1);
+    addFullMask();
+}
+
+void Background::tutorial4_2(Node* /*tip*/) {
+    cancel(&Background::tutorial4_2);
+    removeMask();
+    showTip(makeTip(
+        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_4, {320, 155}, {180, 370}}, this,
+        &Background::tutorial5, true));
+    pauseBattle();
+}
+
+// Ten seconds of watching: the tip's hole is empty, so no touch works.
+void Background::tutorial5(Node* /*tip*/) {
+    removeTip();
+    resumeBattle();
+    after(&Background::tutorial5_2, 10);
+    const Size w = window();
+    showTip(makeWindowTip({{-20, -20},
+                           {0, 0},
+                           ARROW_TOP,
+                           TEXT_TUTORIAL_5,
+                           {440, 140},
+                           {0.5f * w.width, 0.6f * w.height}},
+                          true));
+}
+
+void Background::tutorial5_2(Node* /*tip*/) {
+    cancel(&Background::tutorial5_2);
+    removeTip();
+    pauseBattle();
+    showTip(makeTip(
+        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_6, {400, 155}, {220, 300}}, this,
+        &Background::tutorial6, true));
+}
+
+void Background::tutorial6(Node* /*tip*/) {
+    removeTip();
+    resumeBattle();
+    const Size w = window();
+    showTip(makeWindowTip({{0, 0},
+                           {2 * w.width, 2 * w.height},
+                           ARROW_TOP,
+                           TEXT_TUTORIAL_7,
+                           {400, 110},
+                           {0.5f * w.width, 0.6f * w.height}},
+                          false));
+    enableDragging();
+    after(&Background::tutorial6_2, 5);
+}
+
+// The end of the first battle's tips; its flag waits for a won battle.
+void Background::tutorial6_2(Node* /*tip*/) {
+    cancel(&Background::tutorial6_2);
+    removeTip();
+}
+
+// --- the guard warning of stage 2 ---
+
+void Background::tutorial_fixed(Node* /*tip*/) {
+    cancel(&Background::tutorial_fixed);
+    removeMask();
+    const float midX = 0.5f * window().width;
+    showTip(makeTip({{midX, kGuardTipY},
+                     {120, 120},
+                     ARROW_BOTTOM,
+                     TEXT_TUTORIAL_GUARDS,
+                     {380, 220},
+                     {midX, 570}},
+                    this, &Background::tutorial_fixed_end, true));
+    after(&Background::tutorial_fixed_end, 10);
+}
+
+void Background::tutorial_fixed_end(Node* /*tip*/) {
+    cancel(&Background::tutorial_fixed_end);
+    removeTip();
+    enableDragging();
+    Data::SET_HAVE_TUTORIAL(4, true);
+    SettingsStore::shared().flush();
+}
+
+// --- the warning at the first boss; the battle goes on under it ---
+
+void Background::tutorial_boos(Vec2 position) {
+    if (bossTip_) return;
+    const Size w = window();
+    bossTip_ = makeWindowTip({{0, 0},
+                              {2 * w.width, 2 * w.height},
+                              ARROW_BOTTOM,
+                              TEXT_TUTORIAL_BOSS,
+                              {560, 170},
+                              {0.5f * w.width, position.y - 100}},
+                             false);
+    showTip(bossTip_.get());
+    after(&Background::tutorial_boos_end, 8);
+}
+
+void Background::tutorial_boos_end(Node* /*tip*/) {
+    cancel(&Background::tutorial_boos_end);
+    if (bossTip_) bossTip_->removeFromParent(true);
+    bossTip_ = nullptr;
+    Data::SET_HAVE_TUTORIAL(5, true);
+    SettingsStore::shared().flush();
+}
 
 void Background::enableDragging() {
     setTouchPriority(0);

@@ -5,7 +5,9 @@
 // one parallax container, the only thing that moves when the player drags the
 // field up and down (a quick drag goes on as a fling). Built by the battle
 // scene and handed to the director (`GameAi`), which takes the bases from it
-// and puts every unit it creates on its unit layer.
+// and puts every unit it creates on its unit layer. It also runs the tips of
+// the battle: the guided first battle, the guard warning of stage 2 and the
+// warning at the first boss.
 
 #include <array>
 #include <functional>
@@ -54,8 +56,22 @@ class Background : public engine::Layer, public BattleMap {
 
     virtual void startAnmCompleted();
     virtual void createFixedEnemy(int kind, engine::Vec2 point);
-    virtual void tutorialShow();
-    virtual void tutorial_fixed();
+    // Tutorial steps. Each is a timer's or a tip's: `tip` is the tip that ended
+    // and called it, or null when its timer ran it.
+    virtual void tutorialShow(engine::Node* tip);
+    virtual void tutorial2(engine::Node* tip);
+    virtual void tutorial2_2();
+    virtual void tutorial3(engine::Node* tip);
+    virtual void tutorial3_2();
+    virtual void tutorial4(engine::Node* tip);
+    virtual void tutorial4_2(engine::Node* tip);
+    virtual void tutorial5(engine::Node* tip);
+    virtual void tutorial5_2(engine::Node* tip);
+    virtual void tutorial6(engine::Node* tip);
+    virtual void tutorial6_2(engine::Node* tip);
+    virtual void tutorial_fixed(engine::Node* tip);
+    virtual void tutorial_fixed_end(engine::Node* tip);
+    virtual void tutorial_boos_end(engine::Node* tip);
     virtual engine::Color4B createMap_1();
     virtual engine::Color4B createMap_2();
     virtual engine::Color4B createMap_3();
@@ -88,13 +104,30 @@ class Background : public engine::Layer, public BattleMap {
     // The backdrop colour of map 1..6.
     static engine::Color4B backdropOf(int map);
 
+    // Tags of the tutorial's pieces in the battle scene.
+    static constexpr int kMaskTag = 1919;
+    static constexpr int kTipTag = 1920;
+    static constexpr int kTutorialZ = 99;
+
   private:
+    using Step = void (Background::*)(engine::Node*);
     void buildLayers();
     void buildBases();
     void startPan();
     void enableDragging();
     float clampedY(float y) const;
     GameAi* director() const;
+    // --- the moves the tutorial steps are made of ---
+    engine::Node* battleScene() const;
+    void after(Step step, float seconds);
+    void cancel(Step step);
+    void addFullMask();
+    void removeMask();
+    void removeTip();
+    void showTip(engine::Node* tip);
+    void moveFieldTo(float y, void (Background::*then)());
+    void pauseBattle();
+    void resumeBattle();
 
     engine::ParallaxNode* container_ = nullptr;
     engine::Node* mapLayer_ = nullptr;
@@ -117,4 +150,5 @@ class Background : public engine::Layer, public BattleMap {
     double flingDistance_ = 0;
     Clock clock_;
     GuardMaker guardMaker_;
+    engine::Ptr<engine::Node> bossTip_;
 };

@@ -7,7 +7,8 @@
 // the player's gold: the start and capacity come from the gold-capacity level,
 // the director adds the refill every 34th frame and pickups add theirs.
 // A child of its scene with tag 791; the director, the pickups, the result and
-// home screens find it there.
+// home screens find it there. It also runs the tips that live on the bar: the
+// new-tank announcement, the upgrade-panel tour and the special-weapon tour.
 
 #include <vector>
 
@@ -42,6 +43,8 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     static constexpr int kGemTipTag = 1233;
     static constexpr int kBackTipTag = 2000;
     static constexpr int kBombTagBase = 100;
+    static constexpr int kTipTag = 1920;  // the bar's current tutorial tip
+    static constexpr int kTipZ = 99;
     static constexpr int kMakerZ = 200;
     // The director lines builds up in this many slots; an order beyond them is refused.
     static constexpr int kQueueSlots = 21;
@@ -70,6 +73,15 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     virtual void resumeGame();
     virtual void btnsAnmCompleted(engine::Node* node);
     virtual void cooldownCompleted(engine::Node* indicator, Button* button);
+    // Tutorial steps, each called with the tip that ended.
+    virtual void censorTutorial(engine::Node* tip);
+    virtual void tutorial_2(engine::Node* tip);
+    virtual void tutorial_3(engine::Node* tip);
+    virtual void tutorial_4(engine::Node* tip);
+    virtual void tutorial_bomb_1(engine::Node* tip);
+    virtual void tutorial_bomb_2(engine::Node* tip);
+    virtual void tutorial_bomb_3(engine::Node* tip);
+    virtual void tutorial_bomb_4(engine::Node* tip);
 
     // The support button under the minimap: its bottom centre in the world and its frame height.
     void setAidButton(engine::Vec2 minimapBottomCentre, float minimapFrameHeight);
@@ -128,6 +140,12 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     void wireWeaponHooks();
     void openTip(const std::string& text, engine::Color3B colour, engine::Size content,
                  std::function<void()> confirm, int tag);
+    // --- tutorial tips ---
+    void addBarTip(engine::Node* tip);
+    void removeBarTip();
+    void showNewTankTip(Button* button);
+    void startBombTour();
+    void bombTourAfterOthers(engine::Node* tip);
 
     BagType type_;
     GameAi* director_ = nullptr;
@@ -151,4 +169,7 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     UpgradePanel* upgradePanel_ = nullptr;
     engine::Ptr<engine::Node> upgradePanelNode_;
     bool tutorialStepOpen_ = false;
+    // The weapon tour waits while another tip of the bar is open: each tip's
+    // mask would swallow the other's taps.
+    bool bombTourWaiting_ = false;
 };

@@ -1,16 +1,30 @@
 // The real program in battle: --stage goes through the loading scene, the
-// report sums each battle up, and the built-in player wins stage 1 by pressing
-// the build bar's buttons.
+// report sums each battle up, and the built-in player follows the first-battle
+// tutorial and wins stage 1 by pressing the build bar's buttons.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/SettingsStore.h"
+#include "game/data/Data.h"
 #include "tests/unit/host/TestFiles.h"
 
 namespace {
 
-nlohmann::json runBattle(const std::string& flags) {
+// A save whose first battle is won, so no tutorial holds the battle.
+void pastTheFirstBattle(const std::filesystem::path& dir) {
+    auto first = testfiles::runProgram("--headless --frames 1 --data-dir " + dir.string(), dir);
+    ASSERT_EQ(first.status, 0) << first.err;
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    store.open((dir / engine::SettingsStore::kFileName).string());
+    Data::SAVE(KEY_FIRST_BATTLE_DONE, "1");
+    Data::SET_HAVE_TUTORIAL(1, true);
+    store.flush();
+}
+
+nlohmann::json runBattle(const std::string& flags, bool fresh = true) {
     auto dir = testfiles::scratchDir();
+    if (!fresh) pastTheFirstBattle(dir);
     auto run = testfiles::runProgram("--headless " + flags + " --data-dir " + dir.string() +
                                          " --report " + (dir / "r.json").string(),
                                      dir);
@@ -19,7 +33,7 @@ nlohmann::json runBattle(const std::string& flags) {
 }
 
 TEST(BattleRun, StageThreeReportsItsWavesWithinTheCap) {
-    auto report = runBattle("--stage 3 --seed 1 --frames 3000");
+    auto report = runBattle("--stage 3 --seed 1 --frames 3000", false);
     EXPECT_EQ(report["scenes"], nlohmann::json({"LoadingScene", "BattleScene"}));
     ASSERT_EQ(report["battles"].size(), 1u);
     const auto& battle = report["battles"][0];
@@ -38,6 +52,9 @@ TEST(BattleRun, AutoplayWinsStageOneByPressingButtons) {
     EXPECT_GT(battle["kills"].get<int>(), 0);
     EXPECT_GT(report["autoplay"]["tanksOrdered"].get<int>(), 0);
     EXPECT_GT(battle["peak"]["plainList"].get<int>(), 0);
+    // A fresh save plays the first-battle tutorial: the base, the enemy side
+    // and the three build tips each take a tap.
+    EXPECT_EQ(report["autoplay"]["tutorialTaps"], 5);
 }
 
 }  // namespace

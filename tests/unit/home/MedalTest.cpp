@@ -192,6 +192,8 @@ class MedalScreenTest : public shell_test::ShellFixture {
         setKey(KEY_FIRST_BATTLE_DONE, 1);
         setKey(KEY_TUTORIAL_1, 1);
         setKey(KEY_OPEN_STAGE_SELECT, 0);
+        // A player who has seen the tours: their tips would hold the taps.
+        for (int flag = 2; flag <= 5; ++flag) Data::SET_HAVE_TUTORIAL(flag, true);
     }
 
     // The home scene with its home layer settled.

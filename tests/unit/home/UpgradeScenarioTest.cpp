@@ -23,6 +23,9 @@ TEST(UpgradeScenario, AHeavyTankLevelBoughtAtHomeIsSaved) {
     Data::SAVE(KEY_OPEN_STAGE_SELECT, "0");
     Data::SAVE(KEY_GEMS, "1000");
     Data::SET_HAVE_PLAIN(2, true);
+    // The tours seen already: their tips would hold the taps.
+    Data::SET_PLAIN_IS_NEW(2, false);
+    for (int flag = 2; flag <= 5; ++flag) Data::SET_HAVE_TUTORIAL(flag, true);
     store.flush();
 
     // PLAY; the Heavy tank's button on the bar; the tank panel's UPGRADE; the

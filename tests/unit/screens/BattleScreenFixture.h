@@ -40,8 +40,7 @@ class BattleScreenTest : public SaveFixture {
         useWindow(640, 960);
         engine::Random::game().setSeed(7);
         // A player past the first tutorials, with the Light and Heavy tanks.
-        Data::SET_HAVE_TUTORIAL(1, true);
-        Data::SET_HAVE_TUTORIAL(4, true);
+        for (int flag : {1, 2, 3, 4}) Data::SET_HAVE_TUTORIAL(flag, true);
         Data::SAVE(KEY_GOLD_MAX_LEVEL, "1");
         Data::SAVE(KEY_GOLD_RATE_LEVEL, "1");
         for (int kind = 1; kind <= 2; ++kind) {

@@ -24,7 +24,11 @@ class BattleScreenShotTest : public BattleScreenTest {
         }
         Data::SET_PLAIN_IS_NEW(4, true);
         start(mission);
+        // The new tank's tip holds the bar until its button is tapped.
+        press(bar_->tankButton(4));
+        EXPECT_FALSE(bar_->getChildByTag(PlayerBagLayer::kTipTag));
         for (int kind : {1, 2, 3}) press(bar_->tankButton(kind));
+        EXPECT_EQ(ai_->makerList.size(), 3);
         tick(framesFor(5));
         press(bar_->tankButton(1));
         press(bar_->tankButton(4));
