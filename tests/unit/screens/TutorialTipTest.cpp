@@ -103,7 +103,7 @@ TEST_F(TutorialTipTest, TheHoleIsTheFrameMovedSixRightAndSixDown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
-        Tutorial* t = addTip(true, false);
+        engine::Ptr<Tutorial> t(addTip(true, false));  // held: an ended tip is let go
         tapAt(c.at);
         EXPECT_EQ(t->parent() == nullptr, c.ends);
         if (t->parent()) t->removeFromParent();
