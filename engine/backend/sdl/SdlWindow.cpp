@@ -147,14 +147,17 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
                     updateFrameSize();
                     out = {}, out.type = Type::Resized, out.frame = drawableSize();
                     return true;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
+                // Out of sight is the phone's background; a window that only
+                // lost focus stays in play (another window opening on the same
+                // display must not stop a scripted run for good).
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                     if (background_) return false;
                     background_ = true;
                     out = {}, out.type = Type::Background;
                     return true;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                     if (!background_) return false;
                     background_ = false;
                     out = {}, out.type = Type::Foreground;

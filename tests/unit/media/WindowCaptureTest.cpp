@@ -2,7 +2,10 @@
 // display (run under xvfb-run); skipped without one. Set TA_CAPTURE_DIR to
 // keep both frames as PNG for a look.
 
+#include <SDL.h>
+
 #include <cstdlib>
+#include <vector>
 
 #include "MediaFixture.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -85,6 +88,41 @@ TEST_F(MediaTest, WindowFrameMatchesTheHeadlessOne) {
         }
     }
     EXPECT_LT(differing, headless.width * headless.height / 100);
+}
+
+// A window that only loses focus keeps playing (another window opening on the
+// same display took focus from the first for good, and its run never ended);
+// out of sight is the background, back in sight the foreground.
+TEST_F(MediaTest, OnlyAHiddenWindowGoesToTheBackground) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = SdlWindow::create("focus", 320, 480);
+    ASSERT_TRUE(window);
+    WindowEvent drained;
+    while (window->pollEvent(drained)) {
+    }
+    struct Case {
+        Uint8 sdlEvent;
+        bool reported;
+        WindowEvent::Type type;
+    };
+    const std::vector<Case> cases = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, WindowEvent::Type::Background},
+        {SDL_WINDOWEVENT_MINIMIZED, true, WindowEvent::Type::Background},
+        {SDL_WINDOWEVENT_HIDDEN, false, WindowEvent::Type::Background},  // already there
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false, WindowEvent::Type::Foreground},
+        {SDL_WINDOWEVENT_RESTORED, true, WindowEvent::Type::Foreground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.sdlEvent));
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = c.sdlEvent;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        bool seen = false;
+        WindowEvent out;
+        while (window->pollEvent(out)) seen = seen || out.type == c.type;
+        EXPECT_EQ(seen, c.reported);
+    }
 }
 
 }  // namespace
