@@ -195,18 +195,48 @@ float Elements::targetDistanceSq() const {
     return target ? (target->position() - position()).lengthSquared() : INFINITY;
 }
 
+void Elements::setPosition(engine::Vec2 position) {
+    engine::Sprite::setPosition(position);
+    if (ownList) ownList->moved(this, position);
+}
+
+// Each neighbour closer than the radius pushes the unit a step away, in list
+// order, the unit moving as it goes. Until the first push the unit stands
+// still, so a block of the crowd with nobody in reach of where it stands now
+// can be passed over whole; a block with someone in reach is walked exactly.
+// (The unit itself, at distance 0, is in reach of itself: its block is walked.)
 void Elements::separateFromCrowd() {
     if (!ownList) return;
+    if (!ownList->crowdIsExact()) return separateFromCrowdOneByOne();
+    const float r2 = separationRadius * separationRadius;
+    const CrowdMirror& crowd = ownList->crowd();
+    const float* xs = crowd.xs();
+    const float* ys = crowd.ys();
+    const size_t self = static_cast<size_t>(ownList->slotOf(this));
+    float px = position().x, py = position().y;
+    for (size_t base = 0; base < crowd.paddedSize(); base += CrowdMirror::kBlock) {
+        if (!crowd.anyWithin(base, {px, py}, r2)) continue;
+        const size_t end = std::min(base + CrowdMirror::kBlock, crowd.size());
+        for (size_t i = base; i < end; ++i) {
+            const float dx = xs[i] - px, dy = ys[i] - py;
+            if (dx * dx + dy * dy >= r2 || i == self) continue;
+            px += px > xs[i] ? kNudge : -kNudge;
+            py += py > ys[i] ? kNudge : -kNudge;
+        }
+    }
+    setPosition(px, py);
+}
+
+// The same walk over the units themselves, for a list holding another
+// side's unit (whose moves the mirror does not follow).
+void Elements::separateFromCrowdOneByOne() {
     const float r2 = separationRadius * separationRadius;
     float px = position().x, py = position().y;
     for (const auto& other : *ownList) {
+        if (other.get() == this) continue;
         const engine::Vec2 o = other->position();
-        const float dx = o.x - px;
-        // Most of the crowd is far off along x alone; adding dy² can only grow it.
-        const float dx2 = dx * dx;
-        if (dx2 >= r2) continue;
-        const float dy = o.y - py;
-        if (dx2 + dy * dy >= r2 || other.get() == this) continue;
+        const float dx = o.x - px, dy = o.y - py;
+        if (dx * dx + dy * dy >= r2) continue;
         px += px > o.x ? kNudge : -kNudge;
         py += py > o.y ? kNudge : -kNudge;
     }

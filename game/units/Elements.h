@@ -41,6 +41,9 @@ class Elements : public engine::Sprite {
 
     void update(float dt) override;
     void onEnter() override;
+    // Also tells the unit's own list, which mirrors where its units stand.
+    void setPosition(engine::Vec2 position) override;
+    using engine::Sprite::setPosition;
     // Drops the target: two units aiming at each other would keep each other alive.
     void onExit() override;
 
@@ -73,6 +76,7 @@ class Elements : public engine::Sprite {
     std::string sidePrefix;
     BattleList<Elements>* opposingList = nullptr;
     BattleList<Elements>* ownList = nullptr;
+    int crowdSlot = -1;  // place in ownList, kept by the list
     engine::Ptr<Elements> target;
     Elements* defaultTarget = nullptr;  // the opposing headquarters, owned by the map
     engine::Sprite* gun = nullptr;      // a child of the unit
@@ -109,6 +113,7 @@ class Elements : public engine::Sprite {
     void accelerate();
     void decelerate();
     void separateFromCrowd();
+    void separateFromCrowdOneByOne();
     void retarget();
     void returnGun();
 

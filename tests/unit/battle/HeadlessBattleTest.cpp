@@ -102,6 +102,36 @@ TEST_F(HeadlessBattleTest, TanksAndEnemiesExchangeFireAndUnitsDie) {
     }
 }
 
+// The crowd scans read where units stand from each side's mirror: through a
+// fight with units joining, moving, being pushed and dying, it must match the
+// units themselves, slot for slot.
+TEST_F(HeadlessBattleTest, EachSidesCrowdMirrorFollowsItsUnits) {
+    Battle b = startWithArmy(12, 6, 12);
+    b.director->enemyBase()->life = 1 << 28;
+    int checks = 0, mismatches = 0;
+    const auto check = [&] {
+        for (BattleList<Elements>* list : {&b.director->plainList, &b.director->enemyList}) {
+            ASSERT_TRUE(list->crowdIsExact());
+            const CrowdMirror& crowd = list->crowd();
+            ASSERT_EQ(crowd.size(), static_cast<size_t>(list->size()));
+            for (int i = 0; i < list->size(); ++i) {
+                const Vec2 p = list->at(i)->position();
+                mismatches +=
+                    crowd.xs()[i] != p.x || crowd.ys()[i] != p.y || list->slotOf(list->at(i)) != i;
+            }
+        }
+        ++checks;
+    };
+    Fire fire;
+    play(b, 3000, fire, [&] {
+        check();
+        return false;
+    });
+    EXPECT_GT(checks, 2000);
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(reportOf(b).kills, 5);
+}
+
 TEST_F(HeadlessBattleTest, Stage12MidFightDrawsUnitsShotsAndEffects) {
     auto renderer = engine::OffscreenRenderer::create(640, 960);
     ASSERT_TRUE(renderer);

@@ -1,0 +1,72 @@
+#pragma once
+// Where the units of one side stand, as two flat arrays in list order: the
+// crowd scans that every unit runs each frame read these instead of visiting
+// each unit. The arrays are padded to whole blocks with points far off the
+// field, so a scan can test a block at a time without a tail.
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+class CrowdMirror {
+  public:
+    static constexpr size_t kBlock = 8;
+
+    void append(engine::Vec2 p) {
+        if (size_ == xs_.size()) grow();
+        set(size_++, p);
+    }
+    void erase(size_t i) {
+        for (size_t j = i; j + 1 < size_; ++j) {
+            xs_[j] = xs_[j + 1];
+            ys_[j] = ys_[j + 1];
+        }
+        set(--size_, kFar);
+    }
+    void clear() {
+        for (size_t i = 0; i < size_; ++i) set(i, kFar);
+        size_ = 0;
+    }
+    void set(size_t i, engine::Vec2 p) {
+        xs_[i] = p.x;
+        ys_[i] = p.y;
+    }
+
+    size_t size() const { return size_; }
+    // Whole blocks covering size(); the padding is kFar.
+    size_t paddedSize() const { return (size_ + kBlock - 1) / kBlock * kBlock; }
+    const float* xs() const { return xs_.data(); }
+    const float* ys() const { return ys_.data(); }
+
+    // Whether anyone of the block at `base` stands closer than sqrt(r2) to p
+    // (the same sum a unit-by-unit walk compares), four lanes at a time, which
+    // the compiler maps to the machine's vector unit on every target.
+    bool anyWithin(size_t base, engine::Vec2 p, float r2) const {
+        using Lanes = float __attribute__((vector_size(16)));
+        bool near = false;
+        for (size_t half = base; half < base + kBlock; half += 4) {
+            Lanes x, y;
+            std::memcpy(&x, xs_.data() + half, sizeof x);
+            std::memcpy(&y, ys_.data() + half, sizeof y);
+            x -= p.x;
+            y -= p.y;
+            const auto in = x * x + y * y < r2;
+            near = near || (in[0] | in[1] | in[2] | in[3]) != 0;
+        }
+        return near;
+    }
+
+  private:
+    static_assert(kBlock % 4 == 0, "blocks are whole sets of four lanes");
+    static constexpr engine::Vec2 kFar{1e18f, 1e18f};
+
+    void grow() {
+        xs_.resize(xs_.size() + kBlock, kFar.x);
+        ys_.resize(ys_.size() + kBlock, kFar.y);
+    }
+
+    std::vector<float> xs_, ys_;
+    size_t size_ = 0;
+};
