@@ -16,6 +16,7 @@ struct Scheduler::UpdateEntry {
     uint64_t serial;
     Callback callback;
     bool removed = false;
+    bool paused = false;  // mirrors paused_ for the target, read every tick
 };
 
 struct Scheduler::Timer {
@@ -43,6 +44,7 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
         UpdateEntry{target, priority, nextSerial_++, std::move(callback)});
     withUpdate_[target] = entry.get();
     if (paused) paused_[target] = true;
+    entry->paused = isTargetPaused(target);
     // The list a tick walks stays as it is; what a tick adds joins after it.
     if (updating_) {
         pendingUpdates_.push_back(std::move(entry));
@@ -135,10 +137,16 @@ void Scheduler::unscheduleAll() {
 
 void Scheduler::pauseTarget(const void* target) {
     paused_[target] = true;
+    if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
+        found->second->paused = true;
+    }
 }
 
 void Scheduler::resumeTarget(const void* target) {
     paused_.erase(target);
+    if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
+        found->second->paused = false;
+    }
 }
 
 bool Scheduler::isTargetPaused(const void* target) const {
@@ -173,7 +181,7 @@ void Scheduler::update(float dt) {
     // and none is freed before the sweep, so the list is walked as it stands.
     for (size_t i = 0; i < updates_.size(); ++i) {
         UpdateEntry& entry = *updates_[i];
-        if (entry.removed || (!paused_.empty() && isTargetPaused(entry.target))) continue;
+        if (entry.removed || entry.paused) continue;
         entry.callback(dt);
     }
 

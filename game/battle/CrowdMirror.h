@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/base/Geometry.h"
 
 class CrowdMirror {
@@ -40,22 +44,27 @@ class CrowdMirror {
     const float* xs() const { return xs_.data(); }
     const float* ys() const { return ys_.data(); }
 
-    // Whether anyone of the block at `base` stands closer than sqrt(r2) to p
-    // (the same sum a unit-by-unit walk compares), four lanes at a time, which
-    // the compiler maps to the machine's vector unit on every target.
-    bool anyWithin(size_t base, engine::Vec2 p, float r2) const {
+    // Which of the block at `base` stand closer than sqrt(r2) to p (bit k for
+    // base + k), by the same sum a unit-by-unit walk compares, four lanes at a
+    // time on the machine's vector unit.
+    unsigned nearMask(size_t base, engine::Vec2 p, float r2) const {
         using Lanes = float __attribute__((vector_size(16)));
-        bool near = false;
-        for (size_t half = base; half < base + kBlock; half += 4) {
+        unsigned mask = 0;
+        for (size_t half = 0; half < kBlock; half += 4) {
             Lanes x, y;
-            std::memcpy(&x, xs_.data() + half, sizeof x);
-            std::memcpy(&y, ys_.data() + half, sizeof y);
+            std::memcpy(&x, xs_.data() + base + half, sizeof x);
+            std::memcpy(&y, ys_.data() + base + half, sizeof y);
             x -= p.x;
             y -= p.y;
-            const auto in = x * x + y * y < r2;
-            near = near || (in[0] | in[1] | in[2] | in[3]) != 0;
+            const Lanes d = x * x + y * y;
+#if defined(__SSE__)
+            const __m128 in = _mm_cmplt_ps(reinterpret_cast<__m128>(d), _mm_set1_ps(r2));
+            mask |= static_cast<unsigned>(_mm_movemask_ps(in)) << half;
+#else
+            for (size_t k = 0; k < 4; ++k) mask |= (d[k] < r2 ? 1u : 0u) << (half + k);
+#endif
         }
-        return near;
+        return mask;
     }
 
   private:

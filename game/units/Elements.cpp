@@ -202,9 +202,9 @@ void Elements::setPosition(engine::Vec2 position) {
 
 // Each neighbour closer than the radius pushes the unit a step away, in list
 // order, the unit moving as it goes. Until the first push the unit stands
-// still, so a block of the crowd with nobody in reach of where it stands now
-// can be passed over whole; a block with someone in reach is walked exactly.
-// (The unit itself, at distance 0, is in reach of itself: its block is walked.)
+// still, so who is in reach is known for a whole block at once from where it
+// stands; only after a push must the rest of the block be measured again.
+// (The unit itself, at distance 0, is in reach of itself and is skipped.)
 void Elements::separateFromCrowd() {
     if (!ownList) return;
     if (!ownList->crowdIsExact()) return separateFromCrowdOneByOne();
@@ -215,13 +215,16 @@ void Elements::separateFromCrowd() {
     const size_t self = static_cast<size_t>(ownList->slotOf(this));
     float px = position().x, py = position().y;
     for (size_t base = 0; base < crowd.paddedSize(); base += CrowdMirror::kBlock) {
-        if (!crowd.anyWithin(base, {px, py}, r2)) continue;
-        const size_t end = std::min(base + CrowdMirror::kBlock, crowd.size());
-        for (size_t i = base; i < end; ++i) {
-            const float dx = xs[i] - px, dy = ys[i] - py;
-            if (dx * dx + dy * dy >= r2 || i == self) continue;
+        unsigned near = crowd.nearMask(base, {px, py}, r2);
+        while (near) {
+            const unsigned lane = static_cast<unsigned>(__builtin_ctz(near));
+            const size_t i = base + lane;
+            near &= near - 1;
+            if (i == self) continue;
             px += px > xs[i] ? kNudge : -kNudge;
             py += py > ys[i] ? kNudge : -kNudge;
+            // Pushed: the lanes after this one are measured again from here.
+            near = crowd.nearMask(base, {px, py}, r2) & (~0u << (lane + 1));
         }
     }
     setPosition(px, py);
