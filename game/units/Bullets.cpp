@@ -67,6 +67,21 @@ Elements* Bullets::nearestTarget(const BattleList<Elements>* list, Elements* fal
     float bestDistance = fallback ? (fallback->position() - from).lengthSquared() : INFINITY;
     if (!list) return best;
     const float h = engine::Director::instance().designSize().height;
+    if (list->crowdIsExact()) {
+        // Where the units stand, from the side's mirror: a unit itself is
+        // only looked at once it would be the nearest so far.
+        const CrowdMirror& crowd = list->crowd();
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            const float y = crowd.ys()[i];
+            const float d = (engine::Vec2{crowd.xs()[i], y} - from).lengthSquared();
+            if (!(d < bestDistance) || !(y > 0.25f * h && y < 3.1f * h)) continue;
+            Elements* unit = list->at(static_cast<int>(i));
+            if (unit->dead) continue;
+            bestDistance = d;
+            best = unit;
+        }
+        return best;
+    }
     for (const auto& unit : *list) {
         if (unit->dead) continue;
         const float y = unit->position().y;

@@ -180,6 +180,22 @@ void Elements::findTarget() {
     const float h = design().height;
     const engine::Vec2 me = position();
     float best = target ? (target->position() - me).lengthSquared() : INFINITY;
+    if (opposingList->crowdIsExact()) {
+        // Positions from the side's mirror; the same test in the same order.
+        const CrowdMirror& crowd = opposingList->crowd();
+        int nearest = -1;
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            const float y = crowd.ys()[i];
+            if (!(y > 0.25f * h && y < 3.1f * h)) continue;
+            const float d = (engine::Vec2{crowd.xs()[i], y} - me).lengthSquared();
+            if (d < best) {
+                best = d;
+                nearest = static_cast<int>(i);
+            }
+        }
+        if (nearest >= 0) target = opposingList->at(nearest);
+        return;
+    }
     for (const auto& candidate : *opposingList) {
         const float y = candidate->position().y;
         if (!(y > 0.25f * h && y < 3.1f * h)) continue;

@@ -32,11 +32,17 @@ bool Explode::initWithName(const std::string& name, int frameCount, GameAi* dire
 void Explode::onEnter() {
     engine::Sprite::onEnter();
     if (registered_ && director_) director_->effectList.add(this);
-    std::vector<std::string> frames;
-    frames.reserve(static_cast<size_t>(frameCount_));
-    for (int i = 1; i <= frameCount_; ++i)
-        frames.push_back(name_ + "_" + std::to_string(i) + ".png");
-    engine::Animation* animation = engine::Animation::createWithFrameNames(frames, kFrameTime);
+    // One name buffer for all frames: explosions come by the dozen each second.
+    engine::Animation* animation = engine::Animation::create({}, kFrameTime);
+    std::string frame = name_ + "_";
+    const size_t stem = frame.size();
+    frame.reserve(stem + 8);
+    for (int i = 1; i <= frameCount_; ++i) {
+        frame.resize(stem);
+        frame += std::to_string(i);
+        frame += ".png";
+        animation->addSpriteFrameWithName(frame);
+    }
     runAction(engine::Sequence::create(
         {engine::Animate::create(animation), engine::CallFunc::create(this, &Explode::anmEnd)}));
 }
