@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/units/Move.h"
 
 Light* Light::lightWithPoint(const std::string& frameName, engine::Node* target,
@@ -39,9 +40,12 @@ void Light::onEnter() {
     const engine::Size size = contentSize();
     float g = static_cast<float>(static_cast<int>(size.height * 0.5f));
     auto& random = engine::Random::visual();
+    // Every segment shows the same frame: look it up once.
+    engine::Ptr<engine::SpriteFrame> frame =
+        engine::SpriteFrameCache::instance().spriteFrameByName(frame_);
     // A frame without height would never reach the target.
-    while (size.height > 0 && v.lengthSquared() > g * g) {
-        engine::Sprite* segment = engine::Sprite::createWithSpriteFrameName(frame_);
+    while (frame && size.height > 0 && v.lengthSquared() > g * g) {
+        engine::Sprite* segment = engine::Sprite::createWithSpriteFrame(frame.get());
         if (!segment) break;
         const float s = static_cast<float>(0.6 + random.uniform() * 0.7);
         segment->setScale(s);
