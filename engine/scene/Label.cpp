@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/AssetPaths.h"
+#include "engine/scene/LineBreaker.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
@@ -26,94 +27,6 @@ constexpr NamedFont kNamedFonts[] = {
 bool endsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() &&
            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// Byte length of the UTF-8 sequence starting with `lead`.
-size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
-
-// Chinese (and other wide scripts) may break between any two characters.
-bool breaksAnywhere(std::string_view unit) {
-    return static_cast<unsigned char>(unit.front()) >= 0xE2 && unit.size() >= 3;
-}
-
-// Words, single spaces and single wide characters, in order.
-std::vector<std::string> breakUnits(const std::string& text) {
-    std::vector<std::string> units;
-    std::string word;
-    for (size_t i = 0; i < text.size();) {
-        size_t n = std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        std::string unit = text.substr(i, n);
-        i += n;
-        if (unit == " " || breaksAnywhere(unit)) {
-            if (!word.empty()) units.push_back(std::move(word)), word.clear();
-            units.push_back(unit);
-        } else {
-            word += unit;
-        }
-    }
-    if (!word.empty()) units.push_back(word);
-    return units;
-}
-
-void trimSpaces(std::string& line) {
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-}
-
-// Greedy wrapping of one paragraph into lines no wider than `width`.
-std::vector<std::string> wrap(Renderer& r, const FontFace& face, const std::string& paragraph,
-                              int width) {
-    std::vector<std::string> lines;
-    std::string line;
-    auto fits = [&](const std::string& s) { return r.textWidth(face, s) <= width; };
-    for (const std::string& unit : breakUnits(paragraph)) {
-        if (line.empty() && unit == " ") continue;
-        if (fits(line + unit)) {
-            line += unit;
-            continue;
-        }
-        if (!line.empty()) {
-            trimSpaces(line);
-            lines.push_back(line);
-            line.clear();
-            if (unit == " ") continue;
-        }
-        // A word wider than the box breaks between characters.
-        for (size_t i = 0; i < unit.size();) {
-            size_t n = sequenceLength(static_cast<unsigned char>(unit[i]));
-            std::string ch = unit.substr(i, n);
-            if (!line.empty() && !fits(line + ch)) lines.push_back(line), line.clear();
-            line += ch;
-            i += n;
-        }
-    }
-    trimSpaces(line);
-    lines.push_back(line);
-    return lines;
-}
-
-std::vector<std::string> layOut(Renderer& r, const FontFace& face, const std::string& text,
-                                int width) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? end : end - start);
-        if (width > 0) {
-            auto wrapped = wrap(r, face, paragraph, width);
-            lines.insert(lines.end(), wrapped.begin(), wrapped.end());
-        } else {
-            lines.push_back(paragraph);
-        }
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return lines;
 }
 
 // Glyph coverage of `line` laid onto `into` at (x, y), clipped to it.
@@ -206,7 +119,8 @@ void Label::rebuild() {
     FontFace face = faceFor(fontName_, fontSize_);
     int boxW = static_cast<int>(std::ceil(dimensions_.width));
     int boxH = static_cast<int>(std::ceil(dimensions_.height));
-    std::vector<std::string> lines = layOut(*r, face, text_, boxW);
+    std::vector<std::string> lines =
+        LineBreaker::lines(text_, boxW, [&](std::string_view s) { return r->textWidth(face, s); });
     int lineHeight = r->lineHeight(face);
     int textW = 0;
     for (const auto& line : lines) textW = std::max(textW, r->textWidth(face, line));

@@ -1,8 +1,8 @@
 #pragma once
 // A line or box of TTF text, UTF-8 with Chinese. Given box dimensions the
-// text wraps inside the box (between words, and between any two Chinese
-// characters) and is aligned horizontally and vertically in it; without, the
-// label is as big as its text. Colour and scale are the node's. The text is
+// text wraps inside the box (LineBreaker says where) and is aligned
+// horizontally and vertically in it; without, the label is as big as its
+// text. Colour and scale are the node's. The text is
 // rasterised once into a texture and again only when text, font, size, box
 // or alignment change.
 //

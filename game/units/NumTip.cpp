@@ -1,5 +1,6 @@
 #include "game/units/NumTip.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/action/Actions.h"
@@ -30,8 +31,13 @@ bool NumTip::initWithNum(int value, engine::Color3B colour, bool useColour) {
     std::snprintf(text, sizeof text, value < 1 ? "%d" : "+%d", value);
     const engine::Size box = contentSize();
     label_ =
-        engine::Label::create(text, AllValue::digitFont(), kFontSize, {box.width, kBoxHeight},
+        engine::Label::create(text, AllValue::digitFont(), kFontSize, {},
                               engine::TextAlignment::Center, engine::VerticalTextAlignment::Center);
+    // A number never wraps: one wider than the box keeps its line and shrinks
+    // to the box's width.
+    const float lineWidth = label_->contentSize().width;
+    label_->setDimensions({std::max(box.width, lineWidth), kBoxHeight});
+    if (lineWidth > box.width) label_->setScale(box.width / lineWidth);
     label_->setColor(value < 1 ? kNegative : (useColour ? colour : kDefaultPositive));
     label_->setPosition(box.width * 0.5f, box.height * 0.5f + 1);
     addChild(label_);

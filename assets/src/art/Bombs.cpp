@@ -58,6 +58,8 @@ void superBomb(cairo_t* cr, double w, double h, int level) {
 }
 
 // Half A is the left half of the satellite, half B the right; each reads on its own too.
+// The emitter sits on top, on the half's centre line: at the field's edges the halves
+// turn a quarter (A clockwise, B the other way), and the emitter then faces the beam.
 void shooterHalf(cairo_t* cr, double w, double h, int level, bool left) {
     cairo_save(cr);
     if (!left) {
@@ -65,31 +67,34 @@ void shooterHalf(cairo_t* cr, double w, double h, int level, bool left) {
         cairo_scale(cr, -1, 1);
     }
     Rgb body = rgb(180, 186, 196);
-    // Solar wing.
-    cairo_rectangle(cr, 2, h * 0.3, w * 0.5, h * 0.4);
-    Pattern panel = linear(0, h * 0.3, 0, h * 0.7, {{0, rgb(40, 80, 160)}, {1, rgb(20, 40, 100)}});
+    // Solar wing on the outer side.
+    cairo_rectangle(cr, 1, h * 0.36, w * 0.36, h * 0.4);
+    Pattern panel =
+        linear(0, h * 0.36, 0, h * 0.76, {{0, rgb(40, 80, 160)}, {1, rgb(20, 40, 100)}});
     setSource(cr, panel);
     cairo_fill_preserve(cr);
     strokePath(cr, rgb(200, 210, 230), 1);
-    for (int i = 1; i < 4; ++i) {
-        cairo_move_to(cr, 2 + i * w * 0.125, h * 0.3);
-        cairo_line_to(cr, 2 + i * w * 0.125, h * 0.7);
+    for (int i = 1; i < 3; ++i) {
+        cairo_move_to(cr, 1 + i * w * 0.12, h * 0.36);
+        cairo_line_to(cr, 1 + i * w * 0.12, h * 0.76);
         strokePath(cr, rgb(120, 160, 230), 0.6);
     }
     // Half body ending on the split line.
-    polygon(cr, {{w * 0.48, h * 0.12}, {w, h * 0.04}, {w, h * 0.96}, {w * 0.48, h * 0.88}});
-    shadeHull(cr, body, w * 0.48, 0, w, h, 1.2);
-    // Lens half at the split line.
+    polygon(cr, {{w * 0.34, h * 0.26}, {w, h * 0.2}, {w, h * 0.96}, {w * 0.34, h * 0.9}});
+    shadeHull(cr, body, w * 0.34, 0, w, h, 1.2);
+    // Emitter housing on the centre line, its lens pointing up.
+    roundRect(cr, w * 0.18, h * 0.07, w * 0.64, h * 0.21, w * 0.14);
+    fillStroke(cr, darker(body, 0.35), darker(body, 0.7), 1);
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_clip(cr);
     Rgb lens = level >= 8 ? rgb(255, 90, 220) : level >= 4 ? rgb(255, 120, 120) : rgb(90, 200, 255);
-    glow(cr, w, h * 0.5, w * 0.5, lens, 0.9);
-    circle(cr, w, h * 0.5, w * 0.2);
+    glow(cr, w * 0.5, h * 0.08, w * 0.45, lens, 0.9);
+    circle(cr, w * 0.5, h * 0.09, w * 0.17);
     fillPath(cr, {1, 1, 1});
     cairo_restore(cr);
-    for (int i = 0; i < 3; ++i) rivet(cr, w * 0.62, h * (0.25 + i * 0.25), 1.5, rgb(140, 140, 150));
-    cairo_rectangle(cr, w * 0.5, h * 0.14, w * 0.5, 2.5);
+    for (int i = 0; i < 3; ++i) rivet(cr, w * 0.68, h * (0.42 + i * 0.16), 1.5, rgb(140, 140, 150));
+    cairo_rectangle(cr, w * 0.36, h * 0.84, w * 0.64, 2.5);
     fillPath(cr, levelTrim(level));
     cairo_restore(cr);
 }

@@ -62,6 +62,10 @@ constexpr float kNumBackgroundX = -0.21f;
 constexpr Size kTankIconBox{56, 72};
 constexpr Vec2 kTankIconAt{0.5f, 0.55f};  // of the button's size
 constexpr Vec2 kNewMarkAt{0.5f, 0.2f};
+// A weapon button's "QTY:" over its count, both in the part right of the icon.
+constexpr Vec2 kBombIconAt{0.3f, 0.5f};  // of the button's size
+constexpr Vec2 kQtyAt{0.76f, 0.63f};
+constexpr Vec2 kCountAt{0.76f, 0.36f};
 constexpr Vec2 kGoldTipAt{192, 218};
 constexpr Vec2 kGemTipOffset{40, 91};
 constexpr Vec2 kUpgradeFullAt{-0.5f, -0.12f};
@@ -326,11 +330,11 @@ Button* PlayerBagLayer::makeBombButton(int kind, float x) {
     const Size size = button->contentSize();
     placeBombIcon(button, kind, std::max(bombLevel(kind), 1));
     Label* qty = Label::create(Texts::get(TEXT_BAG_QTY), "Arial-BoldMT", 18, {70, 24},
-                               TextAlignment::Right, VerticalTextAlignment::Center);
-    qty->setPosition(0.68f * size.width, 0.5f * size.height);
+                               TextAlignment::Center, VerticalTextAlignment::Center);
+    qty->setPosition(kQtyAt.x * size.width, kQtyAt.y * size.height);
     button->addChild(qty, 2, kQtyTag);
-    Label* count = digitLabel(number(bombCount(kind)), 24, {40, 28}, TextAlignment::Left);
-    count->setPosition(0.68f * size.width + 55, 0.5f * size.height);
+    Label* count = digitLabel(number(bombCount(kind)), 24, {70, 28}, TextAlignment::Center);
+    count->setPosition(kCountAt.x * size.width, kCountAt.y * size.height);
     button->addChild(count, 2, kCountTag);
     return button;
 }
@@ -341,7 +345,7 @@ void PlayerBagLayer::placeBombIcon(Button* button, int kind, int level) {
         const Size size = button->contentSize();
         const float fit = std::min(1.0f, 0.7f * size.height / icon->contentSize().height);
         icon->setScale(fit);
-        icon->setPosition(0.3f * size.width, 0.5f * size.height);
+        icon->setPosition(kBombIconAt.x * size.width, kBombIconAt.y * size.height);
         button->addChild(icon, 1, kBombIconTag);
     }
 }

@@ -232,6 +232,37 @@ TEST_F(BuildBarTest, ButtonSpacingAndWeaponButtonsFollowTheWeaponUnlock) {
     }
 }
 
+TEST_F(BuildBarTest, AWeaponButtonsLabelAndTwoDigitCountStayInsideTheButton) {
+    Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+    for (int kind = 1; kind <= 3; ++kind) {
+        Data::SET_BOMB_LEVEL(kind, 10);
+        Data::SET_BOMB_COUNT(kind, 20);
+    }
+    engine::Ptr<PlayerBagLayer> bar(PlayerBagLayer::layer(BAG_BATTLE));
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        Button* button = bar->bombButton(kind);
+        const engine::Rect inside{{0, 0}, button->contentSize()};
+        auto boxOf = [&](int tag) {
+            engine::Node* label = button->getChildByTag(tag);
+            EXPECT_NE(label, nullptr);
+            if (!label) return engine::Rect{};
+            const engine::Size s = label->contentSize();
+            return engine::Rect{label->position().x - s.width / 2,
+                                label->position().y - s.height / 2, s.width, s.height};
+        };
+        const engine::Rect qty = boxOf(PlayerBagLayer::kQtyTag);
+        const engine::Rect count = boxOf(PlayerBagLayer::kCountTag);
+        for (const engine::Rect& box : {qty, count}) {
+            EXPECT_GE(box.minX(), inside.minX());
+            EXPECT_LE(box.maxX(), inside.maxX());
+            EXPECT_GE(box.minY(), inside.minY());
+            EXPECT_LE(box.maxY(), inside.maxY());
+        }
+        EXPECT_FALSE(qty.intersects(count));
+    }
+}
+
 TEST_F(BuildBarTest, AWeaponWithoutCountIsDisabledAndAnArmedOneIsCancelledByASecondPress) {
     Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
     Data::SET_BOMB_COUNT(1, 2);

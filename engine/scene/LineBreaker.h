@@ -1,0 +1,29 @@
+#pragma once
+// Where the text of a boxed Label breaks into lines: greedily, between words
+// and between any two Chinese characters, never leaving a closing mark such
+// as "！" or "，" alone at the start of a line. Label uses it; it measures
+// through a callback so the rules can be checked without a font.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class LineBreaker {
+  public:
+    // Width in pixels of a run of UTF-8 text.
+    using Measure = std::function<int(std::string_view)>;
+
+    // The lines of `text`: a new line at each '\n', and within a paragraph as
+    // many units as fit in `width` (0 or less: no wrapping).
+    static std::vector<std::string> lines(const std::string& text, int width,
+                                          const Measure& measure);
+
+    // Whether a character (one UTF-8 sequence) closes a phrase, so that no
+    // line may start with it.
+    static bool isClosingMark(std::string_view character);
+};
+
+}  // namespace engine
