@@ -25,6 +25,11 @@ bool AllValue::init() {
     return true;
 }
 
+bool AllValue::tallScreen() {
+    AllValue* value = getInstance();
+    return value ? value->isTall() : engine::Director::instance().designSize().height >= 1136;
+}
+
 std::string AllValue::digitFont() {
     AllValue* value = getInstance();
     if (value && value->getDiveType() == 100) return "DBLCDTempBlack";

@@ -18,6 +18,8 @@ class AllValue {
     virtual DiveType getDiveType() const { return diveType_; }
 
     bool isTall() const { return tall_; }
+    // The launch choice; before launch has made it, the design height decides.
+    static bool tallScreen();
     // The font number displays use: a platform face for device kind 100, else our file.
     static std::string digitFont();
 

@@ -57,11 +57,6 @@ engine::Size design() {
     return engine::Director::instance().designSize();
 }
 
-bool isTall() {
-    AllValue* value = AllValue::getInstance();
-    return value ? value->isTall() : design().height >= 1136;
-}
-
 void addCentred(engine::Node* parent, const char* file, int zOrder = 0) {
     engine::Sprite* sprite = engine::Sprite::create(file);
     if (!sprite) return;
@@ -103,7 +98,7 @@ bool MainMenuScene::init() {
 
 void MainMenuScene::addSplash() {
     engine::Sprite* splash =
-        engine::Sprite::create(isTall() ? "Default-568h@2x.png" : "Default@2x.png");
+        engine::Sprite::create(AllValue::tallScreen() ? "Default-568h@2x.png" : "Default@2x.png");
     if (!splash) return;
     splash->setPosition(design().width / 2, design().height / 2);
     addChild(splash, 100);
@@ -119,7 +114,7 @@ void MainMenuScene::loadAtlases() {
 }
 
 void MainMenuScene::addBackgrounds() {
-    if (isTall()) addCentred(this, "img/mainBackground_bg.png");
+    if (AllValue::tallScreen()) addCentred(this, "img/mainBackground_bg.png");
     addCentred(this, "img/mainBackground.png");
     if (engine::Sprite* maker = engine::Sprite::create("logo_quarn.png")) {
         maker->setAnchorPoint({0, 0});

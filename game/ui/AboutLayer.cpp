@@ -94,13 +94,8 @@ void AboutLayer::addMenu() {
     const Size size = visibleSize();
     Menu* menu = Menu::create();
     menu->setPosition(0, 0);
-    backItem_ =
-        imageItem("back_0.png", "back_1.png", MenuItemSpriteEx::bind(this, &AboutLayer::onBack));
-    if (backItem_) {
-        const Size item = backItem_->contentSize();
-        backItem_->setPosition(size.width - item.width / 2 + 4, size.height - item.height / 2 + 4);
-        menu->addChild(backItem_);
-    }
+    backItem_ = cornerBackItem(MenuItemSpriteEx::bind(this, &AboutLayer::onBack));
+    if (backItem_) menu->addChild(backItem_);
     email_ = MenuItemSpriteEx::itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", "E-MAIL", kEmailNormal, kEmailActive,
         kEmailActive, {360, 40}, TextAlignment::Center, "Arial-BoldMT", 28,

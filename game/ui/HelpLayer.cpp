@@ -68,12 +68,8 @@ void HelpLayer::onEnter() {
 }
 
 void HelpLayer::addBack() {
-    backItem_ =
-        imageItem("back_0.png", "back_1.png", MenuItemSpriteEx::bind(this, &HelpLayer::onBack));
+    backItem_ = cornerBackItem(MenuItemSpriteEx::bind(this, &HelpLayer::onBack));
     if (!backItem_) return;
-    const Size size = visibleSize();
-    const Size item = backItem_->contentSize();
-    backItem_->setPosition(size.width - item.width / 2 + 4, size.height - item.height / 2 + 4);
     Menu* menu = Menu::create({backItem_});
     menu->setPosition(0, 0);
     addChild(menu, kBackZOrder);

@@ -1,8 +1,6 @@
 #include "game/ui/PopWindow.h"
 
-#include "engine/action/CallFunc.h"
-#include "engine/action/FadeActions.h"
-#include "engine/action/Sequence.h"
+#include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -15,6 +13,9 @@
 using namespace engine;
 
 namespace {
+
+constexpr float kShrinkScale = 0.7f;
+constexpr float kShrinkTime = 0.1f;
 
 // The event center posts the host's dictionaries (or nothing) as event data.
 Ref* asObject(void* data) {
@@ -177,6 +178,27 @@ NineSliceSprite* PopWindow::windowBox(Size size, Vec2 top) {
     box->setAnchorPoint({0.5f, 1});
     box->setPosition(top);
     return box;
+}
+
+MenuItemSprite* PopWindow::cornerBackItem(std::function<void(Node*)> callback) {
+    MenuItemSprite* item = imageItem("back_0.png", "back_1.png", std::move(callback));
+    if (item) item->setPosition(topRightCorner(item->contentSize()));
+    return item;
+}
+
+Vec2 PopWindow::topRightCorner(Size item) {
+    const Size size = visibleSize();
+    return {size.width - item.width / 2 + 4, size.height - item.height / 2 + 4};
+}
+
+void PopWindow::shrinkAndClose(Node* node) {
+    cancelStep(Step::Close);
+    if (closing_) return;
+    if (node)
+        node->runAction(Sequence::create(
+            {EaseSineIn::create(ScaleTo::create(kShrinkTime, kShrinkScale)), Hide::create()}));
+    PopWindow::closeCall();
+    ClickSound::play();
 }
 
 void PopWindow::addDim() {

@@ -115,6 +115,13 @@ class PopWindow : public engine::Layer {
                                              std::function<void(engine::Node*)> callback);
     // The framed panel the windows draw on, hung from its top edge.
     static engine::NineSliceSprite* windowBox(engine::Size size, engine::Vec2 top);
+    // The back arrow, placed in the screen's top-right corner.
+    static engine::MenuItemSprite* cornerBackItem(std::function<void(engine::Node*)> callback);
+    // Where an item of `size` sits in the screen's top-right corner.
+    static engine::Vec2 topRightCorner(engine::Size size);
+    // The close of the boxes that pop: `node` shrinks away and hides while
+    // the backdrop fades, with a click. Once closing it does nothing.
+    void shrinkAndClose(engine::Node* node);
 
   private:
     struct Entry {

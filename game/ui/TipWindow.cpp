@@ -4,7 +4,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/shell/ClickSound.h"
 #include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
 
@@ -15,8 +14,6 @@ namespace {
 constexpr float kTextSize = 30;
 constexpr float kOpenScale = 0.8f;
 constexpr float kOpenTime = 0.6f;
-constexpr float kCloseScale = 0.7f;
-constexpr float kCloseTime = 0.1f;
 constexpr float kCrossDrop = 20;
 
 void moveBy(Node* node, float dx, float dy) {
@@ -106,11 +103,5 @@ void TipWindow::actionCall() {
 }
 
 void TipWindow::closeCall() {
-    cancelStep(Step::Close);
-    if (isClosing()) return;
-    if (Layer* content = contentLayer())
-        content->runAction(Sequence::create(
-            {EaseSineIn::create(ScaleTo::create(kCloseTime, kCloseScale)), Hide::create()}));
-    PopWindow::closeCall();
-    ClickSound::play();
+    shrinkAndClose(contentLayer());
 }

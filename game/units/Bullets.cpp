@@ -216,3 +216,42 @@ void Bullets::registerEffect(engine::Node* node) {
 void Bullets::unregisterEffect(engine::Node* node) {
     if (director && node) director->effectList.remove(node);
 }
+
+void Bullets::hurtTarget() {
+    if (target && !target->dead) target->setLife(attackPower, false);
+}
+
+bool Bullets::strikeWithBeam(int visualLevel, const std::string& flashFrame, float flashGrowth) {
+    const engine::Color3B colour = laserColour(visualLevel);
+    const float lv = static_cast<float>(visualLevel);
+    beam = Light::lightWithPoint(imageName, target.get(), colour);
+    if (beam && parent()) {
+        beam->setPosition(position());
+        beam->setScaleX(0.2f + 0.08f * lv);
+        parent()->addChild(beam.get(), zOrder());
+    }
+    hurt();
+    flash = engine::Sprite::createWithSpriteFrameName(flashFrame);
+    if (!flash || !parent()) return false;
+    flash->setPosition(destination);
+    flash->setColor(colour);
+    flash->setBlendFunc(engine::BlendFunc::additive());
+    flash->setScale(0.2f + flashGrowth * lv);
+    flash->setRotation(static_cast<float>(engine::Random::visual().range(0, 360)));
+    parent()->addChild(flash.get(), zOrder());
+    registerEffect(flash.get());
+    flash->runAction(engine::Sequence::create({engine::FadeTo::create(kFlashFade, 0),
+                                               engine::CallFunc::create(this, &Bullets::beamEnd)}));
+    return true;
+}
+
+void Bullets::beamEnd() {
+    engine::Ptr<Bullets> keep(this);
+    if (flash) {
+        unregisterEffect(flash.get());
+        flash->removeFromParent(true);
+        flash = nullptr;
+    }
+    beam = nullptr;
+    die();
+}

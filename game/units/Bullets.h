@@ -10,6 +10,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "game/battle/BattleList.h"
+#include "game/units/Light.h"
 
 class Elements;
 class Explode;
@@ -20,6 +21,8 @@ class Bullets : public engine::Sprite {
     static constexpr float kSplashRadius = 30;
     // Seconds a spent projectile (or its trail) stays before it goes.
     static constexpr float kLinger = 0.8f;
+    // Seconds a laser's impact flash takes to fade.
+    static constexpr float kFlashFade = 0.8f;
 
     // Picks the projectile class for the shooter (its side and kind), plays
     // its launch sound and inits it; the caller places it and adds it to the
@@ -75,4 +78,17 @@ class Bullets : public engine::Sprite {
     // Adds a sprite to the director's effect list for as long as it lives.
     void registerEffect(engine::Node* node);
     void unregisterEffect(engine::Node* node);
+    // Damages the target alone, if it still lives.
+    void hurtTarget();
+    // A laser strike: a beam drawn at `visualLevel` from here to the target,
+    // hurt(), then a flash of `flashFrame` (scaled 0.2 + `flashGrowth` a
+    // level) where it struck, which ends the shot once it has faded. False
+    // when no flash could be shown; the caller then ends the shot.
+    bool strikeWithBeam(int visualLevel, const std::string& flashFrame, float flashGrowth);
+
+    engine::Ptr<Light> beam;
+    engine::Ptr<engine::Sprite> flash;
+
+  private:
+    void beamEnd();
 };

@@ -474,8 +474,7 @@ void Elements::hitAnm(engine::Vec2 from, float force) {
     currentSpeed = 0;
 }
 
-void Elements::die() {
-    engine::Ptr<Elements> keep(this);
+void Elements::explodeDead() {
     dead = true;
     if (ownList) ownList->remove(this);
     unscheduleUpdate();
@@ -483,6 +482,11 @@ void Elements::die() {
         e->setPosition(position());
         if (parent()) parent()->addChild(e);
     }
+}
+
+void Elements::die() {
+    engine::Ptr<Elements> keep(this);
+    explodeDead();
     scheduleOnce(&Elements::dieEndLater, kDieDelay);
     if (director && director->map()) director->map()->makeCrater(position(), enemy);
     if (!director) return;

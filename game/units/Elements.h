@@ -104,6 +104,9 @@ class Elements : public engine::Sprite {
     bool initUnit(GameAi* director, bool enemySide, int kind, int level,
                   const std::string& bodyFrame, const std::string& gunFrame);
     void applyStats(const UnitStats& stats);
+    // The start of every death: marked dead, off its list and its update,
+    // and blown up where it stands.
+    void explodeDead();
     // The drop amount of this unit's kind and level (mobile enemies).
     virtual int dropAmount() const;
     // Starts the unit's track marks on the map's pool.

@@ -5,7 +5,6 @@
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
 #include "game/units/Elements.h"
-#include "game/units/Light.h"
 #include "game/units/Move.h"
 
 namespace {
@@ -89,44 +88,9 @@ void EnemyBullet::dropStreak() {
     streak = nullptr;
 }
 
+// The splash lands where the shot was fired, then the target takes the hit.
 void EnemyBullet::createLight() {
-    const engine::Color3B colour = laserColour(level);
-    const float lv = static_cast<float>(level);
-    beam = Light::lightWithPoint(imageName, target.get(), colour);
-    if (beam && parent()) {
-        beam->setPosition(position());
-        beam->setScaleX(0.2f + 0.08f * lv);
-        parent()->addChild(beam.get(), zOrder());
-    }
-    hurt();
-    flash = engine::Sprite::createWithSpriteFrameName(kFlashFrame);
-    if (flash && parent()) {
-        flash->setPosition(destination);
-        flash->setColor(colour);
-        flash->setBlendFunc(engine::BlendFunc::additive());
-        flash->setScale(0.2f + 0.12f * lv);
-        flash->setRotation(static_cast<float>(engine::Random::visual().range(0, 360)));
-        parent()->addChild(flash.get(), zOrder());
-        registerEffect(flash.get());
-        flash->runAction(
-            engine::Sequence::create({engine::FadeTo::create(kFlashFade, 0),
-                                      engine::CallFunc::create(this, &EnemyBullet::anmEnd)}));
-    }
-    lightHurt();
-    if (!flash) die();
-}
-
-void EnemyBullet::lightHurt() {
-    if (target && !target->dead) target->setLife(attackPower, false);
-}
-
-void EnemyBullet::anmEnd() {
-    engine::Ptr<EnemyBullet> keep(this);
-    if (flash) {
-        unregisterEffect(flash.get());
-        flash->removeFromParent(true);
-        flash = nullptr;
-    }
-    beam = nullptr;
-    die();
+    const bool flashed = strikeWithBeam(level, kFlashFrame, 0.12f);
+    hurtTarget();
+    if (!flashed) die();
 }

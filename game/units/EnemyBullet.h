@@ -7,12 +7,9 @@
 #include "engine/scene/MotionStreak.h"
 #include "game/units/Bullets.h"
 
-#include "game/units/Light.h"
-
 class EnemyBullet : public Bullets {
   public:
     static constexpr int kMissileLifetime = 80;
-    static constexpr float kFlashFade = 0.8f;
 
     // True when `node` is closer than `radius` to `point`.
     static bool censorDistance(const engine::Node* node, engine::Vec2 point, float radius);
@@ -21,12 +18,8 @@ class EnemyBullet : public Bullets {
     void update(float dt) override;
     virtual void createStreak();
     virtual void createLight();
-    virtual void anmEnd();
-    virtual void lightHurt();
 
     int lifetime = 0;
-    engine::Ptr<Light> beam;
-    engine::Ptr<engine::Sprite> flash;
     engine::Ptr<engine::MotionStreak> streak;
 
   private:

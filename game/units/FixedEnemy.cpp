@@ -8,7 +8,6 @@
 #include "game/battle/GameAi.h"
 #include "game/units/Bullets.h"
 #include "game/units/DropItem.h"
-#include "game/units/Explode.h"
 #include "game/units/GuardKinds.h"
 #include "game/units/GuardStats.h"
 #include "game/units/Move.h"
@@ -121,13 +120,7 @@ Bullets* FixedEnemy::createBullet(int offsetX, bool pushForward, float push, boo
 
 void FixedEnemy::die() {
     engine::Ptr<FixedEnemy> keep(this);
-    dead = true;
-    if (ownList) ownList->remove(this);
-    unscheduleUpdate();
-    if (Explode* e = Explode::explodeWithName("explode_C", 20, director, true)) {
-        e->setPosition(position());
-        if (parent()) parent()->addChild(e);
-    }
+    explodeDead();
     if (gunSprite) gunSprite->removeFromParent(true);
     gunSprite = nullptr;
     scheduleOnce(&Elements::dieEndLater, kDieDelay);

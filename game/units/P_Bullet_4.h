@@ -6,23 +6,15 @@
 
 #include "game/units/Bullets.h"
 
-#include "game/units/Light.h"
-
 class P_Bullet_4 : public Bullets {
   public:
-    static constexpr float kFlashFade = 0.8f;
-
     bool initWithTarget(Elements* shooter, Elements* target) override;
     void onEnter() override;
     void bomb() override;
     void hurt() override;
-    virtual void anmEnd();
     // The level the beam and flash are drawn at (their colour and size).
     virtual void setLv(int level);
     int visualLevel() const { return visualLevel_; }
-
-    engine::Ptr<Light> beam;
-    engine::Ptr<engine::Sprite> flash;
 
   private:
     int visualLevel_ = 0;

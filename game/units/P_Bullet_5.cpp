@@ -30,15 +30,15 @@ void P_Bullet_5::throwChain() {
     engine::Node* layer = parent();
     if (!layer) return;
     const auto strike = [&](Elements* unit) {
-        auto* beam = new P_Bullet_4();
-        if (!beam->initWithTarget(shooter.get(), unit)) {
-            delete beam;
+        auto* laser = new P_Bullet_4();
+        if (!laser->initWithTarget(shooter.get(), unit)) {
+            delete laser;
             return false;
         }
-        beam->autorelease();
-        beam->setPosition(impact);
-        beam->setLv(std::max(1, level - kChainLevelDrop));
-        layer->addChild(beam, zOrder());
+        laser->autorelease();
+        laser->setPosition(impact);
+        laser->setLv(std::max(1, level - kChainLevelDrop));
+        layer->addChild(laser, zOrder());
         return true;
     };
     int left = reach.count;

@@ -25,49 +25,48 @@ int spreadTenPercent(int value) {
     return value - static_cast<int>(engine::Random::game().range(lo, hi));
 }
 
+// What every table row gives a unit that fights.
+template <class Row>
+UnitStats combatStats(const Row& row) {
+    UnitStats s;
+    s.life = s.maxLife = row.life;
+    s.attack = row.attack;
+    s.range = doubled(row.range);
+    s.fireInterval = row.fireInterval;
+    s.defence = row.defence;
+    return s;
+}
+
+// And what it gives one that drives, with a gun that recoils.
+template <class Row>
+UnitStats mobileStats(const Row& row) {
+    UnitStats s = combatStats(row);
+    s.maxSpeed = doubled(row.speed);
+    s.recoilDistance = kRecoilDistance;
+    s.gunReturnRate = kGunReturnRate;
+    return s;
+}
+
 }  // namespace
 
 std::optional<UnitStats> loadTankStats(int kind, int level) {
     const auto row = tankTableRow(kind, level);
     if (!row) return std::nullopt;
-    UnitStats s;
+    UnitStats s = mobileStats(*row);
     s.goldCost = row->goldCost;
-    s.life = s.maxLife = row->life;
-    s.attack = row->attack;
-    s.range = doubled(row->range);
-    s.fireInterval = row->fireInterval;
-    s.defence = row->defence;
-    s.maxSpeed = doubled(row->speed);
-    s.recoilDistance = kRecoilDistance;
-    s.gunReturnRate = kGunReturnRate;
     return s;
 }
 
 std::optional<UnitStats> loadEnemyStats(int kind, int level) {
     const auto row = enemyTableRow(kind, level);
     if (!row) return std::nullopt;
-    UnitStats s;
-    s.life = s.maxLife = row->life;
-    s.attack = row->attack;
-    s.range = doubled(row->range);
-    s.fireInterval = row->fireInterval;
-    s.defence = row->defence;
-    s.maxSpeed = doubled(row->speed);
-    s.recoilDistance = kRecoilDistance;
-    s.gunReturnRate = kGunReturnRate;
-    return s;
+    return mobileStats(*row);
 }
 
 std::optional<UnitStats> loadGuardStats(int kind) {
     const auto row = guardTableRow(kind);
     if (!row) return std::nullopt;
-    UnitStats s;
-    s.life = s.maxLife = row->life;
-    s.attack = row->attack;
-    s.range = doubled(row->range);
-    s.fireInterval = row->fireInterval;
-    s.defence = row->defence;
-    return s;
+    return combatStats(*row);
 }
 
 std::optional<UnitStats> loadBossStats(int kind) {

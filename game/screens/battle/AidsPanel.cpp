@@ -46,8 +46,6 @@ constexpr Vec2 kFirstItem{-267, -78};  // top-left corner, from the box's top ce
 constexpr float kItemStep = 154;
 constexpr float kOpenScale = 0.8f;
 constexpr float kOpenTime = 0.6f;
-constexpr float kCloseScale = 0.7f;
-constexpr float kCloseTime = 0.1f;
 
 // Inside an item.
 constexpr Size kPictureSize{66, 66};
@@ -263,13 +261,7 @@ void AidsPanel::flushLabel() {
 }
 
 void AidsPanel::closeCall() {
-    cancelStep(Step::Close);
-    if (isClosing()) return;
-    if (box_)
-        box_->runAction(Sequence::create(
-            {EaseSineIn::create(ScaleTo::create(kCloseTime, kCloseScale)), Hide::create()}));
-    PopWindow::closeCall();
-    ClickSound::play();
+    shrinkAndClose(box_);
 }
 
 void AidsPanel::layerClosed() {

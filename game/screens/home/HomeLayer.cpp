@@ -34,11 +34,6 @@ engine::Size design() {
     return engine::Director::instance().designSize();
 }
 
-bool isTall() {
-    AllValue* value = AllValue::getInstance();
-    return value ? value->isTall() : design().height >= 1136;
-}
-
 engine::FiniteTimeAction* slide(engine::FiniteTimeAction* move, bool in) {
     return in ? static_cast<engine::FiniteTimeAction*>(engine::EaseSineOut::create(move))
               : static_cast<engine::FiniteTimeAction*>(engine::EaseSineIn::create(move));
@@ -130,7 +125,8 @@ void HomeLayer::addMenu() {
 void HomeLayer::addLightSprite() {
     light_ = engine::Sprite::createWithSpriteFrameName("light.png");
     if (!light_) return;
-    light_->setPosition(design().width / 2, design().height * (isTall() ? 0.62f : 0.57f));
+    light_->setPosition(design().width / 2,
+                        design().height * (AllValue::tallScreen() ? 0.62f : 0.57f));
     light_->setScale(4.0f);
     light_->setVisible(false);
     addChild(light_, 0);

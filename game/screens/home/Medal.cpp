@@ -191,11 +191,8 @@ void Medal::addCounters() {
 }
 
 void Medal::addBackItem() {
-    const Size w = window();
-    backItem_ = imageItem("back_0.png", "back_1.png", [this](Node*) { closeCall(); });
+    backItem_ = cornerBackItem([this](Node*) { closeCall(); });
     if (!backItem_) return;
-    const Size size = backItem_->contentSize();
-    backItem_->setPosition(w.width - size.width / 2 + 4, w.height - size.height / 2 + 4);
     Menu* menu = Menu::create({backItem_});
     menu->setPosition(0, 0);
     addChild(menu, kBackMenuZ);

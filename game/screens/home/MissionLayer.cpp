@@ -75,13 +75,8 @@ engine::Size design() {
     return engine::Director::instance().designSize();
 }
 
-bool isTall() {
-    AllValue* value = AllValue::getInstance();
-    return value ? value->isTall() : design().height >= 1136;
-}
-
 const Layout& layout() {
-    return isTall() ? kTall : kNormal;
+    return AllValue::tallScreen() ? kTall : kNormal;
 }
 
 void playEffect(const char* file) {
@@ -186,8 +181,8 @@ void MissionLayer::addMenu() {
 }
 
 void MissionLayer::addDoors() {
-    leftDoorFile_ = isTall() ? "img/door_l_b.png" : "img/door_l.png";
-    rightDoorFile_ = isTall() ? "img/door_r_b.png" : "img/door_r.png";
+    leftDoorFile_ = AllValue::tallScreen() ? "img/door_l_b.png" : "img/door_l.png";
+    rightDoorFile_ = AllValue::tallScreen() ? "img/door_r_b.png" : "img/door_r.png";
     leftDoor_ = engine::Sprite::create(leftDoorFile_);
     rightDoor_ = engine::Sprite::create(rightDoorFile_);
     if (!leftDoor_ || !rightDoor_) {

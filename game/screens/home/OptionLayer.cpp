@@ -210,11 +210,9 @@ void OptionLayer::createBox() {
 
 void OptionLayer::anmEnd() {
     if (!backItem_) return;
-    const Size size = visibleSize();
-    const Size item = backItem_->contentSize();
     backItem_->setVisible(true);
-    backItem_->runAction(EaseSineOut::create(MoveTo::create(
-        kBackTime, {size.width - item.width / 2 + 4, size.height - item.height / 2 + 4})));
+    backItem_->runAction(
+        EaseSineOut::create(MoveTo::create(kBackTime, topRightCorner(backItem_->contentSize()))));
 }
 
 void OptionLayer::choseMusic(Node* sender) {

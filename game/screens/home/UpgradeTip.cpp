@@ -11,7 +11,6 @@
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/home/UpgradeTables.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
 #include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/units/BombStats.h"
@@ -35,8 +34,6 @@ constexpr float kNumberDrop = 2;
 constexpr float kArrowRise = 38;
 constexpr float kNewValueGap = 50;
 constexpr float kBeforeArrow = 6;
-constexpr float kCloseScale = 0.7f;
-constexpr float kCloseTime = 0.1f;
 constexpr float kButtonY = 52;
 constexpr float kCostSize = 30;
 constexpr Color3B kLabelNormal{240, 210, 165};
@@ -311,11 +308,5 @@ void UpgradeTip::actionCall() {
 }
 
 void UpgradeTip::closeCall() {
-    cancelStep(Step::Close);
-    if (isClosing()) return;
-    if (Layer* content = contentLayer())
-        content->runAction(Sequence::create(
-            {EaseSineIn::create(ScaleTo::create(kCloseTime, kCloseScale)), Hide::create()}));
-    PopWindow::closeCall();
-    ClickSound::play();
+    shrinkAndClose(contentLayer());
 }
