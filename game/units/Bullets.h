@@ -3,8 +3,9 @@
 // this shared form, flies straight to where the target stood at launch and
 // splashes every living opposing unit (and the opposing headquarters) within
 // 30 points, knocking them back from where it started. Each tank kind's shot
-// and the enemies' shells, missiles and lasers derive from it. Units fire
-// through the factory `initWithCodeAndLv`.
+// and the enemies' shells, missiles and lasers derive from it; the Laser
+// tank's shot and the enemy laser strike through its `strikeWithBeam`. Units
+// fire through the factory `initWithCodeAndLv`.
 
 #include <string>
 
