@@ -12,6 +12,7 @@
 #include "game/data/Data.h"
 #include "game/screens/home/EnergyManager.h"
 #include "game/shell/AllValue.h"
+#include "game/shell/Globals.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MainMenuScene.h"
 #include "game/ui/Util.h"
@@ -107,6 +108,7 @@ engine::Scene* AppShell::launchIntoStage(int stage) {
     MainMenuScene::setUpStart();
     Data::SAVE(KEY_MISSION, Data::i2s(stage));
     engine::SettingsStore::shared().flush();
+    Globals::instance()->setSkipsFirstBattleTips(stage > 1);
     engine::Scene* loading = LoadingScene::scene(SCENE_BATTLE);
     if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) EnergyManager::getInstance()->checkRestore();
     Util::cancelRemind();

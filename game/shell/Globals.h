@@ -37,6 +37,11 @@ class Globals : public engine::Ref {
     // --- battle flag ---
     bool isGameRunning() const { return gameRunning_; }
     void setGameRunning(bool running) { gameRunning_ = running; }
+    // Set for a run that jumps straight into a later stage: a player who got
+    // there has played a first battle, so its guided tips are left out (the
+    // save is not touched; only this run).
+    bool skipsFirstBattleTips() const { return skipFirstBattleTips_; }
+    void setSkipsFirstBattleTips(bool skip) { skipFirstBattleTips_ = skip; }
 
     // --- fire supports: 0 super tank, 1 missile barrage, 2 freeze ---
     bool loadSupports();
@@ -63,6 +68,7 @@ class Globals : public engine::Ref {
 
     std::deque<engine::Node*> windows_;
     bool gameRunning_ = false;
+    bool skipFirstBattleTips_ = false;
     bool supportsLoaded_ = false;
     std::array<SupportConfig, 3> supports_{};
 };

@@ -16,6 +16,7 @@
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
+#include "game/shell/Globals.h"
 #include "game/shell/Texts.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
@@ -303,7 +304,7 @@ void Background::makeCrater(Vec2 position, bool /*enemySide*/) {
 // --- the end of the opening pan ---
 
 void Background::startAnmCompleted() {
-    if (!Data::GET_HAVE_TUTORIAL(1)) {
+    if (!Data::GET_HAVE_TUTORIAL(1) && !Globals::instance()->skipsFirstBattleTips()) {
         addFullMask();
         after(&Background::tutorialShow, kFirstTipDelay);
     } else if (Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {

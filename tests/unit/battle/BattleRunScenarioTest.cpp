@@ -32,16 +32,21 @@ nlohmann::json runBattle(const std::string& flags, bool fresh = true) {
     return nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
 }
 
+// Jumping straight into stage 3 leaves the first battle's guided tips out,
+// so a fresh save fights as one past its first battle does.
 TEST(BattleRun, StageThreeReportsItsWavesWithinTheCap) {
-    auto report = runBattle("--stage 3 --seed 1 --frames 3000", false);
-    EXPECT_EQ(report["scenes"], nlohmann::json({"LoadingScene", "BattleScene"}));
-    ASSERT_EQ(report["battles"].size(), 1u);
-    const auto& battle = report["battles"][0];
-    EXPECT_EQ(battle["stage"], 3);
-    EXPECT_EQ(battle["outcome"], "running");
-    EXPECT_GE(battle["wavesBegun"].get<int>(), 2);
-    EXPECT_GT(battle["enemiesCreated"].get<int>(), 0);
-    EXPECT_EQ(battle["peak"]["plainList"], 0);  // nobody ordered a tank
+    for (bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "fresh save" : "past the first battle");
+        auto report = runBattle("--stage 3 --seed 1 --frames 3000", fresh);
+        EXPECT_EQ(report["scenes"], nlohmann::json({"LoadingScene", "BattleScene"}));
+        ASSERT_EQ(report["battles"].size(), 1u);
+        const auto& battle = report["battles"][0];
+        EXPECT_EQ(battle["stage"], 3);
+        EXPECT_EQ(battle["outcome"], "running");
+        EXPECT_GE(battle["wavesBegun"].get<int>(), 2);
+        EXPECT_GT(battle["enemiesCreated"].get<int>(), 0);
+        EXPECT_EQ(battle["peak"]["plainList"], 0);  // nobody ordered a tank
+    }
 }
 
 TEST(BattleRun, AutoplayWinsStageOneByPressingButtons) {
