@@ -73,6 +73,7 @@ constexpr int kProjectiles = 128;
 constexpr float kSplash = 60;  // the reference kernel's splash radius
 constexpr int kFrames = 3000;
 constexpr int kCallgrindFrames = 200;
+constexpr double kWarmUpMs = 500;
 
 using Clock = std::chrono::steady_clock;
 
@@ -300,6 +301,12 @@ double kernelMedianMs() {
 
 void BM_BattleFrame(benchmark::State& state) {
     HeavyBattle battle;
+    // The core first runs at its full clock for a while, as it does for the
+    // kernel afterwards; the battle itself always starts from the same frame.
+    {
+        Kernel spin;
+        for (const auto warm = Clock::now(); msSince(warm) < kWarmUpMs;) spin.step();
+    }
     for (int i = 0; i < 60; ++i) {  // into the thick of it
         battle.refill();
         engine::Director::instance().tick(nullptr);
