@@ -7,20 +7,16 @@
 
 #include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
+#include "tests/unit/home/FirstStartSave.h"
 #include "tests/unit/host/TestFiles.h"
 
 namespace {
 
 TEST(MedalScenario, TheBonusOfAnOwnedMedalIsCollectedByTapsFromTheHomeLayer) {
     auto dir = testfiles::scratchDir();
-    testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
-    auto first =
-        testfiles::runProgram("--headless --frames 70 --lang en --data-dir " + dir.string() +
-                                  " --script " + (dir / "play.txt").string(),
-                              dir);
-    ASSERT_EQ(first.status, 0) << first.err;
+    testfiles::openFirstStartSave(dir, "--lang en");
+    if (HasFatalFailure()) return;
     engine::SettingsStore& store = engine::SettingsStore::shared();
-    store.open((dir / engine::SettingsStore::kFileName).string());
     Data::SAVE(KEY_FIRST_BATTLE_DONE, "1");
     Data::SET_HAVE_TUTORIAL(1, true);
     Data::SAVE(KEY_OPEN_STAGE_SELECT, "0");
