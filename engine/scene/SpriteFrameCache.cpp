@@ -68,6 +68,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 
 bool SpriteFrameCache::addFrames(const PropertyList& frames, Texture* texture,
                                  const std::string& path) {
+    ++generation_;
     auto& added = namesByFile_[path];
     for (auto& [name, entry] : frames.entries()) {
         const FrameKeys* keys = &kFrameKeys[0];
@@ -87,7 +88,9 @@ bool SpriteFrameCache::addFrames(const PropertyList& frames, Texture* texture,
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) frames_[name] = frame;
+    if (!frame) return;
+    frames_[name] = frame;
+    ++generation_;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
@@ -100,7 +103,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
-    frames_.erase(name);
+    if (frames_.erase(name)) ++generation_;
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
@@ -113,11 +116,13 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
         if (frame != frames_.end() && frame->second.get() == added) frames_.erase(frame);
     }
     namesByFile_.erase(it);
+    ++generation_;
 }
 
 void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     namesByFile_.clear();
+    ++generation_;
 }
 
 }  // namespace engine

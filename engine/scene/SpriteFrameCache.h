@@ -32,12 +32,16 @@ class SpriteFrameCache {
     void removeSpriteFramesFromFile(const std::string& plist);
     void removeAllSpriteFrames();
     int frameCount() const { return static_cast<int>(frames_.size()); }
+    // Moves on whenever a name may stand for another frame (or none): what
+    // was built from names before then may be stale.
+    unsigned generation() const { return generation_; }
 
   private:
     SpriteFrameCache() = default;
     bool addFrames(const PropertyList& frames, Texture* texture, const std::string& path);
 
     std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
+    unsigned generation_ = 0;
     // What each plist added, to remove only frames it still owns.
     std::unordered_map<std::string, std::vector<std::pair<std::string, const SpriteFrame*>>>
         namesByFile_;

@@ -70,7 +70,8 @@ std::string format(const char* pattern, ...) {
 }  // namespace
 
 std::string Data::storeKey(KEYS key) {
-    return format("%s%d", "VQAC", static_cast<int>(key));
+    // Read on every sound a battle plays: no format string to parse.
+    return "VQAC" + std::to_string(static_cast<int>(key));
 }
 
 void Data::SAVE(KEYS key, const std::string& value) {

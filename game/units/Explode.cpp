@@ -1,9 +1,10 @@
 #include "game/units/Explode.h"
 
-#include <vector>
+#include <string>
 
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"
+#include "engine/action/AnimationCache.h"
 #include "engine/base/Random.h"
 #include "game/battle/GameAi.h"
 
@@ -32,19 +33,22 @@ bool Explode::initWithName(const std::string& name, int frameCount, GameAi* dire
 void Explode::onEnter() {
     engine::Sprite::onEnter();
     if (registered_ && director_) director_->effectList.add(this);
-    // One name buffer for all frames: explosions come by the dozen each second.
+    runAction(engine::Sequence::create({engine::Animate::create(sharedAnimation()),
+                                        engine::CallFunc::create(this, &Explode::anmEnd)}));
+}
+
+// Explosions come by the dozen each second: each kind's frame list is built
+// once and shared.
+engine::Animation* Explode::sharedAnimation() const {
+    auto& cache = engine::AnimationCache::instance();
+    const std::string key = name_ + "#" + std::to_string(frameCount_);
+    if (engine::Animation* kept = cache.animationByName(key)) return kept;
     engine::Animation* animation = engine::Animation::create({}, kFrameTime);
-    std::string frame = name_ + "_";
-    const size_t stem = frame.size();
-    frame.reserve(stem + 8);
     for (int i = 1; i <= frameCount_; ++i) {
-        frame.resize(stem);
-        frame += std::to_string(i);
-        frame += ".png";
-        animation->addSpriteFrameWithName(frame);
+        animation->addSpriteFrameWithName(name_ + "_" + std::to_string(i) + ".png");
     }
-    runAction(engine::Sequence::create(
-        {engine::Animate::create(animation), engine::CallFunc::create(this, &Explode::anmEnd)}));
+    cache.addAnimation(animation, key);
+    return animation;
 }
 
 void Explode::anmEnd() {

@@ -8,6 +8,9 @@
 #include "engine/scene/Sprite.h"
 
 class GameAi;
+namespace engine {
+class Animation;
+}
 
 class Explode : public engine::Sprite {
   public:
@@ -24,6 +27,8 @@ class Explode : public engine::Sprite {
     bool isRegistered() const { return registered_; }
 
   private:
+    engine::Animation* sharedAnimation() const;
+
     GameAi* director_ = nullptr;
     bool registered_ = false;
     std::string name_;

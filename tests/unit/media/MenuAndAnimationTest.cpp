@@ -1,8 +1,11 @@
 // Menus turning touches into presses, frame animations and parallax
 // placement: behaviour of the drawable nodes that is not about pixels.
 
+#include <functional>
+
 #include "MediaFixture.h"
 #include "engine/action/Animate.h"
+#include "engine/action/AnimationCache.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/ParallaxNode.h"
@@ -111,6 +114,43 @@ TEST_F(MediaTest, AnimateStepsThroughFramesLoopsAndRestores) {
     }
     animate->stop();
     EXPECT_TRUE(sprite->isFrameDisplayed(original.get()));
+}
+
+// A kept animation names frames of the sprite-frame cache; once any name there
+// may stand for another frame, it is no longer handed out.
+TEST_F(MediaTest, KeptAnimationsLastUntilTheFrameCacheChanges) {
+    Texture* texture = solidTexture(20, 10, {255, 255, 255, 255});
+    auto& frames = SpriteFrameCache::instance();
+    auto& kept = AnimationCache::instance();
+    frames.addSpriteFrame(SpriteFrame::create(texture, {0, 0, 10, 10}), "boom_1.png");
+    const auto keep = [&] {
+        Animation* animation = Animation::createWithFrameNames({"boom_1.png"}, 0.1f);
+        kept.addAnimation(animation, "boom");
+        return animation;
+    };
+    Animation* first = keep();
+    EXPECT_EQ(kept.animationByName("boom"), first);
+    EXPECT_EQ(kept.animationByName("bang"), nullptr);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a name given another frame",
+         [&] {
+             frames.addSpriteFrame(SpriteFrame::create(texture, {10, 0, 10, 10}), "boom_1.png");
+         }},
+        {"a name removed", [&] { frames.removeSpriteFrameByName("boom_1.png"); }},
+        {"all removed", [&] { frames.removeAllSpriteFrames(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        keep();
+        ASSERT_NE(kept.animationByName("boom"), nullptr);
+        c.apply();
+        EXPECT_EQ(kept.animationByName("boom"), nullptr);
+        EXPECT_EQ(kept.animationCount(), 0);
+    }
 }
 
 TEST_F(MediaTest, ParallaxChildrenMoveAtTheirRatiosPlusOffsets) {
