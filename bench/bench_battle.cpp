@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -218,29 +219,31 @@ class HeavyBattle {
 
 // --- the flat reference kernel ---
 
+// Fixed-size arrays in one aligned block: where the heap happened to put
+// separate vectors (after the battle ran) moved the kernel's time by 5 %.
 struct Flat {
-    std::vector<float> x, y, vx, vy;
-    std::vector<int> life;
+    std::array<float, kSide> x, y, vx, vy;
+    std::array<int, kSide> life;
 };
 
-struct Kernel {
+struct alignas(64) Kernel {
     Flat a, e;
-    std::vector<float> bx, by;
+    std::array<float, kProjectiles> bx, by;
 
     Kernel() {
         engine::Random r(7);
         for (Flat* f : {&a, &e}) {
-            for (int i = 0; i < kSide; ++i) {
-                f->x.push_back(static_cast<float>(r.range(40, 600)));
-                f->y.push_back(static_cast<float>(r.range(900, 1700)));
-                f->vx.push_back(0);
-                f->vy.push_back(0);
-                f->life.push_back(1000);
+            for (size_t i = 0; i < kSide; ++i) {
+                f->x[i] = static_cast<float>(r.range(40, 600));
+                f->y[i] = static_cast<float>(r.range(900, 1700));
+                f->vx[i] = 0;
+                f->vy[i] = 0;
+                f->life[i] = 1000;
             }
         }
-        for (int i = 0; i < kProjectiles; ++i) {
-            bx.push_back(static_cast<float>(r.range(40, 600)));
-            by.push_back(static_cast<float>(r.range(900, 1700)));
+        for (size_t i = 0; i < kProjectiles; ++i) {
+            bx[i] = static_cast<float>(r.range(40, 600));
+            by[i] = static_cast<float>(r.range(900, 1700));
         }
     }
 

@@ -67,6 +67,21 @@ class CrowdMirror {
         return mask;
     }
 
+    // Calls visit(i) for every slot i closer than sqrt(r2) to p, in slot
+    // order, until it returns false. r2 is read again at each block, so a
+    // visitor looking for the nearest may narrow it as it goes (the slots it
+    // is shown then include some no longer closer: it measures them itself).
+    template <class Visit>
+    void visitWithin(engine::Vec2 p, const float& r2, Visit&& visit) const {
+        for (size_t base = 0; base < size_; base += kBlock) {
+            for (unsigned near = nearMask(base, p, r2); near; near &= near - 1) {
+                const size_t i = base + static_cast<size_t>(__builtin_ctz(near));
+                // Past the end only the padding is left.
+                if (i >= size_ || !visit(i)) return;
+            }
+        }
+    }
+
   private:
     static_assert(kBlock % 4 == 0, "blocks are whole sets of four lanes");
     static constexpr engine::Vec2 kFar{1e18f, 1e18f};

@@ -50,6 +50,14 @@ void playLaunchSound(const Elements& shooter) {
     if (sound) playBattleEffect(sound);
 }
 
+// One unit of a splash, if it still stands in it.
+void strikeInSplash(Elements& unit, engine::Vec2 at, float r2, int attack, bool push,
+                    engine::Vec2 from) {
+    if (unit.dead || (unit.position() - at).lengthSquared() >= r2) return;
+    unit.setLife(attack, false);
+    if (push) unit.hitAnm(from, 1.0f);
+}
+
 }  // namespace
 
 Bullets::Bullets() = default;
@@ -71,15 +79,16 @@ Elements* Bullets::nearestTarget(const BattleList<Elements>* list, Elements* fal
         // Where the units stand, from the side's mirror: a unit itself is
         // only looked at once it would be the nearest so far.
         const CrowdMirror& crowd = list->crowd();
-        for (size_t i = 0; i < crowd.size(); ++i) {
+        crowd.visitWithin(from, bestDistance, [&](size_t i) {
             const float y = crowd.ys()[i];
             const float d = (engine::Vec2{crowd.xs()[i], y} - from).lengthSquared();
-            if (!(d < bestDistance) || !(y > 0.25f * h && y < 3.1f * h)) continue;
+            if (!(d < bestDistance) || !(y > 0.25f * h && y < 3.1f * h)) return true;
             Elements* unit = list->at(static_cast<int>(i));
-            if (unit->dead) continue;
+            if (unit->dead) return true;
             bestDistance = d;
             best = unit;
-        }
+            return true;
+        });
         return best;
     }
     for (const auto& unit : *list) {
@@ -161,13 +170,18 @@ void Bullets::track() {
 void Bullets::splashAt(const BattleList<Elements>* list, Elements* headquarters, engine::Vec2 at,
                        float radius, int attack, bool push, engine::Vec2 from) {
     const float r2 = radius * radius;
-    if (list) {
+    if (list && list->crowdIsExact()) {
+        // Nothing moves while the blast lands, so who stands in it is known
+        // before the first victim dies and leaves the list.
+        std::vector<engine::Ptr<Elements>> inReach;
+        list->crowd().visitWithin(at, r2, [&](size_t i) {
+            inReach.emplace_back(list->at(static_cast<int>(i)));
+            return true;
+        });
+        for (const auto& unit : inReach) strikeInSplash(*unit, at, r2, attack, push, from);
+    } else if (list) {
         // A copy: a victim that dies leaves the list while we walk it.
-        for (const auto& unit : list->snapshot()) {
-            if (unit->dead || (unit->position() - at).lengthSquared() >= r2) continue;
-            unit->setLife(attack, false);
-            if (push) unit->hitAnm(from, 1.0f);
-        }
+        for (const auto& unit : list->snapshot()) strikeInSplash(*unit, at, r2, attack, push, from);
     }
     if (headquarters && !headquarters->dead &&
         (headquarters->position() - at).lengthSquared() < r2) {

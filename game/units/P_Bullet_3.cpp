@@ -92,7 +92,16 @@ bool P_Bullet_3::reachedSomething() {
         const double r = random.range(10, kFarthestHit);
         return d2 < r * r;
     };
-    if (opposingList) {
+    if (opposingList && opposingList->crowdIsExact()) {
+        // Only those within the farthest hit draw a radius: ask the mirror.
+        bool hit = false;
+        constexpr float kFarthest2 = static_cast<float>(kFarthestHit * kFarthestHit);
+        opposingList->crowd().visitWithin(p, kFarthest2, [&](size_t i) {
+            hit = closerThanHitRadius(*opposingList->at(static_cast<int>(i)));
+            return !hit;
+        });
+        if (hit) return true;
+    } else if (opposingList) {
         for (const auto& unit : *opposingList) {
             if (closerThanHitRadius(*unit)) return true;
         }

@@ -92,6 +92,46 @@ TEST_F(ProjectileTest, SplashRadiiAndTheHeavyShellsMissingPush) {
     }
 }
 
+// The first victim in list order dies and leaves the list: the others in
+// reach are still hit, once each, and one just out of reach is not.
+TEST_F(ProjectileTest, SplashHitsEveryoneInReachWhileVictimsDie) {
+    const Vec2 at{320, 1500};
+    Enemys* frail = enemyAt(at + Vec2{5, 0}, 1, 1, true);
+    frail->life = 1;
+    frail->defence = 0;
+    Enemys* near = dummy(enemyAt(at + Vec2{0, 20}, 1, 1, true));
+    Enemys* away = dummy(enemyAt(at + Vec2{0, 31}, 1, 1, true));
+    Enemys* edge = dummy(enemyAt(at + Vec2{-29, 0}, 1, 1, true));
+    Bullets::splashAt(&b.director->enemyList, nullptr, at, 30, 100, false, at);
+    EXPECT_TRUE(frail->dead);
+    EXPECT_EQ(near->life, kTough - 100);
+    EXPECT_EQ(edge->life, kTough - 100);
+    EXPECT_EQ(away->life, kTough);
+}
+
+// The nearest living unit inside the field's band, the first in list order
+// on a tie; the fallback only when no unit is nearer.
+TEST_F(ProjectileTest, NearestTargetSkipsTheDeadAndTheOffFieldAndKeepsTheFirstOfATie) {
+    const float h = engine::Director::instance().designSize().height;
+    const Vec2 from{320, 1500};
+    Enemys* offField = enemyAt({320, 0.25f * h}, 1, 1, true);
+    Enemys* fallen = enemyAt(from + Vec2{0, 10}, 1, 1, true);
+    Enemys* first = enemyAt(from + Vec2{-40, 0}, 1, 1, true);
+    Enemys* tie = enemyAt(from + Vec2{40, 0}, 1, 1, true);
+    Enemys* far = enemyAt(from + Vec2{0, 300}, 1, 1, true);
+    fallen->dead = true;
+    const auto& list = b.director->enemyList;
+    Elements* base = b.director->enemyBase();
+    base->setPosition(from + Vec2{0, 60});
+    EXPECT_EQ(Bullets::nearestTarget(&list, base, from), first);
+    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, from), first);
+    base->setPosition(from + Vec2{0, 39});
+    EXPECT_EQ(Bullets::nearestTarget(&list, base, from), base);
+    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, offField->position()), first);
+    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, far->position()), far);
+    (void)tie;
+}
+
 TEST_F(ProjectileTest, ShellBurstsWhereItsTargetStoodAtLaunch) {
     Enemys* shooter = enemyAt({320, 1600}, 1, 3, true);
     Plains* moved = dummy(plainAt({320, 1400}, 1, 1, true));
