@@ -8,7 +8,8 @@
 //    (nearest-target scans, crowd separation, projectile hit tests and
 //    splashes), timed in the same benchmark.
 //  - BM_BattleDraw: the same battle drawn by the software renderer at
-//    640x1136, the whole frame and the drawing alone.
+//    640x1136, the whole frame and the drawing alone. Set
+//    TA_BENCH_DRAW_PNG=<file> to keep one more frame drawn after the run.
 //  - BM_Stage50Battle: stage 50 played headless with its enemy list at the
 //    cap, in frames per second.
 //  - Instructions per simulated frame under callgrind, when valgrind is on
@@ -376,6 +377,11 @@ void BM_BattleDraw(benchmark::State& state) {
             engine::Director::instance().tick(nullptr);
             sim.push_back(msSince(t1));
             state.ResumeTiming();
+        }
+        if (const char* png = std::getenv("TA_BENCH_DRAW_PNG")) {
+            battle.refill();
+            engine::Director::instance().tick(renderer.get());
+            renderer->savePng(png);
         }
         const double f = percentile(frame, 0.5), s = percentile(sim, 0.5);
         state.counters["frame_ms"] = f;

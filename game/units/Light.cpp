@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "game/units/Move.h"
 
 Light* Light::lightWithPoint(const std::string& frameName, engine::Node* target,
@@ -40,22 +39,19 @@ void Light::onEnter() {
     const engine::Size size = contentSize();
     float g = static_cast<float>(static_cast<int>(size.height * 0.5f));
     auto& random = engine::Random::visual();
-    // Every segment shows the same frame: look it up once.
-    engine::Ptr<engine::SpriteFrame> frame =
-        engine::SpriteFrameCache::instance().spriteFrameByName(frame_);
+    // Every segment shows the same frame: one sprite stamps them all.
+    stamp_ = engine::Sprite::createWithSpriteFrameName(frame_);
+    if (stamp_) {
+        stamp_->setBlendFunc(engine::BlendFunc::additive());
+        stamp_->setColor(colour_);
+    }
     // A frame without height would never reach the target.
-    while (frame && size.height > 0 && v.lengthSquared() > g * g) {
-        engine::Sprite* segment = engine::Sprite::createWithSpriteFrame(frame.get());
-        if (!segment) break;
+    while (stamp_ && size.height > 0 && v.lengthSquared() > g * g) {
         const float s = static_cast<float>(0.6 + random.uniform() * 0.7);
-        segment->setScale(s);
-        segment->setPosition(size.width * 0.5f, g);
-        segment->setBlendFunc(engine::BlendFunc::additive());
-        segment->setColor(colour_);
-        addChild(segment, 0, segments_);
         const float life = static_cast<float>(kSegmentStagger * segments_ + random.uniform() * 0.1);
         const float spin = static_cast<float>(random.uniform() * 1000 + 1);
-        fading_.push_back({segment, s, life, std::remainder(spin, 360.0f)});
+        fading_.push_back(laid_.size());
+        laid_.push_back({{size.width * 0.5f, g}, s, life, std::remainder(spin, 360.0f), s});
         ++segments_;
         g += size.height * s * 0.4f;
     }
@@ -65,18 +61,39 @@ void Light::onEnter() {
 
 void Light::update(float dt) {
     elapsed_ += dt;
-    for (const Segment& seg : fading_) {
+    for (size_t i = 0; i < fading_.size();) {
+        Segment& seg = laid_[fading_[i]];
         const float t = seg.duration > 0 ? std::min(1.0f, elapsed_ / seg.duration) : 1.0f;
-        seg.sprite->setScale(seg.scale * (1 - t));
-        seg.sprite->setOpacity(static_cast<uint8_t>(255 * (1 - t)));
-        seg.sprite->setRotation(seg.turn * t);
+        seg.shownScale = seg.scale * (1 - t);
+        seg.shownOpacity = static_cast<uint8_t>(255 * (1 - t));
+        seg.shownTurn = seg.turn * t;
+        if (t < 1) {
+            ++i;
+        } else {
+            // Gone for good: the later frames would only set the same values.
+            fading_[i] = fading_.back();
+            fading_.pop_back();
+        }
     }
     if (elapsed_ >= kSegmentStagger * static_cast<float>(segments_)) anmEnd();
+}
+
+void Light::draw(engine::Renderer& renderer, const engine::RenderState& state) {
+    engine::Sprite::draw(renderer, state);
+    if (!stamp_) return;
+    for (const Segment& seg : laid_) {
+        stamp_->setPosition(seg.position);
+        stamp_->setScale(seg.shownScale);
+        stamp_->setRotation(seg.shownTurn);
+        stamp_->setOpacity(seg.shownOpacity);
+        stamp_->visit(renderer, state);
+    }
 }
 
 void Light::anmEnd() {
     engine::Ptr<Light> keep(this);
     unscheduleUpdate();
     fading_.clear();
+    laid_.clear();
     removeFromParent(true);
 }

@@ -3,8 +3,9 @@
 // overlapping, randomly sized segments of one frame, tinted, that shrink, fade
 // and spin away one after another; the beam removes itself when they have had
 // their time. Laser shots, chain lasers and enemy lasers all draw through it.
-// The beam animates its segments from its own per-frame update: a long chain
-// beam has dozens of them, and three actions each made chain frames the
+// The beam animates its segments from its own per-frame update, and draws
+// them itself with one stamp sprite: a long chain beam has dozens of
+// segments, and a sprite (and three actions) for each made chain frames the
 // dearest of a battle.
 
 #include <string>
@@ -22,6 +23,7 @@ class Light : public engine::Sprite {
     bool initWithPoint(const std::string& frameName, engine::Node* target, engine::Color3B colour);
     void onEnter() override;
     void update(float dt) override;
+    void draw(engine::Renderer& renderer, const engine::RenderState& state) override;
     void anmEnd();
 
     int segmentCount() const { return segments_; }
@@ -29,16 +31,25 @@ class Light : public engine::Sprite {
 
   private:
     struct Segment {
-        engine::Sprite* sprite;
+        engine::Vec2 position;
         float scale;
         float duration;  // seconds to vanish
         float turn;      // degrees, the short way to its final angle
+        // As shown now.
+        float shownScale;
+        float shownTurn = 0;
+        uint8_t shownOpacity = 255;
     };
 
     std::string frame_;
     engine::Ptr<engine::Node> target_;
     engine::Color3B colour_;
     int segments_ = 0;
-    std::vector<Segment> fading_;
+    // In the order they were laid, which is the order they are drawn in.
+    std::vector<Segment> laid_;
+    // Indices into laid_ of the segments still vanishing.
+    std::vector<size_t> fading_;
+    // Outside the tree: placed as each segment in turn and drawn.
+    engine::Ptr<engine::Sprite> stamp_;
     float elapsed_ = 0;
 };

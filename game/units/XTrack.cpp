@@ -174,9 +174,10 @@ void XTrack::releaseSprite(engine::Node* sprite) {
 }
 
 void XTrack::update(float dt) {
-    // Copy: a finished group leaves the list while we walk it.
-    auto groups = groups_;
-    for (auto& group : groups) {
-        if (!group->update(dt)) dropGroup(group.get());
+    // A finished group leaves the list once the walk is over.
+    for (const auto& group : groups_) {
+        if (!group->update(dt)) finishedGroups_.push_back(group);
     }
+    for (const auto& group : finishedGroups_) dropGroup(group.get());
+    finishedGroups_.clear();
 }

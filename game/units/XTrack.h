@@ -91,6 +91,7 @@ class XTrack : public engine::Node {
     void dropGroup(XTrackGroup* group);
 
     std::vector<engine::Ptr<XTrackGroup>> groups_;
+    std::vector<engine::Ptr<XTrackGroup>> finishedGroups_;  // of this frame's pass
     std::vector<engine::Ptr<engine::Sprite>> pool_;
     // Sprites handed out, by address, for the release check.
     std::unordered_map<const engine::Node*, engine::Sprite*> inUse_;
