@@ -35,9 +35,13 @@ MotionStreak* MotionStreak::createWithTexture(float fadeSeconds, float minSegmen
 MotionStreak::MotionStreak() = default;
 
 int MotionStreak::maxPoints() const {
-    float frame = Director::instance().frameInterval();
-    int frames = frame > 0 ? static_cast<int>(std::ceil(fadeTime_ / frame)) : 1;
-    return std::max(frames, 1) + 2;
+    // Asked every frame by every streak; the answer changes only with its inputs.
+    const float frame = Director::instance().frameInterval();
+    if (frame != maxPointsFor_.frame || fadeTime_ != maxPointsFor_.fade) {
+        const int frames = frame > 0 ? static_cast<int>(std::ceil(fadeTime_ / frame)) : 1;
+        maxPointsFor_ = {frame, fadeTime_, std::max(frames, 1) + 2};
+    }
+    return maxPointsFor_.points;
 }
 
 void MotionStreak::onEnter() {

@@ -71,6 +71,12 @@ class MotionStreak : public Node {
     BlendFunc blend_ = BlendFunc::normal();
     std::vector<TrailPoint> points_;
     std::optional<Vec2> lastLaid_;
+    struct MaxPoints {
+        float frame = -1;
+        float fade = -1;
+        int points = 0;
+    };
+    mutable MaxPoints maxPointsFor_;
     std::vector<TrailPoint> strip_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
