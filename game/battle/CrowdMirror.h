@@ -67,6 +67,17 @@ class CrowdMirror {
         return mask;
     }
 
+    // Where a unit standing at p (in slot `self`) is pushed by its crowd: the
+    // slots are taken in order, and each one closer than sqrt(r2) to where it
+    // stands by then moves it one nudge away on both axes. A block found near
+    // is measured again after each push, so the walk matches one that looks
+    // at each slot in turn, bit for bit. Eight slots a step where the
+    // machine's vector unit has room for them, four otherwise.
+    engine::Vec2 pushedClear(engine::Vec2 p, size_t self, float r2, float nudge) const;
+    // Holds pushedClear to four lanes even where eight would fit, so that the
+    // two walks can be compared.
+    static void allowWideLanes(bool allowed);
+
     // Calls visit(i) for every slot i closer than sqrt(r2) to p, in slot
     // order, until it returns false. r2 is read again at each block, so a
     // visitor looking for the nearest may narrow it as it goes (the slots it

@@ -224,26 +224,9 @@ void Elements::setPosition(engine::Vec2 position) {
 void Elements::separateFromCrowd() {
     if (!ownList) return;
     if (!ownList->crowdIsExact()) return separateFromCrowdOneByOne();
-    const float r2 = separationRadius * separationRadius;
-    const CrowdMirror& crowd = ownList->crowd();
-    const float* xs = crowd.xs();
-    const float* ys = crowd.ys();
     const size_t self = static_cast<size_t>(ownList->slotOf(this));
-    float px = position().x, py = position().y;
-    for (size_t base = 0; base < crowd.paddedSize(); base += CrowdMirror::kBlock) {
-        unsigned near = crowd.nearMask(base, {px, py}, r2);
-        while (near) {
-            const unsigned lane = static_cast<unsigned>(__builtin_ctz(near));
-            const size_t i = base + lane;
-            near &= near - 1;
-            if (i == self) continue;
-            px += px > xs[i] ? kNudge : -kNudge;
-            py += py > ys[i] ? kNudge : -kNudge;
-            // Pushed: the lanes after this one are measured again from here.
-            near = crowd.nearMask(base, {px, py}, r2) & (~0u << (lane + 1));
-        }
-    }
-    setPosition(px, py);
+    setPosition(ownList->crowd().pushedClear(position(), self, separationRadius * separationRadius,
+                                             kNudge));
 }
 
 // The same walk over the units themselves, for a list holding another
