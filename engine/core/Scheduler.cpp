@@ -64,6 +64,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
     auto found = withUpdate_.find(target);
     if (found == withUpdate_.end()) return;
     found->second->removed = true;
+    ++removedUpdates_;
     withUpdate_.erase(found);
 }
 
@@ -92,6 +93,7 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
     timer->repeat = repeat;
     timer->delay = delay;
     timer->fresh = updating_;
+    timersChanged_ = true;
     list->timers.push_back(std::move(timer));
     if (paused) paused_[target] = true;
 }
@@ -99,7 +101,7 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
 void Scheduler::unschedule(const void* target, const std::string& key) {
     if (TargetTimers* list = timersFor(target)) {
         for (auto& timer : list->timers) {
-            if (timer->key == key) timer->removed = true;
+            if (timer->key == key) timer->removed = timersChanged_ = true;
         }
     }
     if (!updating_) sweepTarget(target);
@@ -117,7 +119,7 @@ bool Scheduler::isScheduled(const void* target, const std::string& key) const {
 void Scheduler::unscheduleAllForTarget(const void* target) {
     TargetTimers* list = timersFor(target);
     if (list) {
-        for (auto& timer : list->timers) timer->removed = true;
+        for (auto& timer : list->timers) timer->removed = timersChanged_ = true;
     }
     unscheduleUpdate(target);
     paused_.erase(target);
@@ -126,9 +128,10 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 
 void Scheduler::unscheduleAll() {
     for (auto& [target, list] : timers_) {
-        for (auto& timer : list->timers) timer->removed = true;
+        for (auto& timer : list->timers) timer->removed = timersChanged_ = true;
     }
     for (auto& entry : updates_) entry->removed = true;
+    removedUpdates_ = updates_.size();
     for (auto& entry : pendingUpdates_) entry->removed = true;
     withUpdate_.clear();
     paused_.clear();
@@ -168,8 +171,8 @@ void Scheduler::tickTimer(Timer& timer, float dt) {
     if (timer.elapsed > timer.interval) timer.elapsed = timer.interval;
     ++timer.timesRun;
     bool last = timer.repeat != kRepeatForever && timer.timesRun > timer.repeat;
-    if (last) timer.removed = true;
-    // The caller holds the timer, so it outlives a callback that unschedules it.
+    if (last) timer.removed = timersChanged_ = true;
+    // Nothing is freed during a tick, so the timer outlives a callback that unschedules it.
     timer.callback(static_cast<float>(sinceLastRun));
 }
 
@@ -185,14 +188,19 @@ void Scheduler::update(float dt) {
         entry.callback(dt);
     }
 
-    auto order = timerOrder_;
-    for (const void* target : order) {
+    // Nothing is freed during a tick either: a callback that unschedules only
+    // marks, and what it schedules is appended. So the targets and timers
+    // there were when the tick began are walked by index, in place.
+    const size_t targets = timerOrder_.size();
+    for (size_t t = 0; t < targets; ++t) {
+        const void* target = timerOrder_[t];
         TargetTimers* list = timersFor(target);
         if (!list || isTargetPaused(target)) continue;
-        auto timers = list->timers;
-        for (auto& timer : timers) {
-            if (timer->removed || timer->fresh || isTargetPaused(target)) continue;
-            tickTimer(*timer, dt);
+        const size_t count = list->timers.size();
+        for (size_t i = 0; i < count; ++i) {
+            Timer& timer = *list->timers[i];
+            if (timer.removed || timer.fresh || isTargetPaused(target)) continue;
+            tickTimer(timer, dt);
         }
     }
 
@@ -213,12 +221,19 @@ void Scheduler::sweepTarget(const void* target) {
 }
 
 void Scheduler::sweep() {
-    std::erase_if(updates_, [](auto& entry) { return entry->removed; });
+    // A removed entry is skipped until it is dropped, so the long list of
+    // updates is compacted only once a good share of it has gone.
+    if (removedUpdates_ > 0 && removedUpdates_ >= updates_.size() / 8) {
+        std::erase_if(updates_, [](auto& entry) { return entry->removed; });
+        removedUpdates_ = 0;
+    }
     auto pending = std::move(pendingUpdates_);
     pendingUpdates_.clear();
     for (auto& entry : pending) {
         if (!entry->removed) insertUpdate(std::move(entry));
     }
+    if (!timersChanged_) return;
+    timersChanged_ = false;
     for (auto it = timerOrder_.begin(); it != timerOrder_.end();) {
         auto found = timers_.find(*it);
         auto& timers = found->second->timers;

@@ -72,6 +72,10 @@ class Scheduler {
     std::unordered_map<const void*, bool> paused_;
     std::unordered_map<const void*, UpdateEntry*> withUpdate_;  // each target's live update
     bool updating_ = false;
+    // Entries in updates_ marked removed and not yet dropped.
+    size_t removedUpdates_ = 0;
+    // A timer was marked removed or scheduled during a tick since the last sweep.
+    bool timersChanged_ = false;
     double elapsed_ = 0;
     uint64_t nextSerial_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,46 @@ TEST(Scheduler, UpdatesRunByPriorityThenInTheOrderAdded) {
     s.scheduleUpdate(&a, -9, false, [&](float) { order += 'X'; });  // already scheduled
     s.update(kFrame);
     EXPECT_EQ(order, "bdac");
+}
+
+// Updates coming and going every tick, dropped from the list only now and
+// then: one unscheduled never runs again, one scheduled again runs once a
+// tick, in its priority's place.
+TEST(Scheduler, UpdatesComeAndGoWithoutRunningTwiceOrAfterTheyLeft) {
+    Scheduler s;
+    constexpr int kTargets = 40;
+    int targets[kTargets] = {};
+    std::vector<bool> scheduled(kTargets, false);
+    std::vector<int> runs(kTargets, 0);
+    int lastPriority = 0;
+    bool inOrder = true;
+    const auto add = [&](int i) {
+        const int priority = i % 3;
+        s.scheduleUpdate(&targets[i], priority, false, [&, i, priority](float) {
+            ++runs[i];
+            inOrder = inOrder && priority >= lastPriority;
+            lastPriority = priority;
+        });
+        scheduled[i] = true;
+    };
+    for (int i = 0; i < kTargets; ++i) add(i);
+    for (int tick = 0; tick < 60; ++tick) {
+        for (int i = tick % 7; i < kTargets; i += 5) {
+            if (scheduled[i]) {
+                s.unscheduleUpdate(&targets[i]);
+                scheduled[i] = false;
+            } else {
+                add(i);
+            }
+        }
+        std::fill(runs.begin(), runs.end(), 0);
+        lastPriority = -1;
+        s.update(kFrame);
+        for (int i = 0; i < kTargets; ++i) {
+            ASSERT_EQ(runs[i], scheduled[i] ? 1 : 0) << "target " << i << " tick " << tick;
+        }
+    }
+    EXPECT_TRUE(inOrder);
 }
 
 TEST(Scheduler, CallbackUnschedulesItselfAndOthersAtOnce) {
