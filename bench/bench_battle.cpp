@@ -6,7 +6,8 @@
 //    iteration: median and p99 against the 33.3 ms budget, and the ratio to
 //    BM_ReferenceKernel, a flat-array kernel doing the same pairwise work
 //    (nearest-target scans, crowd separation, projectile hit tests and
-//    splashes), timed in the same benchmark.
+//    splashes), timed in the same benchmark in stretches between the
+//    battle's.
 //  - BM_BattleDraw: the same battle drawn by the software renderer at
 //    640x1136, the whole frame and the drawing alone. Set
 //    TA_BENCH_DRAW_PNG=<file> to keep one more frame drawn after the run.
@@ -76,6 +77,8 @@ constexpr float kSplash = 60;  // the reference kernel's splash radius
 constexpr int kFrames = 3000;
 constexpr int kCallgrindFrames = 200;
 constexpr double kWarmUpMs = 500;
+constexpr int kStretch = 250;  // frames of battle, then as many of the kernel
+static_assert(kFrames % kStretch == 0, "the kernel gets as many frames as the battle");
 
 using Clock = std::chrono::steady_clock;
 
@@ -290,23 +293,21 @@ struct alignas(64) Kernel {
     }
 };
 
-double kernelMedianMs() {
-    Kernel k;
-    std::vector<double> ms;
-    for (int i = 0; i < kFrames; ++i) {
+// Times `steps` kernel frames, one by one.
+void stepKernel(Kernel& k, int steps, std::vector<double>& ms) {
+    for (int i = 0; i < steps; ++i) {
         const auto t0 = Clock::now();
         k.step();
         ms.push_back(msSince(t0));
     }
-    return percentile(ms, 0.5);
 }
 
 // --- benchmarks ---
 
 void BM_BattleFrame(benchmark::State& state) {
     HeavyBattle battle;
-    // The core first runs at its full clock for a while, as it does for the
-    // kernel afterwards; the battle itself always starts from the same frame.
+    // The core first runs at its full clock for a while; the battle itself
+    // always starts from the same frame.
     {
         Kernel spin;
         for (const auto warm = Clock::now(); msSince(warm) < kWarmUpMs;) spin.step();
@@ -315,7 +316,11 @@ void BM_BattleFrame(benchmark::State& state) {
         battle.refill();
         engine::Director::instance().tick(nullptr);
     }
-    std::vector<double> ms;
+    // The kernel runs in stretches between stretches of battle frames, so that
+    // both are timed over the same spell of the machine: on a shared host the
+    // load of the neighbours comes and goes within a run.
+    Kernel kernel;
+    std::vector<double> ms, kernelMs;
     for (auto _ : state) {
         state.PauseTiming();
         battle.refill();
@@ -325,17 +330,18 @@ void BM_BattleFrame(benchmark::State& state) {
         ms.push_back(msSince(t0));
         state.PauseTiming();
         battle.census();
+        if (ms.size() % static_cast<size_t>(kStretch) == 0) stepKernel(kernel, kStretch, kernelMs);
         state.ResumeTiming();
     }
     const double median = percentile(ms, 0.5);
-    const double kernel = kernelMedianMs();
+    const double kernelMedian = percentile(kernelMs, 0.5);
     state.counters["median_ms"] = median;
     state.counters["p90_ms"] = percentile(ms, 0.90);
     state.counters["p99_ms"] = percentile(ms, 0.99);
     state.counters["budget_ms"] = kBudgetMs;
     state.counters["p99_of_budget_pct"] = 100 * percentile(ms, 0.99) / kBudgetMs;
-    state.counters["kernel_ms"] = kernel;
-    state.counters["x_kernel"] = median / kernel;
+    state.counters["kernel_ms"] = kernelMedian;
+    state.counters["x_kernel"] = median / kernelMedian;
     state.counters["projectiles_avg"] =
         static_cast<double>(battle.projectiles) / static_cast<double>(battle.frames);
     state.counters["chain_beams_per_frame"] =
