@@ -515,6 +515,12 @@ void reportCallgrind(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Without the atlases no unit could be made and the battle would be empty.
+    if (!std::filesystem::exists(std::filesystem::path(assetRoot()) / "img/battle.plist")) {
+        std::fprintf(stderr, "bench_battle: no assets at '%s'; build them or set TA_ASSET_DIR\n",
+                     assetRoot().c_str());
+        return 2;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--callgrind-child") == 0) {
         const int rc = callgrindChild(std::max(1, std::atoi(argv[2])));
         removeStore();
