@@ -51,11 +51,9 @@ void MotionStreak::onEnter() {
 
 void MotionStreak::update(float dt) {
     float fade = fadeTime_ > 0 ? dt / fadeTime_ : 1;
-    for (TrailPoint& point : points_) point.life -= fade;
+    for (size_t i = first_; i < points_.size(); ++i) points_[i].life -= fade;
     // Points fade in the order they were laid, so the dead ones lead.
-    auto firstAlive = std::find_if(points_.begin(), points_.end(),
-                                   [](const TrailPoint& p) { return p.life > 0; });
-    points_.erase(points_.begin(), firstAlive);
+    while (first_ < points_.size() && !(points_[first_].life > 0)) ++first_;
 
     Vec2 head = position();
     // Measured from the last point laid, faded or not, so a still streak
@@ -65,11 +63,17 @@ void MotionStreak::update(float dt) {
         lastLaid_ = head;
     }
     int excess = pointCount() - maxPoints();
-    if (excess > 0) points_.erase(points_.begin(), points_.begin() + excess);
+    if (excess > 0) first_ += static_cast<size_t>(excess);
+    // A point leaves the trail about every frame: the storage is moved up
+    // only once in a while.
+    if (first_ >= kCompactAfter) {
+        points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
 }
 
 void MotionStreak::collectStrip(std::vector<TrailPoint>& out) const {
-    out.assign(points_.begin(), points_.end());
+    out.assign(points_.begin() + static_cast<std::ptrdiff_t>(first_), points_.end());
     Vec2 head = position();
     if (!out.empty() && head.distance(out.back().position) > kHeadSlack) out.push_back({head, 1});
 }

@@ -42,10 +42,11 @@ class MotionStreak : public Node {
     // Forgets the trail, e.g. after a jump that should leave no ribbon.
     void reset() {
         points_.clear();
+        first_ = 0;
         lastLaid_.reset();
     }
     // Points laid down and still visible.
-    int pointCount() const { return static_cast<int>(points_.size()); }
+    int pointCount() const { return static_cast<int>(points_.size() - first_); }
     // Vertices the next draw sends: two per point of the strip, none below two points.
     int vertexCount() const;
     // No trail holds more than the frames one point lives, plus the ends.
@@ -69,7 +70,11 @@ class MotionStreak : public Node {
     float strokeWidth_ = 8;
     Ptr<Texture> texture_;
     BlendFunc blend_ = BlendFunc::normal();
+    // The trail is points_ from first_ on; those before it are gone and
+    // wait to be dropped all at once.
     std::vector<TrailPoint> points_;
+    size_t first_ = 0;
+    static constexpr size_t kCompactAfter = 32;
     std::optional<Vec2> lastLaid_;
     struct MaxPoints {
         float frame = -1;
