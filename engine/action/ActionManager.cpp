@@ -38,6 +38,7 @@ void ActionManager::removeAction(Action* action) {
         for (auto& entry : list->entries) {
             if (entry.action == action && !entry.removed) {
                 entry.removed = true;
+                markForSweep(*list);
                 Ptr<Action> keep = entry.action;
                 keep->stop();
                 break;
@@ -52,6 +53,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         for (auto& entry : list->entries) {
             if (!entry.removed && entry.action->tag() == tag) {
                 entry.removed = true;
+                markForSweep(*list);
                 Ptr<Action> keep = entry.action;
                 keep->stop();
                 break;
@@ -67,6 +69,7 @@ void ActionManager::stopEntries(TargetActions& list) {
     for (size_t i = 0; i < count; ++i) {
         if (list.entries[i].removed) continue;
         list.entries[i].removed = true;
+        markForSweep(list);
         // Keep it alive: stopping may drop the last other reference.
         Ptr<Action> action = list.entries[i].action;
         action->stop();
@@ -80,7 +83,14 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 
 void ActionManager::forget(TargetActions& list) {
     list.alive = false;
+    ++forgotten_;
     targets_.erase(list.target);
+}
+
+void ActionManager::markForSweep(TargetActions& list) {
+    if (list.marked) return;
+    list.marked = true;
+    marked_.push_back(&list);
 }
 
 void ActionManager::removeTarget(Node* target) {
@@ -97,7 +107,11 @@ void ActionManager::removeAll() {
     for (size_t i = 0; i < order_.size(); ++i) {
         if (order_[i]->alive) removeTarget(order_[i]->target);
     }
-    if (!updating_) order_.clear();
+    if (!updating_) {
+        marked_.clear();
+        order_.clear();
+        forgotten_ = 0;
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
@@ -122,7 +136,11 @@ void ActionManager::pauseTarget(Node* target) {
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (TargetActions* list = find(target)) list->paused = false;
+    if (TargetActions* list = find(target)) {
+        list->paused = false;
+        // With nothing left to run, the record can go now.
+        markForSweep(*list);
+    }
     if (!updating_) sweepTarget(target);
 }
 
@@ -143,6 +161,7 @@ void ActionManager::stepTarget(TargetActions& list, float dt) {
         Entry& entry = list.entries[i];
         if (!entry.removed && action->isDone()) {
             entry.removed = true;
+            markForSweep(list);
             action->stop();
             if (!list.alive) return;
         }
@@ -172,13 +191,21 @@ void ActionManager::sweepTarget(Node* target) {
     if (list->entries.empty() && !list->paused) forget(*list);
 }
 
+// Only the records that lost an action (or their pause) since the last sweep
+// can have anything to drop; the list of records is compacted once a share
+// of it has been forgotten.
 void ActionManager::sweep() {
-    for (auto& list : order_) {
+    for (TargetActions* list : marked_) {
+        list->marked = false;
         if (!list->alive) continue;
         std::erase_if(list->entries, [](auto& entry) { return entry.removed; });
         if (list->entries.empty() && !list->paused) forget(*list);
     }
-    std::erase_if(order_, [](auto& list) { return !list->alive; });
+    marked_.clear();
+    if (forgotten_ > 0 && forgotten_ >= order_.size() / 8) {
+        std::erase_if(order_, [](auto& list) { return !list->alive; });
+        forgotten_ = 0;
+    }
 }
 
 }  // namespace engine

@@ -59,6 +59,7 @@ class ActionManager {
         std::vector<Entry> entries;
         bool paused = false;
         bool alive = true;
+        bool marked = false;  // waits in marked_ for the sweep
     };
 
     TargetActions* find(Node* target) const;
@@ -66,11 +67,15 @@ class ActionManager {
     void stopEntries(TargetActions& list);
     void stepTarget(TargetActions& list, float dt);
     void forget(TargetActions& list);
+    void markForSweep(TargetActions& list);
     void sweep();
     void sweepTarget(Node* target);
 
     std::unordered_map<Node*, TargetActions*> targets_;
     std::vector<std::unique_ptr<TargetActions>> order_;  // first added first; dead ones too
+    // Records that may hold removed entries; they live in order_ until it is compacted.
+    std::vector<TargetActions*> marked_;
+    size_t forgotten_ = 0;  // dead records still in order_
     uint64_t pass_ = 0;
     bool updating_ = false;
 };

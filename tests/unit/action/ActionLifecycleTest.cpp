@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ActionFixture.h"
 
@@ -155,6 +156,50 @@ INSTANTIATE_TEST_SUITE_P(
                             Sequence::create({MoveBy::create(0.1f, {1, 0}), removal, after}));
                     }}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
+
+// Many nodes whose actions start, finish, pause and go with their node, so
+// that records are forgotten and made again all the time: each node still
+// runs exactly its own moves, and nothing is left running or paused.
+TEST_F(ActionFixture, ManyNodesComingAndGoingRunExactlyTheirOwnMoves) {
+    constexpr int kNodes = 30;
+    constexpr float kFrame = 1.0f / 30.0f;
+    std::vector<Ptr<Node>> nodes;
+    std::vector<float> moved(kNodes, 0);
+    const auto fresh = [&](int i) {
+        nodes[static_cast<size_t>(i)] = Node::create();
+        nodes[static_cast<size_t>(i)]->setPosition(0, 0);
+        scene->addChild(nodes[static_cast<size_t>(i)].get());
+        moved[static_cast<size_t>(i)] = 0;
+    };
+    nodes.resize(kNodes);
+    for (int i = 0; i < kNodes; ++i) fresh(i);
+    for (int frame = 0; frame < 90; ++frame) {
+        for (int i = 0; i < kNodes; ++i) {
+            Node& n = *nodes[static_cast<size_t>(i)];
+            if ((i + frame) % 7 == 0) {
+                n.runAction(MoveBy::create(2 * kFrame, {1, 0}));
+                moved[static_cast<size_t>(i)] += 1;
+            }
+            if ((3 * i + frame) % 11 == 0) n.pauseSchedulerAndActions();
+            if ((3 * i + frame) % 11 == 5) n.resumeSchedulerAndActions();
+        }
+        if (frame % 15 == 14) {
+            const int gone = frame % kNodes;
+            nodes[static_cast<size_t>(gone)]->removeFromParent(true);
+            fresh(gone);
+        }
+        frames(1);
+    }
+    for (auto& n : nodes) n->resumeSchedulerAndActions();
+    frames(10);
+    for (int i = 0; i < kNodes; ++i) {
+        SCOPED_TRACE(i);
+        Node& n = *nodes[static_cast<size_t>(i)];
+        EXPECT_NEAR(n.position().x, moved[static_cast<size_t>(i)], 1e-3);
+        EXPECT_EQ(n.numberOfRunningActions(), 0);
+        EXPECT_FALSE(director().actionManager().isTargetPaused(&n));
+    }
+}
 
 TEST_F(ActionFixture, ACallbackMayRemoveANodeWhoseActionsAreDueNext) {
     bool gone = false;
