@@ -111,6 +111,17 @@ void spendGems(int amount) {
     Data::SAVE(KEY_GEMS, Data::i2s(gems() - amount));
 }
 
+// Spends `cost` gems on an upgrade when there are enough; otherwise shows the
+// cost on its label again and spends nothing.
+bool payForUpgrade(int cost, Label* costLabel) {
+    if (cost <= 0 || gems() < cost) {
+        costLabel->setString(integer(cost));
+        return false;
+    }
+    spendGems(cost);
+    return true;
+}
+
 KEYS bombLevelKey(int kind) {
     return static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1);
 }
@@ -571,11 +582,7 @@ void UpgradeLayer::touchUpPlain(Node* sender) {
 void UpgradeLayer::upPlain_agree() {
     if (selection_ != Selection::Plain || plainLevel_ >= kMaxPlainLevel) return;
     const int cost = plainUpgradeCost(plainKind_, plainLevel_);
-    if (cost <= 0 || gems() < cost) {
-        plainCost_->setString(integer(cost));
-        return;
-    }
-    spendGems(cost);
+    if (!payForUpgrade(cost, plainCost_)) return;
     ++plainLevel_;
     Data::SET_PLAIN_LEVEL(plainKind_, plainLevel_);
     flush();
@@ -626,11 +633,7 @@ void UpgradeLayer::touchUpBomb(Node* sender) {
 void UpgradeLayer::upBomb_agree() {
     if (selection_ != Selection::Bomb || bombLevel_ >= kMaxBombLevel) return;
     const int cost = bombRow(bombKind_, bombLevel_).upgradeCost;
-    if (cost <= 0 || gems() < cost) {
-        plainCost_->setString(integer(cost));
-        return;
-    }
-    spendGems(cost);
+    if (!payForUpgrade(cost, plainCost_)) return;
     ++bombLevel_;
     Data::SET_BOMB_LEVEL(bombKind_, bombLevel_);
     flush();
@@ -727,11 +730,7 @@ bool UpgradeLayer::agreeGold(GoldPanel& panel) {
     const int level = storedLevel(panel.key, kMaxGoldLevel);
     const int cost = goldUpgradeCost(level);
     if (level >= kMaxGoldLevel) return false;
-    if (cost <= 0 || gems() < cost) {
-        panel.cost->setString(integer(cost));
-        return false;
-    }
-    spendGems(cost);
+    if (!payForUpgrade(cost, panel.cost)) return false;
     Data::SAVE(panel.key, Data::i2s(level + 1));
     flush();
     flushGoldPanels();
