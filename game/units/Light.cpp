@@ -48,11 +48,11 @@ void Light::onEnter() {
     // A frame without height would never reach the target.
     while (stamp_ && size.height > 0 && v.lengthSquared() > g * g) {
         const float s = static_cast<float>(0.6 + random.uniform() * 0.7);
-        const float life = static_cast<float>(kSegmentStagger * segments_ + random.uniform() * 0.1);
+        const float life = static_cast<float>(kSegmentStagger * static_cast<float>(laid_.size()) +
+                                              random.uniform() * 0.1);
         const float spin = static_cast<float>(random.uniform() * 1000 + 1);
         fading_.push_back(laid_.size());
         laid_.push_back({{size.width * 0.5f, g}, s, life, std::remainder(spin, 360.0f), s});
-        ++segments_;
         g += size.height * s * 0.4f;
     }
     elapsed_ = 0;
@@ -75,7 +75,7 @@ void Light::update(float dt) {
             fading_.pop_back();
         }
     }
-    if (elapsed_ >= kSegmentStagger * static_cast<float>(segments_)) anmEnd();
+    if (elapsed_ >= kSegmentStagger * static_cast<float>(laid_.size())) anmEnd();
 }
 
 void Light::draw(engine::Renderer& renderer, const engine::RenderState& state) {
@@ -94,6 +94,5 @@ void Light::anmEnd() {
     engine::Ptr<Light> keep(this);
     unscheduleUpdate();
     fading_.clear();
-    laid_.clear();
     removeFromParent(true);
 }

@@ -26,7 +26,7 @@ class Light : public engine::Sprite {
     void draw(engine::Renderer& renderer, const engine::RenderState& state) override;
     void anmEnd();
 
-    int segmentCount() const { return segments_; }
+    int segmentCount() const { return static_cast<int>(laid_.size()); }
     engine::Color3B colour() const { return colour_; }
 
   private:
@@ -44,7 +44,6 @@ class Light : public engine::Sprite {
     std::string frame_;
     engine::Ptr<engine::Node> target_;
     engine::Color3B colour_;
-    int segments_ = 0;
     // In the order they were laid, which is the order they are drawn in.
     std::vector<Segment> laid_;
     // Indices into laid_ of the segments still vanishing.
