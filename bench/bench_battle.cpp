@@ -135,6 +135,8 @@ Battle startBattle(int stage, engine::Renderer* renderer, engine::Size design) {
     engine::Director::instance().setFrameSize(design);
     engine::Director::instance().setDesignSize(design);
     engine::Random::game().setSeed(7);
+    // The effects' own draws too, so a battle looks the same whichever bench ran before it.
+    engine::Random::visual().setSeed(7);
     engine::Scene* scene = engine::Scene::create();
     Battle b = buildBattle(scene, stage);
     engine::Director::instance().runWithScene(scene);
