@@ -1,5 +1,8 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -56,7 +59,13 @@ LogSink setLogSink(LogSink sink) {
 void setLogFile(const std::string& path) {
     std::lock_guard lock(state().mutex);
     if (state().file) std::fclose(state().file);
-    state().file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    state().file = nullptr;
+    if (path.empty()) return;
+    // Opened without blocking, so a named pipe nobody reads cannot hold the start.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return;
+    state().file = ::fdopen(fd, "a");
+    if (!state().file) ::close(fd);
 }
 
 void logMessage(LogLevel level, const std::string& line) {

@@ -3,7 +3,12 @@
 #include "host/desktop/Program.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -142,6 +147,38 @@ TEST(Program, ScenesTheGameAnnouncesAndItsOwnSectionsGoInTheReport) {
     EXPECT_EQ(report["scenes"], nlohmann::json::array({"Title", "engine::Scene"}));
     EXPECT_EQ(report["scene"], "engine::Scene");
     EXPECT_EQ(report["battles"], nlohmann::json::array({"stage 1"}));
+}
+
+// Named pipes nobody writes or reads, and a link to /dev/zero, where the save,
+// the log and the analytics live: the game neither hangs nor stops, leaves
+// them as they are and plays without saving.
+TEST(Program, ADataFolderOfPipesAndDevicesNeitherHangsNorStops) {
+    for (const char* save : {"pipe", "zero"}) {
+        SCOPED_TRACE(save);
+        auto dir = testfiles::scratchDir() / "data";
+        std::filesystem::create_directories(dir);
+        const std::string file = (dir / "settings.dat").string();
+        if (std::string(save) == "pipe")
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        else
+            ASSERT_EQ(::symlink("/dev/zero", file.c_str()), 0);
+        for (const char* other : {"tankascent.log", "analytics.jsonl"})
+            ASSERT_EQ(::mkfifo((dir / other).c_str(), 0600), 0);
+        const std::string command = "timeout 20 " + std::string(TA_BINARY) +
+                                    " --headless --frames 60 --data-dir " + dir.string() +
+                                    " >/dev/null 2>&1 </dev/null";
+        const int raw = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << "status " << raw;
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(),
+                  std::string(save) == "pipe" ? std::filesystem::file_type::fifo
+                                              : std::filesystem::file_type::symlink);
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names,
+                  (std::vector<std::string>{"analytics.jsonl", "settings.dat", "tankascent.log"}));
+    }
 }
 
 TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {
