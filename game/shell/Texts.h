@@ -98,7 +98,7 @@ enum TextId {
     TEXT_RESULT_BACK,
     TEXT_RESULT_PLAY_AGAIN,
     TEXT_RESULT_CHECK_IT,
-    TEXT_RESULT_NO_ENERGY,
+    TEXT_NO_ENERGY,
     // Medals: the 25 names, then the 25 descriptions, by medal id; the banner,
     // the medal window's counters and button, the bonus popup's title.
     TEXT_MEDAL_NAME_1,
@@ -182,6 +182,7 @@ enum TextId {
     TEXT_UP_SECOND,
     TEXT_UP_NO_CAPACITY,
     TEXT_UP_RAISE_CAPACITY,
+    TEXT_UP_NO_GEMS,
     TEXT_UP_TANK_1,  // tank names 1..6
     TEXT_UP_TANK_2,
     TEXT_UP_TANK_3,

@@ -520,7 +520,7 @@ void MissionResult::onEnergyTip() {
     Scene* scene = Director::instance().runningScene();
     if (!scene) return;
     const Size w = window();
-    Label* tip = Label::create(Texts::get(TEXT_RESULT_NO_ENERGY), kFont, 38);
+    Label* tip = Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38);
     tip->setPosition(0.5f * w.width, 0.5f * w.height);
     tip->setScaleY(0);
     tip->runAction(Sequence::create({

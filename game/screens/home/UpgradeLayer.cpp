@@ -111,17 +111,6 @@ void spendGems(int amount) {
     Data::SAVE(KEY_GEMS, Data::i2s(gems() - amount));
 }
 
-// Spends `cost` gems on an upgrade when there are enough; otherwise shows the
-// cost on its label again and spends nothing.
-bool payForUpgrade(int cost, Label* costLabel) {
-    if (cost <= 0 || gems() < cost) {
-        costLabel->setString(integer(cost));
-        return false;
-    }
-    spendGems(cost);
-    return true;
-}
-
 KEYS bombLevelKey(int kind) {
     return static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1);
 }
@@ -669,15 +658,7 @@ void UpgradeLayer::touchBuyBomb(Node*) {
         std::string text = Texts::get(TEXT_UP_NO_CAPACITY);
         if (bombLevel_ < kMaxBombLevel)
             text.append("\n").append(Texts::get(TEXT_UP_RAISE_CAPACITY));
-        TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr, kTipDim);
-        if (!tip) return;
-        tip->setText(text.c_str());
-        addChild(tip, kTipZOrder);
-        // Its parts exist once it has entered.
-        if (tip->cancelItem()) tip->cancelItem()->setVisible(false);
-        if (MenuItem* ok = tip->okItem()) ok->setPosition(ok->position() - Vec2{0, 20});
-        if (tip->box())
-            tip->box()->setPreferredSize({window().width * 0.9f, window().height * 0.42f});
+        showNotice(text);
         return;
     }
     spendGems(row.price);
@@ -692,6 +673,27 @@ void UpgradeLayer::touchBuyBomb(Node*) {
         sparkle("plist/upgrade_bt_effect.plist", {size.width / 2, size.height * 0.22f}, 0.4f,
                 button);
     }
+}
+
+bool UpgradeLayer::payForUpgrade(int cost, Label* costLabel) {
+    if (cost > 0 && gems() >= cost) {
+        spendGems(cost);
+        return true;
+    }
+    costLabel->setString(integer(cost));
+    if (cost > 0) showNotice(Texts::get(TEXT_UP_NO_GEMS));
+    return false;
+}
+
+void UpgradeLayer::showNotice(const std::string& text) {
+    TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr, kTipDim);
+    if (!tip) return;
+    tip->setText(text.c_str());
+    addChild(tip, kTipZOrder);
+    // Its parts exist once it has entered.
+    if (tip->cancelItem()) tip->cancelItem()->setVisible(false);
+    if (MenuItem* ok = tip->okItem()) ok->setPosition(ok->position() - Vec2{0, 20});
+    if (tip->box()) tip->box()->setPreferredSize({window().width * 0.9f, window().height * 0.42f});
 }
 
 // --- the gold panels ---

@@ -114,19 +114,27 @@ TEST_F(HomeScreensTest, FightSpendsTenEnergyAndStartsTheBattle) {
 }
 
 TEST_F(HomeScreensTest, FightWithoutEnoughEnergyShowsTheBannerAndStays) {
-    Data::SAVE(KEY_ENERGY, "9");
-    MissionLayer* select = openStageSelect(0);
-    ASSERT_TRUE(select);
-    select->fightItem()->activate();
-    EXPECT_EQ(Data::LOAD(KEY_ENERGY), 9);
-    bool found = false;
-    for (const auto& child : select->children()) {
-        auto* label = dynamic_cast<engine::Label*>(child.get());
-        found = found || (label && label->string() == "No enough energy!");
+    struct Case {
+        const char* language;
+        const char* banner;
+    };
+    for (const Case& c : {Case{"0", "No enough energy!"}, Case{"1", "能量不足！"}}) {
+        SCOPED_TRACE(c.language);
+        Data::SAVE(KEY_LANGUAGE, c.language);
+        Data::SAVE(KEY_ENERGY, "9");
+        MissionLayer* select = openStageSelect(0);
+        ASSERT_TRUE(select);
+        select->fightItem()->activate();
+        EXPECT_EQ(Data::LOAD(KEY_ENERGY), 9);
+        bool found = false;
+        for (const auto& child : select->children()) {
+            auto* label = dynamic_cast<engine::Label*>(child.get());
+            found = found || (label && label->string() == c.banner);
+        }
+        EXPECT_TRUE(found);
+        tick(30);
+        EXPECT_EQ(running()->name(), "SpaceStationScene");
     }
-    EXPECT_TRUE(found);
-    tick(30);
-    EXPECT_EQ(running()->name(), "SpaceStationScene");
 }
 
 TEST_F(HomeScreensTest, HomeLayerMarksANewMedalOnceAndOpensTheStageSelect) {
