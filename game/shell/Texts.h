@@ -38,9 +38,13 @@ enum TextId {
     // The maintenance message box.
     TEXT_MAINTENANCE,
     TEXT_MAINTENANCE_TITLE,
-    // Battle HUD: the pause button, and the stage title and minimap's stage name.
+    // Battle HUD: the pause button, the stage title and minimap's stage name,
+    // and the speed button at 1x, 2x and 4x.
     TEXT_PAUSE,
     TEXT_HUD_STAGE,
+    TEXT_SPEED_1,
+    TEXT_SPEED_2,
+    TEXT_SPEED_4,
     // Build bar.
     TEXT_BAG_QTY,
     TEXT_BAG_AID,
