@@ -111,10 +111,10 @@ void addBattlesToReport(host::RunReport& report) {
 int main(int argc, char** argv) {
     host::ParsedCommandLine parsed = host::parseCommandLine(argc, argv);
     if (!parsed.ok()) {
-        std::cerr << "tankascent: " << parsed.error << '\n';
+        std::cerr << "tankascent: " << host::oneLine(parsed.error) << '\n';
         return 2;
     }
-    const host::CommandLine& options = parsed.options;
+    host::CommandLine& options = parsed.options;
     if (options.help) {
         std::cout << host::usage();
         return 0;
@@ -122,6 +122,12 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << host::versionLine() << '\n';
         return 0;
+    }
+
+    // Read once, before anything looks at it: a pipe cannot be read again.
+    if (std::string error; !host::loadScript(options, error)) {
+        std::cerr << "tankascent: " << host::oneLine(error) << '\n';
+        return 2;
     }
 
     std::string assets = engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath());

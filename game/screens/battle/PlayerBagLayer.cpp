@@ -19,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
@@ -982,7 +983,7 @@ void PlayerBagLayer::tutorial_bomb_3(Node* /*tip*/) {
 // and the Super bomb picked as if its button had been pressed.
 void PlayerBagLayer::tutorial_bomb_4(Node* /*tip*/) {
     Data::SET_HAVE_TUTORIAL(3, true);
-    const int count = bombCount(1) + kBombPlusOne;
+    const int count = saturatingAdd(bombCount(1), kBombPlusOne);
     Data::SET_BOMB_COUNT(1, count);
     flush();
     tutorialStepOpen_ = false;

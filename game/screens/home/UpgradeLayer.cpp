@@ -16,6 +16,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/MedalAward.h"
@@ -108,7 +109,7 @@ int gems() {
 }
 
 void spendGems(int amount) {
-    Data::SAVE(KEY_GEMS, Data::i2s(gems() - amount));
+    Data::ADD(KEY_GEMS, -amount);
 }
 
 KEYS bombLevelKey(int kind) {
@@ -662,7 +663,7 @@ void UpgradeLayer::touchBuyBomb(Node*) {
         return;
     }
     spendGems(row.price);
-    Data::SET_BOMB_COUNT(bombKind_, count + 1);
+    Data::SET_BOMB_COUNT(bombKind_, saturatingAdd(count, 1));
     flush();
     PlayerBagLayer* b = bar();
     if (!b) return;
