@@ -15,6 +15,7 @@
 #include "game/battle/BattleMap.h"
 #include "game/battle/HudLink.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/CreateBombTip.h"
 #include "game/screens/battle/MissionResult.h"
 #include "game/screens/home/MedalAward.h"
@@ -57,7 +58,7 @@ float randomFieldX() {
 }
 
 void addToKey(KEYS key, int n) {
-    Data::SAVE(key, Data::i2s(Data::LOAD(key) + n));
+    Data::ADD(key, n);
 }
 
 }  // namespace
@@ -297,7 +298,7 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
         bombList.add(bomb);
     }
     const int count = Data::LOAD(static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
-    Data::SET_BOMB_COUNT(kind, count - 1);
+    Data::SET_BOMB_COUNT(kind, saturatingAdd(count, -1));
     engine::SettingsStore::shared().flush();
     if (engine::Node* button = armedButton_) {
         if (weaponHooks.showCount) weaponHooks.showCount(button, count - 1);

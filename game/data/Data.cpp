@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "engine/platform/SettingsStore.h"
+#include "game/data/Saturating.h"
 #include "game/data/SaveCodec.h"
 
 namespace {
@@ -85,6 +86,12 @@ int Data::LOAD(KEYS key) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+int Data::ADD(KEYS key, int n) {
+    const int sum = saturatingAdd(LOAD(key), n);
+    SAVE(key, i2s(sum));
+    return sum;
 }
 
 double Data::LOAD_DOUBLE(KEYS key) {

@@ -112,7 +112,7 @@ void DropItem::credit() {
         if (bag_) bag_->setCurrentMoney(amount_, true);
         return;
     }
-    Data::SAVE(KEY_GEMS, Data::i2s(Data::LOAD(KEY_GEMS) + amount_));
+    Data::ADD(KEY_GEMS, amount_);
     engine::SettingsStore::shared().flush();
     if (bag_) bag_->flushGem();
 }
