@@ -39,7 +39,7 @@ constexpr float kCloseAcross = 0.46f;   // of the box width, from its centre
 constexpr float kCloseDrop = 20;
 constexpr float kPlateDrop = 2;
 constexpr float kPlateScale = 0.5f;
-constexpr float kTitleSize = 44;
+constexpr float kTitleSize = 40;  // descenders stay inside the 50-high box
 constexpr float kTitleHeight = 50;
 constexpr Color3B kTitleColour{255, 255, 0};
 constexpr Vec2 kFirstItem{-267, -78};  // top-left corner, from the box's top centre
