@@ -7,7 +7,7 @@
 // switches the pause button off once the battle is decided.
 
 #include "engine/scene/Layer.h"
-#include "game/battle/HudLink.h"
+#include "game/units/HudLink.h"
 
 namespace engine {
 class Menu;

@@ -17,14 +17,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BagTables.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/home/HomeLayer.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/Globals.h"
 #include "game/shell/Texts.h"
@@ -478,7 +479,7 @@ void PlayerBagLayer::flushGem() {
     shownGems_ = gems;
     for (int medal : kGemMedals) {
         if (!isMedalReached(medal)) continue;
-        awardMedal(medal);
+        NewMedalTip::award(medal);
         if (type_ == BAG_HOME) markNewMedalAtHome();
     }
     gemLabel_->setString(number(gems));
