@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "game/data/SaveKeys.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 
 namespace engine {
 class SettingsStore;

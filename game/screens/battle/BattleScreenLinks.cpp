@@ -23,9 +23,9 @@ void BattleScreenLinks::showBossWarning(engine::Node* scene, engine::Vec2 at) {
     warning->setOpacity(0);
     warning->setPosition(at);
     scene->addChild(warning);
-    warning->runAction(engine::Sequence::create(
-        {engine::FadeTo::create(0.3f, 255), engine::Blink::create(3, 6),
-         engine::FadeOut::create(0.4f), engine::RemoveSelf::create()}));
+    warning->runAction(
+        engine::Sequence::create({engine::FadeTo::create(0.3f, 255), engine::Blink::create(3, 6),
+                                  engine::FadeOut::create(0.4f), engine::RemoveSelf::create()}));
 }
 
 engine::Node* BattleScreenLinks::placementPrompt(GameAi* director) {

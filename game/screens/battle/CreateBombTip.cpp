@@ -9,7 +9,7 @@
 #include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/NewMedalTip.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 #include "game/units/BattleSound.h"
 
 using namespace engine;

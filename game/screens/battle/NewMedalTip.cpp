@@ -9,7 +9,7 @@
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 

@@ -22,15 +22,15 @@
 #include "game/data/Data.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BagTables.h"
+#include "game/screens/battle/NewMedalMark.h"
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/screens/battle/Tutorial.h"
-#include "game/screens/home/HomeLayer.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
 #include "game/ui/Button.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/units/BattleSound.h"
 #include "game/units/NumTip.h"
 
@@ -490,7 +490,7 @@ void PlayerBagLayer::flushGem() {
 void PlayerBagLayer::markNewMedalAtHome() {
     Scene* scene = runningScene();
     if (auto* home =
-            scene ? dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag)) : nullptr)
+            scene ? dynamic_cast<NewMedalMark*>(scene->getChildByTag(NewMedalMark::kTag)) : nullptr)
         home->addNewMedalIcon();
 }
 

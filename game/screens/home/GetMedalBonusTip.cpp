@@ -17,8 +17,8 @@
 #include "game/data/Data.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/units/BombStats.h"
 
 using namespace engine;

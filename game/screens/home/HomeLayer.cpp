@@ -9,14 +9,14 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/OptionLayer.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/Medal.h"
 #include "game/screens/home/MissionLayer.h"
-#include "game/screens/home/OptionLayer.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include "game/screens/home/GetMedalBonusTip.h"
 #include "game/screens/home/HomeLayer.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Texts.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/ScrollLayerEx.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 

@@ -55,9 +55,9 @@ struct Side {
         std::ostringstream out;
         out << "stage " << r.stage << " " << r.outcome << " frames " << r.frames << " kills "
             << r.kills << " losses " << r.losses << " waves " << r.wavesBegun << " boss "
-            << r.bossCreated << " enemies " << r.enemiesCreated << " gold " << r.gold
-            << " peaks " << r.peakPlains << "/" << r.peakEnemies << "/" << r.peakBullets << "/"
-            << r.peakMakers << "/" << r.peakEffects << "/" << r.peakBombs << " saved kills "
+            << r.bossCreated << " enemies " << r.enemiesCreated << " gold " << r.gold << " peaks "
+            << r.peakPlains << "/" << r.peakEnemies << "/" << r.peakBullets << "/" << r.peakMakers
+            << "/" << r.peakEffects << "/" << r.peakBombs << " saved kills "
             << Data::LOAD(save, KEY_KILLS) << " gems " << Data::LOAD(save, KEY_GEMS);
         for (const std::string& level : levelsEnded) out << " | " << level;
         return out.str();
