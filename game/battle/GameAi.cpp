@@ -16,6 +16,7 @@
 #include "game/battle/PlacementPrompt.h"
 #include "game/battle/ResultPanel.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/ui/Util.h"
 #include "game/units/BagLink.h"
 #include "game/units/BattleMap.h"
@@ -50,7 +51,7 @@ constexpr float kMissileInterval = 6;
 constexpr float kBombLaunchY = 0.06f;
 
 void addToKey(engine::SettingsStore& save, KEYS key, int n) {
-    Data::SAVE(save, key, Data::i2s(Data::LOAD(save, key) + n));
+    Data::ADD(save, key, n);
 }
 
 }  // namespace
@@ -304,7 +305,7 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
         bombList.add(bomb);
     }
     const int count = Data::LOAD(save(), static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
-    Data::SET_BOMB_COUNT(save(), kind, count - 1);
+    Data::SET_BOMB_COUNT(save(), kind, saturatingAdd(count, -1));
     save().flush();
     if (engine::Node* button = armedButton_) {
         if (weaponHooks.showCount) weaponHooks.showCount(button, count - 1);

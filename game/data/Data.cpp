@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "engine/platform/SettingsStore.h"
+#include "game/data/Saturating.h"
 #include "game/data/SaveCodec.h"
 
 namespace {
@@ -100,6 +101,16 @@ int Data::LOAD(engine::SettingsStore& store, KEYS key) {
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
+}
+
+int Data::ADD(KEYS key, int n) {
+    return ADD(engine::SettingsStore::shared(), key, n);
+}
+
+int Data::ADD(engine::SettingsStore& store, KEYS key, int n) {
+    const int sum = saturatingAdd(LOAD(store, key), n);
+    SAVE(store, key, i2s(sum));
+    return sum;
 }
 
 double Data::LOAD_DOUBLE(KEYS key) {

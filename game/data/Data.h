@@ -29,6 +29,10 @@ class Data {
     static int LOAD(engine::SettingsStore& store, KEYS key);
     // Decoded and read as strtod reads it; an absent key is 0.0.
     static double LOAD_DOUBLE(KEYS key);
+    // Adds n to a stored counter, saturating at the ends of the int range;
+    // returns the value stored.
+    static int ADD(KEYS key, int n);
+    static int ADD(engine::SettingsStore& store, KEYS key, int n);
 
     static std::string i2s(int value);
     static std::string b2s(bool value);

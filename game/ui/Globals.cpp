@@ -1,12 +1,14 @@
 #include "game/ui/Globals.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <iterator>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 
 Globals* Globals::instance() {
     static Globals* globals = new Globals;
@@ -59,7 +61,8 @@ void Globals::storeSupport(int index, int count) {
 
 bool Globals::addSupportBy(int index, unsigned n) {
     if (!validSupport(index)) return false;
-    int count = supports_[index].count + static_cast<int>(n);
+    const int count =
+        saturatingAdd(supports_[index].count, static_cast<int>(std::min<unsigned>(n, INT_MAX)));
     storeSupport(index, count);
     supports_[index].count = count;
     return true;

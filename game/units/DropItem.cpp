@@ -113,7 +113,7 @@ void DropItem::credit() {
         return;
     }
     engine::SettingsStore& save = battleSave(director_);
-    Data::SAVE(save, KEY_GEMS, Data::i2s(Data::LOAD(save, KEY_GEMS) + amount_));
+    Data::ADD(save, KEY_GEMS, amount_);
     save.flush();
     if (bag_) bag_->flushGem();
 }

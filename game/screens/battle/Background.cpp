@@ -199,6 +199,8 @@ Elements* Background::enemyBase() {
 
 void Background::onEnter() {
     Layer::onEnter();
+    keyListener_ = Director::instance().keyDispatcher().add(
+        {nullptr, [this](Vec2, float notches) { wheelTurned(notches); }});
     if (fieldBuilt_) return;  // a second entry must not lay a second set of guards
     fieldBuilt_ = true;
     const int mission = Data::LOAD(KEY_MISSION);
@@ -210,6 +212,7 @@ void Background::onEnter() {
 }
 
 void Background::onExit() {
+    Director::instance().keyDispatcher().remove(keyListener_);
     setTouchEnabled(false);
     Layer::onExit();
 }
@@ -600,6 +603,14 @@ void Background::touchMoved(const Touch& touch) {
     const Vec2 at = container_->position();
     const float dy = touch.location.y - touch.previousLocation.y;
     container_->setPosition(at.x, clampedY(at.y + dy));
+}
+
+void Background::wheelTurned(float notches) {
+    // Only where a drag would move it: not while a tutorial holds the field.
+    if (!isDragging()) return;
+    container_->stopAllActions();
+    const Vec2 at = container_->position();
+    container_->setPosition(at.x, clampedY(at.y - notches * kWheelStep));
 }
 
 void Background::touchEnded(const Touch& touch) {

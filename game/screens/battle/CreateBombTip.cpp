@@ -82,7 +82,7 @@ void CreateBombTip::touchEnded(const Touch& touch) {
         if (callback_) (director_->*callback_)(this, touch.location);
         director_->cancleBomb();
     }
-    Data::SAVE(KEY_BOMBS_USED, Data::i2s(Data::LOAD(KEY_BOMBS_USED) + 1));
+    Data::ADD(KEY_BOMBS_USED, 1);
     SettingsStore::shared().flush();
     for (int medal : kBombsUsedMedals) {
         if (isMedalReached(medal)) NewMedalTip::award(medal);

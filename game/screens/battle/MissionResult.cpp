@@ -17,6 +17,7 @@
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/EnergyManager.h"
@@ -137,7 +138,7 @@ void giveBomb(Random& rng, int mission, VictoryReward& out) {
     const int held = Data::LOAD(offsetKey(KEY_BOMB_COUNT_1, kind));
     const int cap = MissionResult::bombCapacity(kind, level);
     // A count already over the cap (an old save) is never cut back.
-    Data::SET_BOMB_COUNT(kind, std::max(held, std::min(held + n, cap)));
+    Data::SET_BOMB_COUNT(kind, std::max(held, std::min(saturatingAdd(held, n), cap)));
     out.bomb = kind;
     out.bombCount = n;
 }
@@ -178,7 +179,7 @@ VictoryReward MissionResult::applyVictory(Random& rng) {
     const int m = std::clamp(Data::LOAD(KEY_MISSION), 1, kLastMission);
     const int h = Data::LOAD(KEY_MISSION_DONE);
     out.mission = m;
-    if (h + 1 == m) {
+    if (saturatingAdd(h, 1) == m) {
         out.firstClear = true;
         Data::SAVE(KEY_MISSION_DONE, Data::i2s(std::min(m, kLastMission)));
         EnergyManager::getInstance()->addEnergy(kFirstClearEnergy);
@@ -204,7 +205,7 @@ VictoryReward MissionResult::applyVictory(Random& rng) {
     } else {
         giveBomb(rng, m, out);
     }
-    Data::SAVE(KEY_GEMS, Data::i2s(Data::LOAD(KEY_GEMS) + b));
+    Data::ADD(KEY_GEMS, b);
     flushStore();
     out.newTank = grantTank(m);
     return out;
@@ -521,7 +522,7 @@ void MissionResult::onEnergyTip() {
     Scene* scene = Director::instance().runningScene();
     if (!scene) return;
     const Size w = window();
-    Label* tip = Label::create(Texts::get(TEXT_RESULT_NO_ENERGY), kFont, 38);
+    Label* tip = Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38);
     tip->setPosition(0.5f * w.width, 0.5f * w.height);
     tip->setScaleY(0);
     tip->runAction(Sequence::create({

@@ -339,7 +339,7 @@ void OptionLayer::showNoEnergy() {
     Scene* scene = running();
     if (!scene) return;
     const Size size = visibleSize();
-    Label* banner = Label::create(kNoEnergy, kFont, 38, {}, TextAlignment::Center,
+    Label* banner = Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38, {}, TextAlignment::Center,
                                   VerticalTextAlignment::Center);
     banner->setPosition(size.width / 2, size.height / 2);
     banner->setScaleX(1);

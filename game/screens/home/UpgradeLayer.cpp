@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlayerBagLayer.h"
@@ -109,18 +110,7 @@ int gems() {
 }
 
 void spendGems(int amount) {
-    Data::SAVE(KEY_GEMS, Data::i2s(gems() - amount));
-}
-
-// Spends `cost` gems on an upgrade when there are enough; otherwise shows the
-// cost on its label again and spends nothing.
-bool payForUpgrade(int cost, Label* costLabel) {
-    if (cost <= 0 || gems() < cost) {
-        costLabel->setString(integer(cost));
-        return false;
-    }
-    spendGems(cost);
-    return true;
+    Data::ADD(KEY_GEMS, -amount);
 }
 
 KEYS bombLevelKey(int kind) {
@@ -670,19 +660,11 @@ void UpgradeLayer::touchBuyBomb(Node*) {
         std::string text = Texts::get(TEXT_UP_NO_CAPACITY);
         if (bombLevel_ < kMaxBombLevel)
             text.append("\n").append(Texts::get(TEXT_UP_RAISE_CAPACITY));
-        TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr, kTipDim);
-        if (!tip) return;
-        tip->setText(text.c_str());
-        addChild(tip, kTipZOrder);
-        // Its parts exist once it has entered.
-        if (tip->cancelItem()) tip->cancelItem()->setVisible(false);
-        if (MenuItem* ok = tip->okItem()) ok->setPosition(ok->position() - Vec2{0, 20});
-        if (tip->box())
-            tip->box()->setPreferredSize({window().width * 0.9f, window().height * 0.42f});
+        showNotice(text);
         return;
     }
     spendGems(row.price);
-    Data::SET_BOMB_COUNT(bombKind_, count + 1);
+    Data::SET_BOMB_COUNT(bombKind_, saturatingAdd(count, 1));
     flush();
     PlayerBagLayer* b = bar();
     if (!b) return;
@@ -693,6 +675,27 @@ void UpgradeLayer::touchBuyBomb(Node*) {
         sparkle("plist/upgrade_bt_effect.plist", {size.width / 2, size.height * 0.22f}, 0.4f,
                 button);
     }
+}
+
+bool UpgradeLayer::payForUpgrade(int cost, Label* costLabel) {
+    if (cost > 0 && gems() >= cost) {
+        spendGems(cost);
+        return true;
+    }
+    costLabel->setString(integer(cost));
+    if (cost > 0) showNotice(Texts::get(TEXT_UP_NO_GEMS));
+    return false;
+}
+
+void UpgradeLayer::showNotice(const std::string& text) {
+    TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr, kTipDim);
+    if (!tip) return;
+    tip->setText(text.c_str());
+    addChild(tip, kTipZOrder);
+    // Its parts exist once it has entered.
+    if (tip->cancelItem()) tip->cancelItem()->setVisible(false);
+    if (MenuItem* ok = tip->okItem()) ok->setPosition(ok->position() - Vec2{0, 20});
+    if (tip->box()) tip->box()->setPreferredSize({window().width * 0.9f, window().height * 0.42f});
 }
 
 // --- the gold panels ---
