@@ -13,21 +13,22 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/BagLink.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
-#include "game/screens/home/EnergyManager.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/screens/home/MedalTable.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
+#include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/SpaceStationScene.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/ui/Util.h"
+#include "game/units/BagLink.h"
 #include "game/units/BombStats.h"
 
 using namespace engine;
@@ -432,7 +433,7 @@ void MissionResult::grantMedal(int id) {
     if (director_) {
         director_->newMedal(id);
     } else {
-        awardMedal(id);
+        NewMedalTip::award(id);
     }
 }
 

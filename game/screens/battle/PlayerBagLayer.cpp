@@ -18,22 +18,23 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BagTables.h"
+#include "game/screens/battle/NewMedalMark.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/screens/battle/Tutorial.h"
-#include "game/screens/home/HomeLayer.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/Texts.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/ui/TipWindow.h"
 #include "game/units/BattleSound.h"
 #include "game/units/NumTip.h"
@@ -486,7 +487,7 @@ void PlayerBagLayer::flushGem() {
     shownGems_ = gems;
     for (int medal : kGemMedals) {
         if (!isMedalReached(medal)) continue;
-        awardMedal(medal);
+        NewMedalTip::award(medal);
         if (type_ == BAG_HOME) markNewMedalAtHome();
     }
     gemLabel_->setString(number(gems));
@@ -497,7 +498,7 @@ void PlayerBagLayer::flushGem() {
 void PlayerBagLayer::markNewMedalAtHome() {
     Scene* scene = runningScene();
     if (auto* home =
-            scene ? dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag)) : nullptr)
+            scene ? dynamic_cast<NewMedalMark*>(scene->getChildByTag(NewMedalMark::kTag)) : nullptr)
         home->addNewMedalIcon();
 }
 

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "game/shell/LanType.h"
+#include "game/data/LanType.h"
 
 inline constexpr int kTextSlots = 11;
 

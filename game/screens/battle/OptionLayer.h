@@ -6,8 +6,8 @@
 // disk when the window closes.
 
 #include "engine/scene/MenuItem.h"
-#include "game/shell/Texts.h"
 #include "game/ui/PopWindow.h"
+#include "game/ui/Texts.h"
 
 namespace engine {
 class Label;
