@@ -10,7 +10,7 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/Globals.h"
+#include "game/ui/Globals.h"
 #include "tests/unit/screens/TutorialFixture.h"
 
 namespace {
