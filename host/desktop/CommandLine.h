@@ -37,6 +37,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool autoplay = false;
+    // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.
+    int speed = 0;
 };
 
 struct ParsedCommandLine {

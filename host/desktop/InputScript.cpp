@@ -25,10 +25,15 @@ struct EventSyntax {
 
 const std::map<std::string, EventSyntax>& syntax() {
     static const std::map<std::string, EventSyntax> table = {
-        {"tap", {Kind::Down, Arguments::Point, true}}, {"down", {Kind::Down, Arguments::Point}},
-        {"move", {Kind::Move, Arguments::Point}},      {"up", {Kind::Up, Arguments::Point}},
-        {"back", {Kind::Back, Arguments::None}},       {"shot", {Kind::Shot, Arguments::File}},
+        {"tap", {Kind::Down, Arguments::Point, true}},
+        {"down", {Kind::Down, Arguments::Point}},
+        {"move", {Kind::Move, Arguments::Point}},
+        {"up", {Kind::Up, Arguments::Point}},
+        {"back", {Kind::Back, Arguments::None}},
+        {"shot", {Kind::Shot, Arguments::File}},
         {"quit", {Kind::Quit, Arguments::None}},
+        {"background", {Kind::Background, Arguments::None}},
+        {"foreground", {Kind::Foreground, Arguments::None}},
     };
     return table;
 }

@@ -106,8 +106,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     }
     std::unique_ptr<AutoPlayer> autoPlayer;
     if (options.autoplay) {
-        autoPlayer = std::make_unique<AutoPlayer>(player.get());
-        loop.setInput(autoPlayer.get());
+        autoPlayer = std::make_unique<AutoPlayer>();
+        loop.setStepInput(autoPlayer.get());
         report.addSection("autoplay", [&autoPlayer] {
             return nlohmann::json{{"tanksOrdered", autoPlayer->tanksOrdered()},
                                   {"drags", autoPlayer->drags()},

@@ -13,9 +13,13 @@ ScriptPlayer::ScriptPlayer(InputScript script, engine::Director& director)
 
 HostEvent ScriptPlayer::toHostEvent(const ScriptEvent& event) const {
     static const std::pair<Kind, HostEvent::Type> kTypes[] = {
-        {Kind::Down, HostEvent::Type::TouchDown}, {Kind::Move, HostEvent::Type::TouchMove},
-        {Kind::Up, HostEvent::Type::TouchUp},     {Kind::Back, HostEvent::Type::Back},
+        {Kind::Down, HostEvent::Type::TouchDown},
+        {Kind::Move, HostEvent::Type::TouchMove},
+        {Kind::Up, HostEvent::Type::TouchUp},
+        {Kind::Back, HostEvent::Type::Back},
         {Kind::Quit, HostEvent::Type::Quit},
+        {Kind::Background, HostEvent::Type::Background},
+        {Kind::Foreground, HostEvent::Type::Foreground},
     };
     HostEvent out;
     for (auto [kind, type] : kTypes) {

@@ -15,6 +15,7 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleLog.h"
+#include "game/battle/BattleSpeed.h"
 #include "game/shell/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     if (!assets.empty()) engine::AssetPaths::setRoot(assets);
     AppShell::setLaunchLanguage(languageFlag(options.language));
     RemoteSwitch::setStatusUrl(options.statusUrl);
+    BattleSpeed::setRunSpeed(options.speed);
 
     AppShell app;
     std::unique_ptr<host::DesktopUtilHost> utilHost;

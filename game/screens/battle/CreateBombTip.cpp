@@ -6,9 +6,10 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/shell/Texts.h"
+#include "game/screens/battle/NewMedalTip.h"
+#include "game/ui/Texts.h"
 #include "game/units/BattleSound.h"
 
 using namespace engine;
@@ -84,7 +85,7 @@ void CreateBombTip::touchEnded(const Touch& touch) {
     Data::ADD(KEY_BOMBS_USED, 1);
     SettingsStore::shared().flush();
     for (int medal : kBombsUsedMedals) {
-        if (isMedalReached(medal)) awardMedal(medal);
+        if (isMedalReached(medal)) NewMedalTip::award(medal);
     }
     playBattleEffect("sound/createBomb.wav");
 }

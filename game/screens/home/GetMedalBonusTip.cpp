@@ -13,13 +13,13 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/units/BombStats.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "game/shell/ClickSound.h"
+#include "game/ui/ClickSound.h"
 
 #include "engine/platform/Audio.h"
 

@@ -2,12 +2,14 @@
 // The banner that announces a medal the moment it is earned: it slides in from
 // the right edge with the medal's name in quotation marks, stays two seconds
 // and slides back out. A banner arriving while another is still up is placed
-// 90 points below it, so medals earned together stack. `awardMedal` puts it
-// on the running scene, in battle and at home alike.
+// 90 points below it, so medals earned together stack. `award` grants a medal
+// and puts its banner on the running scene, in battle and at home alike.
 
 #include <string>
 
 #include "engine/scene/Sprite.h"
+
+class MedalBanner;
 
 class NewMedalTip : public engine::Sprite {
   public:
@@ -22,6 +24,10 @@ class NewMedalTip : public engine::Sprite {
     static constexpr const char* kBoxImage = "img/newMedalTip_box.png";
 
     static NewMedalTip* newMedalWithName(const std::string& name);
+    // The banner of a medal by id, for `awardMedal`.
+    static MedalBanner& banner();
+    // The screens' grant: on the process-wide store, the banner on the running scene.
+    static void award(int id);
 
     virtual bool initNewMedal();
     virtual void timeOver();

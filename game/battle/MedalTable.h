@@ -9,7 +9,11 @@
 #include <optional>
 
 #include "game/data/SaveKeys.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
+
+namespace engine {
+class SettingsStore;
+}
 
 struct MedalInfo {
     int id;
@@ -42,5 +46,7 @@ class MedalTable {
 
 // Whether medal `id` is due: false once owned; for the counter medals whether
 // the counter has reached the threshold; true for the first victory and the
-// medals whose callers test their own condition first (14..23).
+// medals whose callers test their own condition first (14..23). Read from
+// `save` (a battle's store), else from the process-wide one.
 bool isMedalReached(int id);
+bool isMedalReached(engine::SettingsStore& save, int id);

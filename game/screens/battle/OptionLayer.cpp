@@ -1,4 +1,4 @@
-#include "game/screens/home/OptionLayer.h"
+#include "game/screens/battle/OptionLayer.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -11,12 +11,12 @@
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/screens/home/EnergyManager.h"
-#include "game/screens/home/VolumeSlider.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
+#include "game/screens/battle/VolumeSlider.h"
+#include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/StandIn.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/HelpLayer.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/TipWindow.h"
@@ -339,7 +339,7 @@ void OptionLayer::showNoEnergy() {
     Scene* scene = running();
     if (!scene) return;
     const Size size = visibleSize();
-    Label* banner = Label::create(kNoEnergy, kFont, 38, {}, TextAlignment::Center,
+    Label* banner = Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38, {}, TextAlignment::Center,
                                   VerticalTextAlignment::Center);
     banner->setPosition(size.width / 2, size.height / 2);
     banner->setScaleX(1);

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "game/shell/LanType.h"
+#include "game/data/LanType.h"
 
 inline constexpr int kTextSlots = 11;
 
@@ -38,9 +38,13 @@ enum TextId {
     // The maintenance message box.
     TEXT_MAINTENANCE,
     TEXT_MAINTENANCE_TITLE,
-    // Battle HUD: the pause button, and the stage title and minimap's stage name.
+    // Battle HUD: the pause button, the stage title and minimap's stage name,
+    // and the speed button at 1x, 2x and 4x.
     TEXT_PAUSE,
     TEXT_HUD_STAGE,
+    TEXT_SPEED_1,
+    TEXT_SPEED_2,
+    TEXT_SPEED_4,
     // Build bar.
     TEXT_BAG_QTY,
     TEXT_BAG_AID,
@@ -98,7 +102,7 @@ enum TextId {
     TEXT_RESULT_BACK,
     TEXT_RESULT_PLAY_AGAIN,
     TEXT_RESULT_CHECK_IT,
-    TEXT_RESULT_NO_ENERGY,
+    TEXT_NO_ENERGY,
     // Medals: the 25 names, then the 25 descriptions, by medal id; the banner,
     // the medal window's counters and button, the bonus popup's title.
     TEXT_MEDAL_NAME_1,
@@ -182,6 +186,7 @@ enum TextId {
     TEXT_UP_SECOND,
     TEXT_UP_NO_CAPACITY,
     TEXT_UP_RAISE_CAPACITY,
+    TEXT_UP_NO_GEMS,
     TEXT_UP_TANK_1,  // tank names 1..6
     TEXT_UP_TANK_2,
     TEXT_UP_TANK_3,

@@ -1,4 +1,4 @@
-#include "game/screens/home/EnergyManager.h"
+#include "game/shell/EnergyManager.h"
 
 #include <algorithm>
 #include <cstdio>

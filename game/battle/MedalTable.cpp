@@ -1,5 +1,6 @@
-#include "game/screens/home/MedalTable.h"
+#include "game/battle/MedalTable.h"
 
+#include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
 
 namespace {
@@ -83,8 +84,12 @@ bool MedalTable::anyBonusPending() {
 }
 
 bool isMedalReached(int id) {
+    return isMedalReached(engine::SettingsStore::shared(), id);
+}
+
+bool isMedalReached(engine::SettingsStore& save, int id) {
     const MedalInfo* info = MedalTable::find(id);
-    if (!info || Data::GET_HAVE_MEDAL(id)) return false;
+    if (!info || Data::GET_HAVE_MEDAL(save, id)) return false;
     if (!info->counter) return true;
-    return Data::LOAD(*info->counter) >= info->threshold;
+    return Data::LOAD(save, *info->counter) >= info->threshold;
 }

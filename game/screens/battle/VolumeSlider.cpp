@@ -1,4 +1,4 @@
-#include "game/screens/home/VolumeSlider.h"
+#include "game/screens/battle/VolumeSlider.h"
 
 #include <algorithm>
 #include <cmath>

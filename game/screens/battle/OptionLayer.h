@@ -6,8 +6,8 @@
 // disk when the window closes.
 
 #include "engine/scene/MenuItem.h"
-#include "game/shell/Texts.h"
 #include "game/ui/PopWindow.h"
+#include "game/ui/Texts.h"
 
 namespace engine {
 class Label;
@@ -23,7 +23,6 @@ class OptionLayer : public PopWindow {
     static constexpr int kRestartCost = 10;
     static constexpr int kRestartTipZ = 999;
     static constexpr int kBannerZ = 10000;
-    static constexpr const char* kNoEnergy = "No enough energy!";
 
     static OptionLayer* initWithSEL(engine::Ref* target, WindowCallback actionCallback,
                                     WindowCallback closeCallback,

@@ -1,4 +1,4 @@
-#include "game/battle/CrowdMirror.h"
+#include "game/units/CrowdMirror.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>

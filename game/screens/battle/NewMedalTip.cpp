@@ -1,11 +1,15 @@
-#include "game/screens/home/NewMedalTip.h"
+#include "game/screens/battle/NewMedalTip.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
-#include "game/shell/Texts.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/MedalBanner.h"
+#include "game/battle/MedalTable.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 
@@ -103,4 +107,25 @@ void NewMedalTip::onExit() {
     // Banners that are still up hold the image themselves.
     TextureCache::instance().removeTextureForName(kBoxImage);
     Sprite::onExit();
+}
+
+namespace {
+
+class NamedBanner : public MedalBanner {
+  public:
+    engine::Node* medalBanner(int id) override {
+        return NewMedalTip::newMedalWithName(MedalTable::name(id));
+    }
+};
+
+}  // namespace
+
+MedalBanner& NewMedalTip::banner() {
+    static NamedBanner named;
+    return named;
+}
+
+void NewMedalTip::award(int id) {
+    awardMedal(id, engine::SettingsStore::shared(), engine::Director::instance().runningScene(),
+               &banner());
 }

@@ -1,4 +1,4 @@
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 
 #include "game/data/Data.h"
 
@@ -54,6 +54,9 @@ constexpr Entry kRows[] = {
     {TEXT_MAINTENANCE_TITLE, makeRow("Tip", "提示")},
     {TEXT_PAUSE, makeRow("PAUSE", "暂停")},
     {TEXT_HUD_STAGE, makeRow("STAGE", "关卡")},
+    {TEXT_SPEED_1, makeRow("1x", "1倍速")},
+    {TEXT_SPEED_2, makeRow("2x", "2倍速")},
+    {TEXT_SPEED_4, makeRow("4x", "4倍速")},
     {TEXT_BAG_QTY, makeRow("QTY:", "数量:")},
     {TEXT_BAG_AID, makeRow("Aid", "支援")},
     {TEXT_BAG_BACK_TO_MENU,
@@ -156,7 +159,7 @@ constexpr Entry kRows[] = {
     {TEXT_RESULT_BACK, makeRow("BACK TO BASE", "返回空间站")},
     {TEXT_RESULT_PLAY_AGAIN, makeRow("PLAY AGAIN", "再次挑战")},
     {TEXT_RESULT_CHECK_IT, makeRow("CHECK IT", "去看看")},
-    {TEXT_RESULT_NO_ENERGY, makeRow("No enough energy!", "No enough energy!")},
+    {TEXT_NO_ENERGY, makeRow("No enough energy!", "能量不足！")},
     // Medals.
     {TEXT_MEDAL_NAME_1, makeRow("The war is beginning.", "战火点燃！")},
     {TEXT_MEDAL_NAME_2, makeRow("Land Warrior!", "陆地勇士！")},
@@ -244,6 +247,7 @@ constexpr Entry kRows[] = {
                                   "超过携带上限！不能购买更多这种特殊武器了！")},
     {TEXT_UP_RAISE_CAPACITY,
      makeRow("Upgrade to increase capacity!", "提升武器等级可以提高容量上限！")},
+    {TEXT_UP_NO_GEMS, makeRow("Not enough gems!", "宝石不足！")},
     {TEXT_UP_TANK_1, makeRow("·Light tank·", "·轻型坦克·")},
     {TEXT_UP_TANK_2, makeRow("·Heavy tank·", "·合金甲坦克·")},
     {TEXT_UP_TANK_3, makeRow("·Missile tank·", "·导弹坦克·")},

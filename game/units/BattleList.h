@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "game/battle/CrowdMirror.h"
+#include "game/units/CrowdMirror.h"
 
 template <class T>
 class BattleList {
