@@ -64,13 +64,15 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--headless --script /dev/zero", "cannot read the script"},
         {"--headless --frames 1 --data-dir /dev/null", "cannot create the data folder"},
         {"--headless --frames 2 --screenshot 0:/nonexistent/a.png", "cannot write the screenshot"},
+        {"--headless --frames 2 --screenshot 5:a.png", "the run ended before the screenshot"},
     };
     auto dir = testfiles::scratchDir();
     for (const BadCase& c : cases) {
         std::istringstream words(c.args);
         std::vector<std::string> args{std::istream_iterator<std::string>(words), {}};
         auto parsed = parseCommandLine(args);
-        bool fileProblem = std::string(c.fragment).find("cannot") == 0;
+        bool fileProblem = std::string(c.fragment).find("cannot") == 0 ||
+                           std::string(c.fragment).find("the run") == 0;
         if (!fileProblem) {
             EXPECT_NE(parsed.error.find(c.fragment), std::string::npos) << c.args;
         }
