@@ -52,8 +52,9 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/run-fuzz.sh $(FUZZ_BUILD)
 
-soak:
-	@$(MAKE) --no-print-directory build SANITIZE=1 JOBS=$(JOBS)
+soak: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTA_SANITIZE=ON >/dev/null
+	@cmake --build build-asan --target tankascent write_hostile_save -j $(JOBS)
 	@bash tools/soak.sh build-asan
 
 format:
