@@ -34,6 +34,9 @@ using engine::HttpRequest;
 using engine::HttpResponse;
 
 constexpr int kNotPermitted = 77;
+// Some systems resolve names through a local service the namespace cannot cut
+// off; there the lookup never hangs and the case cannot be shown.
+constexpr int kLookupAnswered = 78;
 
 bool writeText(const std::string& path, const std::string& text) {
     int fd = ::open(path.c_str(), O_WRONLY);
@@ -90,7 +93,7 @@ TEST(HttpClientHazards, TheDestructorReturnsAtOnceWhileALookupHangs) {
             [&](const HttpResponse&) { answered = true; });
         std::this_thread::sleep_for(300ms);
         client->dispatchResponses();
-        if (answered) ::_exit(3);  // the lookup did not hang: nothing was shown
+        if (answered) ::_exit(kLookupAnswered);
         const auto start = std::chrono::steady_clock::now();
         client.reset();
         const bool quick = std::chrono::steady_clock::now() - start < 1s;
@@ -100,7 +103,8 @@ TEST(HttpClientHazards, TheDestructorReturnsAtOnceWhileALookupHangs) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     if (WEXITSTATUS(status) == kNotPermitted) GTEST_SKIP() << "no private namespaces here";
-    EXPECT_NE(WEXITSTATUS(status), 3) << "the lookup was answered";
+    if (WEXITSTATUS(status) == kLookupAnswered)
+        GTEST_SKIP() << "names resolve around the namespace";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the destructor waited on the lookup";
 }
 
