@@ -231,7 +231,9 @@ TEST(FlushCrashStates, EveryCrashStateOfAFlushOpensWithTheOldOrTheNewValues) {
     }
 
     const std::string trace = dir.file("flush.trace");
-    const std::string command = std::string(TA_STRACE) + " -qq -xx -s 1000000 -o " + trace +
+    // A sanitized build's leak check refuses to run under a tracer.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(TA_STRACE) +
+                                " -qq -xx -s 1000000 -o " + trace +
                                 " -e trace=openat,write,fsync,fdatasync,close,rename,renameat,"
                                 "renameat2,link,linkat,unlink,unlinkat " TA_FLUSH_ONCE " " +
                                 file + " new 2>/dev/null";
