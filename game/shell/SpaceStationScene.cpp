@@ -14,7 +14,7 @@
 #include "game/screens/home/MissionLayer.h"
 #include "game/screens/home/UpgradeLayer.h"
 #include "game/shell/RemoteSwitch.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 #include "game/ui/Util.h"
 
 bool SpaceStationScene::adSwitch = false;

@@ -18,21 +18,23 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BagTables.h"
+#include "game/screens/battle/NewMedalMark.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/screens/battle/Tutorial.h"
-#include "game/screens/home/HomeLayer.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/Texts.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/ui/TipWindow.h"
 #include "game/units/BattleSound.h"
 #include "game/units/NumTip.h"
@@ -439,6 +441,7 @@ void PlayerBagLayer::setCurrentMoney(int delta, bool showTip) {
         if (Scene* scene = runningScene()) {
             scene->removeChildByTag(kGoldTipTag);
             if (NumTip* tip = NumTip::tipWithNum(delta, kGoldTipColour, true)) {
+                tip->setIcon("icon_stone.png");
                 tip->setPosition(kGoldTipAt);
                 scene->addChild(tip, 99, kGoldTipTag);
             }
@@ -476,6 +479,7 @@ void PlayerBagLayer::flushGem() {
     const int gems = Data::LOAD(KEY_GEMS);
     removeChildByTag(kGemTipTag);
     if (NumTip* tip = NumTip::tipWithNum(gems - shownGems_, kGemTipColour, true)) {
+        tip->setIcon("icon_gem.png");
         tip->setPosition(gemIconHome_.x + kGemTipOffset.x,
                          gemLabel_->position().y + kGemTipOffset.y);
         addChild(tip, 999, kGemTipTag);
@@ -483,7 +487,7 @@ void PlayerBagLayer::flushGem() {
     shownGems_ = gems;
     for (int medal : kGemMedals) {
         if (!isMedalReached(medal)) continue;
-        awardMedal(medal);
+        NewMedalTip::award(medal);
         if (type_ == BAG_HOME) markNewMedalAtHome();
     }
     gemLabel_->setString(number(gems));
@@ -494,7 +498,7 @@ void PlayerBagLayer::flushGem() {
 void PlayerBagLayer::markNewMedalAtHome() {
     Scene* scene = runningScene();
     if (auto* home =
-            scene ? dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag)) : nullptr)
+            scene ? dynamic_cast<NewMedalMark*>(scene->getChildByTag(NewMedalMark::kTag)) : nullptr)
         home->addNewMedalIcon();
 }
 
@@ -982,7 +986,7 @@ void PlayerBagLayer::tutorial_bomb_3(Node* /*tip*/) {
 // and the Super bomb picked as if its button had been pressed.
 void PlayerBagLayer::tutorial_bomb_4(Node* /*tip*/) {
     Data::SET_HAVE_TUTORIAL(3, true);
-    const int count = bombCount(1) + kBombPlusOne;
+    const int count = saturatingAdd(bombCount(1), kBombPlusOne);
     Data::SET_BOMB_COUNT(1, count);
     flush();
     tutorialStepOpen_ = false;

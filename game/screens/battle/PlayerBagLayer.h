@@ -14,10 +14,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/BagLink.h"
 #include "game/screens/battle/BarLinks.h"
 #include "game/ui/Button.h"
 #include "game/ui/PopWindow.h"
+#include "game/units/BagLink.h"
 
 namespace engine {
 class Label;

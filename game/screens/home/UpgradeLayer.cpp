@@ -15,18 +15,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/BagTables.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/screens/home/MedalAward.h"
 #include "game/screens/home/UpgradeTables.h"
 #include "game/screens/home/UpgradeTip.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/ui/TipWindow.h"
 #include "game/units/BombStats.h"
 #include "game/units/TankStats.h"
@@ -108,7 +110,7 @@ int gems() {
 }
 
 void spendGems(int amount) {
-    Data::SAVE(KEY_GEMS, Data::i2s(gems() - amount));
+    Data::ADD(KEY_GEMS, -amount);
 }
 
 KEYS bombLevelKey(int kind) {
@@ -603,7 +605,7 @@ void UpgradeLayer::awardTopLevelMedals() {
     for (int kind = 1; kind <= kTankKinds; ++kind) {
         const int medal = kFirstTopMedal + kind - 1;
         if (Data::GET_PLAIN_LEVEL(kind) > kMaxPlainLevel - 1 && !Data::GET_HAVE_MEDAL(medal))
-            awardMedal(medal);
+            NewMedalTip::award(medal);
     }
 }
 
@@ -662,7 +664,7 @@ void UpgradeLayer::touchBuyBomb(Node*) {
         return;
     }
     spendGems(row.price);
-    Data::SET_BOMB_COUNT(bombKind_, count + 1);
+    Data::SET_BOMB_COUNT(bombKind_, saturatingAdd(count, 1));
     flush();
     PlayerBagLayer* b = bar();
     if (!b) return;
