@@ -9,7 +9,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/ClickSound.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/TipWindow.h"
 #include "game/ui/Util.h"

@@ -154,12 +154,14 @@ std::vector<FramePlan> panelFrames() {
          }},
         {"icon_tipBox.png", 90, 90,
          [](cairo_t* cr, double w, double h) {
-             roundRect(cr, 3, 3, w - 6, h - 6, 14);
+             // Everything stays inside the rounded outline: the nine-slice keeps the corners
+             // as they are, so anything in them would show as a square at every corner.
+             roundRect(cr, 4, 4, w - 8, h - 8, 16);
              strokePath(cr, rgb(255, 240, 80), 7, 0.3);
-             roundRect(cr, 3, 3, w - 6, h - 6, 14);
+             roundRect(cr, 4, 4, w - 8, h - 8, 16);
              strokePath(cr, rgb(255, 240, 120), 3);
-             for (double x : {3.0, w - 3})
-                 for (double y : {3.0, h - 3}) glow(cr, x, y, 8, rgb(255, 255, 200), 0.8);
+             roundRect(cr, 7, 7, w - 14, h - 14, 13);
+             strokePath(cr, rgb(255, 255, 210), 1, 0.7);
          }},
         {"icon_arrow.png", 44, 56,
          [](cairo_t* cr, double w, double h) {

@@ -10,8 +10,8 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
-#include "game/screens/home/EnergyManager.h"
 #include "game/shell/AllValue.h"
+#include "game/shell/EnergyManager.h"
 #include "game/ui/Util.h"
 
 namespace {

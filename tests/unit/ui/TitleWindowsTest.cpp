@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "game/shell/Globals.h"
 #include "game/shell/MainMenuScene.h"
 #include "game/ui/AboutLayer.h"
+#include "game/ui/Globals.h"
 #include "game/ui/HelpLayer.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/QuitGameTip.h"
