@@ -50,6 +50,7 @@ constexpr float kSplashFade = 0.8f;
 constexpr int kSplashTiles = 45;
 constexpr float kLogoFade = 0.8f;
 constexpr float kLogoFloat = 3.0f;
+constexpr int kParticlesZ = 9;
 constexpr float kButtonsWait = 0.6f;
 constexpr float kButtonUnfold = 0.2f;
 
@@ -208,7 +209,8 @@ void MainMenuScene::addParticles() {
     if (!glow) return;
     glow->setPosition(design().width / 2, design().height / 2);
     glow->setScale(2.0f);
-    addChild(glow, 10);
+    // Just under the buttons (z 10), so the sparkles never draw over their text.
+    addChild(glow, kParticlesZ);
 }
 
 void MainMenuScene::flushLabel() {

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
+#include "engine/base/Log.h"
 #include "engine/core/HeadlessWindow.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FilePaths.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
         return true;
     };
 
+    // The window and the audio say what they found before the data folder opens.
+    engine::holdLogLinesForFile();
     int status = options.headless ? runHeadless(options, hooks) : runInWindow(options, hooks);
     Util::setHost(nullptr);
     return status;
