@@ -18,27 +18,6 @@ declare -A rank=(
     [engine/platform]=13 [engine/backend]=12 [engine/base]=11
 )
 
-# Crossings not yet removed, each "file -> included header". The scene flow
-# (the scenes in game/shell build the screens) and the null audio device that
-# the audio front end falls back on are the two left.
-known=(
-    "game/shell/BattleScene.cpp -> game/battle/BattleLog.h"
-    "game/shell/BattleScene.cpp -> game/battle/BattleSetup.h"
-    "game/shell/BattleScene.cpp -> game/screens/battle/BattleLayer.h"
-    "game/shell/BattleScene.cpp -> game/screens/battle/MiniMap.h"
-    "game/shell/BattleScene.cpp -> game/screens/battle/MissionTitle.h"
-    "game/shell/BattleScene.cpp -> game/screens/battle/PlayerBagLayer.h"
-    "game/shell/BattleScene.h -> game/screens/battle/BattleScreen.h"
-    "game/shell/MainMenuScene.cpp -> game/screens/battle/OptionLayer.h"
-    "game/shell/SpaceStationScene.cpp -> game/screens/battle/PlayerBagLayer.h"
-    "game/shell/SpaceStationScene.cpp -> game/screens/home/HomeBackground.h"
-    "game/shell/SpaceStationScene.cpp -> game/screens/home/HomeLayer.h"
-    "game/shell/SpaceStationScene.cpp -> game/screens/home/MissionLayer.h"
-    "game/shell/SpaceStationScene.cpp -> game/screens/home/UpgradeLayer.h"
-    "engine/platform/Audio.cpp -> engine/backend/null/NullAudio.h"
-)
-declare -A allowed=()
-for k in "${known[@]}"; do allowed[$k]=1; done
 
 bad=0
 fail() {
@@ -63,8 +42,7 @@ while IFS= read -r file; do
         [[ "$target" == "$dir" ]] && continue
         [[ -n "$own" ]] || continue
         if ((rank[$target] > own)) || { ((rank[$target] == own)) && [[ ${target%%/*} != "${dir%%/*}" ]]; }; then
-            [[ -n "${allowed["$file -> $header"]:-}" ]] ||
-                fail "$file:$line: $dir may not include $header (against the folder order)"
+            fail "$file:$line: $dir may not include $header (against the folder order)"
         fi
     done < <(grep -n '^[[:space:]]*#[[:space:]]*include' "$file" || true)
 done < <(git ls-files 'engine/*.cpp' 'engine/*.h' 'game/*.cpp' 'game/*.h' 'host/*.cpp' 'host/*.h' | sort)

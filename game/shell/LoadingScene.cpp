@@ -11,9 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "game/shell/BattleScene.h"
-#include "game/shell/MainMenuScene.h"
-#include "game/shell/SpaceStationScene.h"
+#include "game/shell/SceneBuilders.h"
 #include "game/ui/Texts.h"
 
 namespace {
@@ -140,12 +138,7 @@ void LoadingScene::update(float) {
 }
 
 engine::Scene* LoadingScene::build(SceneType type) {
-    using Builder = engine::Scene* (*)();
-    // By SceneType.
-    constexpr Builder kBuilders[] = {&MainMenuScene::scene, &SpaceStationScene::scene,
-                                     &BattleScene::scene};
-    if (type < SCENE_MAIN_MENU || type > SCENE_BATTLE) return nullptr;
-    return kBuilders[type]();
+    return SceneBuilders::build(type);
 }
 
 void LoadingScene::onExit() {

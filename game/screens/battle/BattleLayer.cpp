@@ -11,7 +11,7 @@
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/OptionLayer.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/shell/AppShell.h"
+#include "game/shell/AppEvents.h"
 #include "game/shell/StandIn.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/Globals.h"
@@ -170,7 +170,7 @@ void BattleLayer::onEnter() {
     scheduleUpdate();
     keyListener_ =
         Director::instance().keyDispatcher().add({[this](Key key) { keyPressed(key); }, nullptr});
-    NotificationCenter::instance().addObserver(this, AppShell::kBackInForeground, [this](Ref*) {
+    NotificationCenter::instance().addObserver(this, AppEvents::kBackInForeground, [this](Ref*) {
         if (canPause()) pauseGame();
     });
     applySpeed();
@@ -178,7 +178,7 @@ void BattleLayer::onEnter() {
 
 void BattleLayer::onExit() {
     Director::instance().keyDispatcher().remove(keyListener_);
-    NotificationCenter::instance().removeObserver(this, AppShell::kBackInForeground);
+    NotificationCenter::instance().removeObserver(this, AppEvents::kBackInForeground);
     unscheduleUpdate();
     Director::instance().setStepsPerFrame(1);
     Layer::onExit();

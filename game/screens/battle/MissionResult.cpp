@@ -21,8 +21,8 @@
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/EnergyManager.h"
+#include "game/shell/HomeAdSwitch.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/SpaceStationScene.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
@@ -495,7 +495,7 @@ void MissionResult::leaveTo(int sceneType) {
 
 void MissionResult::backToHome(Node* /*node*/) {
     if (leaving_) return;
-    SpaceStationScene::adSwitch = homeAd_ != 0;
+    HomeAdSwitch::on = homeAd_ != 0;
     leaveTo(SCENE_SPACE_STATION);
 }
 

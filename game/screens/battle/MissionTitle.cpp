@@ -7,7 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
-#include "game/shell/BattleScene.h"
+#include "game/screens/battle/BattleScene.h"
 #include "game/ui/Texts.h"
 
 using namespace engine;

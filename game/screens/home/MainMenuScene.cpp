@@ -1,4 +1,4 @@
-#include "game/shell/MainMenuScene.h"
+#include "game/screens/home/MainMenuScene.h"
 
 #include "engine/action/Actions.h"
 #include "engine/action/TileFadeOut.h"
@@ -13,8 +13,8 @@
 #include "game/data/Data.h"
 #include "game/data/SaveSetup.h"
 #include "game/screens/battle/OptionLayer.h"
+#include "game/screens/home/AppShell.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/AppShell.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/StandIn.h"
 #include "game/ui/AboutLayer.h"
