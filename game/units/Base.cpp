@@ -5,6 +5,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/data/Data.h"
 #include "game/units/Explode.h"
@@ -30,6 +31,11 @@ constexpr float kPlayerHalfY = 82;
 // Where the explosions of a fall land around the headquarters.
 constexpr float kFallSpreadX = 160;
 constexpr float kFallSpreadY = 30;
+// Where damage shows on each headquarters' body, in the base's own coordinates (the
+// body is twice the frame's width, centred on it): smoke first, then fire, then all.
+constexpr std::array<engine::Vec2, 3> kPlayerBreaches{{{-10, 122}, {150, 108}, {70, 138}}};
+constexpr std::array<engine::Vec2, 3> kEnemyBreaches{{{-20, 196}, {180, 168}, {85, 214}}};
+constexpr engine::Color3B kWreck{92, 84, 80};
 
 int lifeAt(const std::array<int, 50>& table, int stage) {
     return table[static_cast<size_t>(std::clamp(stage, 1, 50) - 1)];
@@ -81,6 +87,7 @@ void Base::addHalves(const Halves& halves) {
         half->setPosition(at);
         half->setScaleX(flip);
         addChild(half);
+        halves_.push_back(half);
     }
 }
 
@@ -90,11 +97,42 @@ void Base::setLife(int damage, bool /*raw*/) {
     if (auto* hud = dynamic_cast<HudLink*>(sceneChild(director, HudLink::kTag))) {
         hud->setStationProgress(hudSide, maxLife, life);
     }
+    showDamage();
     if (life > 0) return;
     dead = true;
     bombAnm();
     schedule(&Base::fallTick, kFallInterval);
     if (director) director->endGame();
+}
+
+void Base::addEmitter(const char* file, engine::Vec2 at, float scale) {
+    engine::Ptr<engine::ParticleSystem> p = engine::ParticleSystem::create(file);
+    if (!p) return;
+    p->setPosition(at);
+    p->setScale(scale);
+    addChild(p.get(), 2);
+}
+
+void Base::showDamage() {
+    const int stage = life <= 0 ? 3 : life * 3 <= maxLife ? 2 : life * 3 <= maxLife * 2 ? 1 : 0;
+    const auto& spots = enemy ? kEnemyBreaches : kPlayerBreaches;
+    for (int next = damageShown_ + 1; next <= stage; ++next) {
+        switch (next) {
+            case 1:
+                addEmitter("plist/base_smoke.plist", spots[0], 1);
+                break;
+            case 2:
+                addEmitter("plist/base_fire.plist", spots[1], 1);
+                addEmitter("plist/base_smoke.plist", spots[1], 1.2f);
+                break;
+            default:
+                addEmitter("plist/base_fire.plist", spots[0], 1.4f);
+                addEmitter("plist/base_fire.plist", spots[2], 1.6f);
+                addEmitter("plist/base_smoke.plist", spots[2], 2);
+                for (engine::Sprite* half : halves_) half->setColor(kWreck);
+        }
+    }
+    damageShown_ = std::max(damageShown_, stage);
 }
 
 void Base::fallTick(float /*dt*/) {
@@ -109,6 +147,17 @@ void Base::bombAnm() {
                    position().y + static_cast<float>(random.range(-kFallSpreadY, kFallSpreadY)));
     e->setScale(static_cast<float>(1 + random.range(0, 0.79999995)));
     parent()->addChild(e);
+    // A second, smaller blast over the body layers the fall; it belongs to the
+    // headquarters' own drawing, not to the explosions the battle places around it.
+    const engine::Size size = contentSize();
+    if (Explode* under = Explode::explodeWithName("explode_B", 16, nullptr, false)) {
+        under->setPosition(
+            size.width * 0.5f + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
+            size.height * (enemy ? 0.8f : 0.55f) +
+                static_cast<float>(random.range(-kFallSpreadY, kFallSpreadY)));
+        under->setScale(static_cast<float>(0.8 + random.range(0, 0.6)));
+        addChild(under, 3);
+    }
 }
 
 void Base::onExit() {

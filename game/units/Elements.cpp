@@ -36,6 +36,8 @@ int retargetDelay(engine::Random& random) {
     return 4 + random.intInRange(0, 7);
 }
 
+constexpr uint8_t kLifeBackingOpacity = 190;
+
 engine::ProgressTimer* makeLifeBar(const std::string& frameName) {
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(frameName);
     if (!frame) return nullptr;
@@ -45,6 +47,16 @@ engine::ProgressTimer* makeLifeBar(const std::string& frameName) {
     bar->setMidpoint({0, 0.5f});
     bar->setBarChangeRate({1, 0});
     bar->setPercentage(100);
+    // A dark backing a little larger than the bar, drawn behind it, so the part a unit
+    // has lost reads as empty against any ground.
+    if (engine::Sprite* back = engine::Sprite::createWithSpriteFrameName(frameName)) {
+        const engine::Size size = frame->contentSize();
+        back->setColor({0, 0, 0});
+        back->setOpacity(kLifeBackingOpacity);
+        back->setScale((size.width + 2) / size.width, (size.height + 2) / size.height);
+        back->setPosition(size.width * 0.5f, size.height * 0.5f);
+        bar->addChild(back, -1);
+    }
     return bar;
 }
 

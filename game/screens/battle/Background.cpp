@@ -307,10 +307,13 @@ void Background::makeCrater(Vec2 position, bool /*enemySide*/) {
 // --- the end of the opening pan ---
 
 void Background::startAnmCompleted() {
-    if (!Data::GET_HAVE_TUTORIAL(1) && !Globals::instance()->skipsFirstBattleTips()) {
+    const bool firstSeen = Data::GET_HAVE_TUTORIAL(1);
+    if (!firstSeen && !Globals::instance()->skipsFirstBattleTips()) {
         addFullMask();
         after(&Background::tutorialShow, kFirstTipDelay);
-    } else if (Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+    } else if (firstSeen && Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+        // The guard warning is for a player who has fought the first battle;
+        // a run that skipped its tips has not, whatever stage it starts in.
         addFullMask();
         after(&Background::tutorial_fixed, kFirstTipDelay);
     } else {

@@ -47,6 +47,8 @@ constexpr std::array<int, 3> kBombCap{0, 3, 2};  // 0: no cap
 // The medals a victory at a stage number reaching their threshold earns.
 constexpr std::array<int, 3> kStageMedals{15, 16, 17};
 constexpr int kAllTanksMedal = 14;
+// The new tank's picture: as tall as the gap between the NEW TANK line and CHECK IT.
+const engine::Size kNewTankPicture{80, 40};
 
 // Rarer draws give more: r below each bound gives that many.
 struct CountStep {
@@ -398,9 +400,11 @@ void MissionResult::showNewTank(Vec2 gem) {
                        TextAlignment::Center, kLineColour);
     line->setPosition(0.5f * w.width, gem.y - 0.12f * w.height);
     content_->addChild(line);
-    if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, {200, 120})) {
+    // The picture fits the gap between the line and CHECK IT, and is drawn over the
+    // buttons so its NEW mark, which hangs below it, is never hidden by them.
+    if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, kNewTankPicture)) {
         tank->setPosition(0.5f * w.width, line->position().y - 0.07f * w.height);
-        content_->addChild(tank);
+        content_->addChild(tank, 1);
         if (Sprite* mark = Sprite::createWithSpriteFrameName("icon_new.png")) {
             mark->setPosition(0.5f * tank->contentSize().width, -12);
             tank->addChild(mark);

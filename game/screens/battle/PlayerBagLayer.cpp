@@ -441,6 +441,7 @@ void PlayerBagLayer::setCurrentMoney(int delta, bool showTip) {
         if (Scene* scene = runningScene()) {
             scene->removeChildByTag(kGoldTipTag);
             if (NumTip* tip = NumTip::tipWithNum(delta, kGoldTipColour, true)) {
+                tip->setIcon("icon_stone.png");
                 tip->setPosition(kGoldTipAt);
                 scene->addChild(tip, 99, kGoldTipTag);
             }
@@ -478,6 +479,7 @@ void PlayerBagLayer::flushGem() {
     const int gems = Data::LOAD(KEY_GEMS);
     removeChildByTag(kGemTipTag);
     if (NumTip* tip = NumTip::tipWithNum(gems - shownGems_, kGemTipColour, true)) {
+        tip->setIcon("icon_gem.png");
         tip->setPosition(gemIconHome_.x + kGemTipOffset.x,
                          gemLabel_->position().y + kGemTipOffset.y);
         addChild(tip, 999, kGemTipTag);
