@@ -17,6 +17,7 @@
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
 #include "game/ui/Globals.h"
+#include "game/ui/NodeTags.h"
 #include "game/ui/Texts.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
@@ -274,10 +275,10 @@ GameAi* Background::director() const {
     // The director is the map's sibling; while the battle scene fades in, the
     // running scene is still the transition, so look beside the map first.
     if (parent()) {
-        if (auto* ai = dynamic_cast<GameAi*>(parent()->getChildByTag(kDirectorTag))) return ai;
+        if (auto* ai = dynamic_cast<GameAi*>(parent()->getChildByTag(NodeTags::kGameAi))) return ai;
     }
     Scene* scene = Director::instance().runningScene();
-    return scene ? dynamic_cast<GameAi*>(scene->getChildByTag(kDirectorTag)) : nullptr;
+    return scene ? dynamic_cast<GameAi*>(scene->getChildByTag(NodeTags::kGameAi)) : nullptr;
 }
 
 // Mission layouts are written at half size.

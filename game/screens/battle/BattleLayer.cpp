@@ -12,7 +12,6 @@
 #include "game/screens/battle/OptionLayer.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/AppEvents.h"
-#include "game/shell/StandIn.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"

@@ -14,11 +14,11 @@
 #include "game/screens/battle/VolumeSlider.h"
 #include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/StandIn.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/Globals.h"
 #include "game/ui/HelpLayer.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/NodeTags.h"
 #include "game/ui/TipWindow.h"
 #include "game/ui/Util.h"
 
@@ -66,8 +66,8 @@ Label* caption(Layer* content, Vec2 at) {
 // The track of the scene the window is on: the build bar tells home from battle.
 const char* sceneTrack() {
     Scene* scene = running();
-    auto* bar = scene ? dynamic_cast<PlayerBagLayer*>(scene->getChildByTag(StandIn::kTagPlayerBag))
-                      : nullptr;
+    auto* bar =
+        scene ? dynamic_cast<PlayerBagLayer*>(scene->getChildByTag(NodeTags::kPlayerBag)) : nullptr;
     if (!bar) return "sound/music_main.mp3";
     return bar->type() == BAG_HOME ? "sound/music_home.mp3" : "sound/music_battle.mp3";
 }

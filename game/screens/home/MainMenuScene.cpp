@@ -16,7 +16,6 @@
 #include "game/screens/home/AppShell.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/StandIn.h"
 #include "game/ui/AboutLayer.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/Globals.h"
