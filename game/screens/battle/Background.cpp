@@ -16,6 +16,7 @@
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/NodeTags.h"
 #include "game/ui/Texts.h"
@@ -45,7 +46,6 @@ constexpr double kClockTicksPerFlingUnit = 200;
 constexpr float kFirstTipDelay = 1.2f;
 constexpr float kTutorialPanTime = 1.3f;
 constexpr float kGuardTipY = 800;
-constexpr const char* kTipFont = "Arial-BoldMT";
 constexpr float kTipFontSize = 24;
 const Color3B kTipColour{0, 255, 255};
 
@@ -407,8 +407,8 @@ Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(
         step ? Tutorial::create(t.at, t.size, t.arrow, target, step, tapToContinue, false)
              : Tutorial::create(t.at, t.size, t.arrow, nullptr, nullptr, tapToContinue, false);
     if (!tip) return nullptr;
-    tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, kTipFont, kTipFontSize,
-                   t.textAt, kTipColour);
+    tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, GameFonts::kBold,
+                   kTipFontSize, t.textAt, kTipColour);
     return tip;
 }
 
