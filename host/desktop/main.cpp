@@ -17,7 +17,7 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleSpeed.h"
-#include "game/shell/AppShell.h"
+#include "game/screens/home/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
 #include "host/desktop/CommandLine.h"

@@ -1,4 +1,4 @@
-#include "game/shell/MainMenuScene.h"
+#include "game/screens/home/MainMenuScene.h"
 
 #include "engine/action/Actions.h"
 #include "engine/action/TileFadeOut.h"
@@ -13,12 +13,12 @@
 #include "game/data/Data.h"
 #include "game/data/SaveSetup.h"
 #include "game/screens/battle/OptionLayer.h"
+#include "game/screens/home/AppShell.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/AppShell.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/StandIn.h"
 #include "game/ui/AboutLayer.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/HelpLayer.h"
 #include "game/ui/MenuItemSpriteEx.h"
@@ -44,7 +44,7 @@ constexpr const char* kMusic[] = {
 constexpr TextId kButtonTexts[] = {TEXT_PLAY, TEXT_HELP, TEXT_OPTIONS, TEXT_ABOUT};
 
 constexpr engine::Color3B kLabelNormal{210, 195, 165};
-constexpr engine::Color3B kLabelSelected{109, 207, 246};
+constexpr engine::Color3B kLabelSelected = Palette::kSky;
 
 constexpr float kSplashFade = 0.8f;
 constexpr int kSplashTiles = 45;
@@ -161,7 +161,7 @@ void MainMenuScene::addButtons() {
         MenuItemSpriteEx* item = MenuItemSpriteEx::itemWithFrameName(
             "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", Texts::get(kButtonTexts[i]),
             kLabelNormal, kLabelSelected, kLabelSelected, {300, 40}, engine::TextAlignment::Center,
-            "Arial-BoldMT", 36, MenuItemSpriteEx::bind(this, kHandlers[i]));
+            GameFonts::kBold, 36, MenuItemSpriteEx::bind(this, kHandlers[i]));
         buttons_[i] = item;
         if (!item) continue;
         item->setPosition(at);
