@@ -40,6 +40,9 @@ class HostWindow {
     // True when frames must follow the wall clock (a window people look at);
     // false runs them back to back.
     virtual bool paced() const = 0;
+    // True when no one looks at the frames: the scene is then walked and drawn
+    // only for frames the run's input asks to see (a screenshot).
+    virtual bool drawsOnlyWhenAsked() const { return false; }
 };
 
 }  // namespace engine

@@ -107,8 +107,14 @@ void MainLoop::handle(const HostEvent& event) {
     }
 }
 
+bool MainLoop::drawsFrame() const {
+    if (!window_.drawsOnlyWhenAsked()) return true;
+    return input_ && input_->wantsDrawn(framesRun_);
+}
+
 void MainLoop::runFrame() {
-    director_.tick(window_.renderer());
+    // Drawing never changes the game, so an unwatched frame skips the walk.
+    director_.tick(drawsFrame() ? window_.renderer() : nullptr);
     window_.present();
     if (input_) input_->frameDrawn(framesRun_);
     ++framesRun_;

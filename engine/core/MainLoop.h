@@ -8,6 +8,7 @@
 // afresh instead of racing to catch up. Unpaced, frames run back to back.
 // While the director is stopped (the app is in the background) no frame runs,
 // but events are still polled once an interval, so the loop hears the way back.
+// A window no one looks at (headless) draws only the frames its input asks for.
 //
 // The loop ends on a Quit event (before that frame runs), when game code calls
 // Director::end() (after the frame it was called in), or at the frame limit.
@@ -55,6 +56,7 @@ class MainLoop {
     void pollEvents();
     void handle(const HostEvent& event);
     void runFrame();
+    bool drawsFrame() const;
     bool finished() const;
 
     HostWindow& window_;

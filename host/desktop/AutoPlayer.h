@@ -32,6 +32,7 @@ class AutoPlayer : public engine::FrameInput {
     explicit AutoPlayer(engine::FrameInput* script = nullptr) : script_(script) {}
 
     bool poll(uint64_t frame, engine::HostEvent& event) override;
+    bool wantsDrawn(uint64_t frame) const override { return script_ && script_->wantsDrawn(frame); }
     void frameDrawn(uint64_t frame) override;
 
     int tanksOrdered() const { return tanksOrdered_; }

@@ -33,6 +33,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool autoplay = false;
+    // Headless: walk and draw every frame, as a window does, not only the shots.
+    bool drawEveryFrame = false;
 };
 
 struct ParsedCommandLine {

@@ -6,6 +6,7 @@
 
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
+#include "engine/core/FrameInput.h"
 #include "engine/core/HeadlessWindow.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -93,6 +94,35 @@ TEST_F(MainLoopTest, EndsAtTheFrameLimitOrWhenTheGameEndsIt) {
     probe->endAtUpdate = probe->updates + 7;
     MainLoop unlimited(window);
     EXPECT_EQ(unlimited.run(), 7u);  // end() lets its own frame finish
+}
+
+// Asks for frames 3 and 7 to be drawn, and notes which frames were.
+struct ShotInput : engine::FrameInput {
+    explicit ShotInput(const engine::NullRenderer& r) : renderer(r) {}
+    bool poll(uint64_t, HostEvent&) override { return false; }
+    bool wantsDrawn(uint64_t frame) const override { return frame == 3 || frame == 7; }
+    void frameDrawn(uint64_t frame) override { drawnSoFar.push_back(renderer.framesDrawn()); }
+    const engine::NullRenderer& renderer;
+    std::vector<int> drawnSoFar;
+};
+
+TEST_F(MainLoopTest, AWindowNobodyWatchesDrawsOnlyTheFramesAskedFor) {
+    for (bool onlyWhenAsked : {false, true}) {
+        engine::NullRenderer renderer;
+        HeadlessWindow window(&renderer);
+        window.setDrawsOnlyWhenAsked(onlyWhenAsked);
+        ShotInput input(renderer);
+        MainLoop loop(window);
+        loop.setInput(&input);
+        loop.setFrameLimit(10);
+        EXPECT_EQ(loop.run(), 10u);
+        EXPECT_EQ(window.framesPresented(), 10);
+        if (onlyWhenAsked) {
+            EXPECT_EQ(input.drawnSoFar, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2}));
+        } else {
+            EXPECT_EQ(renderer.framesDrawn(), 10);
+        }
+    }
 }
 
 TEST_F(MainLoopTest, AQuitEventEndsTheLoopBeforeItsFrame) {
