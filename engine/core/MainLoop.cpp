@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/FrameInput.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/HostWindow.h"
 
 namespace engine {
@@ -42,9 +43,13 @@ uint64_t MainLoop::run() {
 bool MainLoop::step() {
     if (finished()) return false;
     waitForFrameTime();
+    const double workStart = timing_ ? clock_.now() : 0;
     pollEvents();
     if (director_.hasEnded()) return false;
-    if (director_.isAnimating()) runFrame();
+    if (director_.isAnimating()) {
+        runFrame();
+        if (timing_) timing_->addFrame(workStart, clock_.now());
+    }
     return !finished();
 }
 
@@ -102,6 +107,7 @@ void MainLoop::handle(const HostEvent& event) {
         case Type::Foreground:
             // Time in the background is not game time: pacing starts afresh.
             nextFrameAt_ = -1;
+            if (timing_) timing_->forgetLastPresent();
             toForeground_ ? toForeground_() : director_.startAnimation();
             break;
     }

@@ -20,6 +20,7 @@ namespace engine {
 
 class Director;
 class FrameInput;
+class FrameTiming;
 class HostWindow;
 struct HostEvent;
 
@@ -40,6 +41,8 @@ class MainLoop {
     // 0 runs until quit.
     void setFrameLimit(uint64_t frames) { frameLimit_ = frames; }
     void setInput(FrameInput* input) { input_ = input; }
+    // Times every frame that runs into `timing` (none by default).
+    void setFrameTiming(FrameTiming* timing) { timing_ = timing; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The app shell's reaction to going to the background and coming back. It
     // stops and starts the director itself; without it the loop does only that.
@@ -62,6 +65,7 @@ class MainLoop {
     HostWindow& window_;
     Director& director_;
     FrameInput* input_ = nullptr;
+    FrameTiming* timing_ = nullptr;
     Clock clock_;
     std::function<void()> toBackground_, toForeground_;
     uint64_t frameLimit_ = 0;
