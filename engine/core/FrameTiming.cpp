@@ -5,8 +5,8 @@
 
 namespace engine {
 
-void FrameTiming::addFrame(double workStart, double presented) {
-    workMs_.push_back(1000 * (presented - workStart));
+void FrameTiming::addFrame(double workSeconds, double presented) {
+    workMs_.push_back(1000 * workSeconds);
     if (lastPresent_ >= 0) intervalMs_.push_back(1000 * (presented - lastPresent_));
     lastPresent_ = presented;
 }

@@ -14,9 +14,9 @@ class FrameTiming {
         double medianMs = 0, p95Ms = 0, p99Ms = 0, maxMs = 0;
     };
 
-    // A frame whose work began at `workStart` and whose present returned at
-    // `presented`, both in seconds on one clock.
-    void addFrame(double workStart, double presented);
+    // A frame that took `workSeconds` of work (waits left out) and whose
+    // present returned at `presented`, in seconds on the loop's clock.
+    void addFrame(double workSeconds, double presented);
     // Time away (the background) is no interval between shown frames.
     void forgetLastPresent() { lastPresent_ = -1; }
 

@@ -42,14 +42,12 @@ uint64_t MainLoop::run() {
 
 bool MainLoop::step() {
     if (finished()) return false;
-    waitForFrameTime();
+    // Stopped, even an unpaced loop waits: nothing runs until an event comes.
+    if (!director_.isAnimating()) waitForFrameTime();
     const double workStart = timing_ ? clock_.now() : 0;
     pollEvents();
     if (director_.hasEnded()) return false;
-    if (director_.isAnimating()) {
-        runFrame();
-        if (timing_) timing_->addFrame(workStart, clock_.now());
-    }
+    if (director_.isAnimating()) runFrame(workStart);
     return !finished();
 }
 
@@ -58,8 +56,6 @@ bool MainLoop::finished() const {
 }
 
 void MainLoop::waitForFrameTime() {
-    // Stopped, even an unpaced loop waits: nothing runs until an event comes.
-    if (!window_.paced() && director_.isAnimating()) return;
     double interval = director_.frameInterval();
     double now = clock_.now();
     if (nextFrameAt_ < 0 || now - nextFrameAt_ > kMaxLagFrames * interval) {
@@ -118,10 +114,20 @@ bool MainLoop::drawsFrame() const {
     return input_ && input_->wantsDrawn(framesRun_);
 }
 
-void MainLoop::runFrame() {
+void MainLoop::runFrame(double workStart) {
     // Drawing never changes the game, so an unwatched frame skips the walk.
     director_.tick(drawsFrame() ? window_.renderer() : nullptr);
+    // A paced frame is worked out first and shown on its deadline, so the
+    // presents keep the beat however long each frame's work took.
+    if (window_.paced()) window_.finishDrawing();
+    const double worked = timing_ ? clock_.now() : 0;
+    if (window_.paced()) waitForFrameTime();
+    const double presentStart = timing_ ? clock_.now() : 0;
     window_.present();
+    if (timing_) {
+        const double presented = clock_.now();
+        timing_->addFrame(worked - workStart + presented - presentStart, presented);
+    }
     if (input_) input_->frameDrawn(framesRun_);
     ++framesRun_;
 }

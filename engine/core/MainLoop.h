@@ -3,9 +3,10 @@
 // touches and the back key to the director's dispatchers, then ticks the
 // director once, which advances game time by exactly one frame interval.
 //
-// In a paced window a frame starts at each multiple of the interval on the wall
-// clock; a loop that falls far behind (a stall, a debugger) starts counting
-// afresh instead of racing to catch up. Unpaced, frames run back to back.
+// In a paced window a frame is worked out as soon as the one before was shown,
+// then presented at the next multiple of the interval on the wall clock; a loop
+// that falls far behind (a stall, a debugger) starts counting afresh instead of
+// racing to catch up. Unpaced, frames run back to back.
 // While the director is stopped (the app is in the background) no frame runs,
 // but events are still polled once an interval, so the loop hears the way back.
 // A window no one looks at (headless) draws only the frames its input asks for.
@@ -58,7 +59,7 @@ class MainLoop {
     void waitForFrameTime();
     void pollEvents();
     void handle(const HostEvent& event);
-    void runFrame();
+    void runFrame(double workStart);
     bool drawsFrame() const;
     bool finished() const;
 

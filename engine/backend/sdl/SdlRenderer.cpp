@@ -17,6 +17,14 @@ namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Most images with alpha show it within their first rows, so the scan is short.
+bool allOpaque(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
 struct ExactBlend {
     BlendFunc func;
     SDL_BlendMode mode;
@@ -183,6 +191,7 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
     SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);
 }
@@ -288,6 +297,11 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
     if (plan.onCpu) {
         compositeOnCpu(handle, v, 4, kQuadIndices, 6, blend);
         return;
+    }
+    // An opaque image at full opacity covers what is under it either way;
+    // copying it spares the blend (the ground is a screen of such pixels).
+    if (plan.mode == SDL_BLENDMODE_BLEND && quad.color.a == 255 && texture->isOpaque()) {
+        plan.mode = SDL_BLENDMODE_NONE;
     }
     if (tryCopyEx(handle, *texture, v, plan.mode)) return;
     appendToBatch(handle, plan.mode, v, 4, kQuadIndices, 6);

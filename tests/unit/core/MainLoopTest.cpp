@@ -183,8 +183,8 @@ TEST_F(MainLoopTest, APacedLoopTimesEachFramesWorkAndThePresentToPresentInterval
     loop.setClock(fakeClock());
     engine::FrameTiming timing;
     loop.setFrameTiming(&timing);
-    // Each update works 5 ms on the clock; frame 6 works 50 ms and so starts
-    // frame 7 late, which then keeps its own deadline.
+    // Each update works 5 ms on the clock; frame 6 works 50 ms and so is shown
+    // late, and frame 7 is shown on its own deadline again.
     probe->onUpdate = [this] { now += probe->updates == 6 ? 0.050 : 0.005; };
     for (int i = 0; i < 10; ++i) loop.step();
     EXPECT_EQ(timing.frames(), 10u);
@@ -194,8 +194,8 @@ TEST_F(MainLoopTest, APacedLoopTimesEachFramesWorkAndThePresentToPresentInterval
     const auto shown = timing.presentToPresent();
     // The interval is a float: within 1e-4 ms of a thirtieth.
     EXPECT_NEAR(shown.medianMs, 1000 * kFrame, 1e-4);
-    EXPECT_NEAR(shown.maxMs, 1000 * kFrame + 45, 1e-4);  // the stalled frame's wait
-    EXPECT_NEAR(shown.p95Ms, 1000 * kFrame + 45, 1e-4);
+    EXPECT_NEAR(shown.maxMs, 50, 1e-4);  // the slow frame
+    EXPECT_NEAR(shown.p95Ms, 50, 1e-4);
 }
 
 TEST(FrameTiming, SummariesAreNearestRankPercentiles) {
