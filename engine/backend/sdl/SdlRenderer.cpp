@@ -117,6 +117,8 @@ SdlTexture* asSdl(Texture* texture) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), fonts_(std::make_unique<SdlFontCache>()) {
+    // Once here, so decoding threads later find the PNG loader ready.
+    IMG_Init(IMG_INIT_PNG);
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -196,16 +198,12 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
     return Ptr<Texture>::adopt(texture);
 }
 
-Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
+    if (!loaded) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    Image image;
+    if (!rgba) return false;
     image.width = rgba->w;
     image.height = rgba->h;
     image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
@@ -214,6 +212,15 @@ Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
                     static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
     }
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+    Image image;
+    if (!decodeImage(path, image)) {
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
     Ptr<Texture> texture = createTexture(image);
     if (texture) texture->setPath(path);
     return texture;
