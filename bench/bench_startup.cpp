@@ -82,10 +82,11 @@ void writeAssets(const std::filesystem::path& folder) {
              "</string></dict></dict></plist>";
 }
 
-int runProbe() {
+// `width` x `height`: a window run at another size is held against a probe of its size.
+int runProbe(int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 3;
     SDL_Window* window =
-        SDL_CreateWindow("probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 960,
+        SDL_CreateWindow("probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return 3;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -275,7 +276,11 @@ std::vector<std::string> videoDrivers() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--probe") == 0) return reportPeak(runProbe());
+    if (argc >= 2 && std::strcmp(argv[1], "--probe") == 0) {
+        int width = 640, height = 960;
+        if (argc >= 4) std::sscanf(argv[3], "%dx%d", &width, &height);
+        return reportPeak(runProbe(width, height));
+    }
     if (argc >= 3 && std::strcmp(argv[1], "--engine") == 0) {
         return reportPeak(runEngine(argv[2]));
     }
