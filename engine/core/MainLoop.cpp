@@ -47,7 +47,11 @@ bool MainLoop::step() {
     const double workStart = timing_ ? clock_.now() : 0;
     pollEvents();
     if (director_.hasEnded()) return false;
-    if (director_.isAnimating()) runFrame(workStart);
+    if (director_.isAnimating()) {
+        runFrame(workStart);
+    } else {
+        ++idlePasses_;
+    }
     return !finished();
 }
 
@@ -69,8 +73,16 @@ void MainLoop::waitForFrameTime() {
 void MainLoop::pollEvents() {
     HostEvent event;
     while (window_.poll(event)) handle(event);
-    if (!input_) return;
-    while (input_->poll(framesRun_, event)) handle(event);
+    if (input_) {
+        while (input_->poll(inputFrame(), event)) handle(event);
+    }
+    pollStepInput();
+}
+
+void MainLoop::pollStepInput() {
+    if (!stepInput_) return;
+    HostEvent event;
+    while (stepInput_->poll(stepsRun_, event)) handle(event);
 }
 
 void MainLoop::handle(const HostEvent& event) {
@@ -96,6 +108,12 @@ void MainLoop::handle(const HostEvent& event) {
         case Type::Quit:
             director_.end();
             break;
+        case Type::Key:
+            director_.keyDispatcher().keyPressed(event.key);
+            break;
+        case Type::Wheel:
+            director_.keyDispatcher().wheelTurned(point, event.wheel);
+            break;
         case Type::Background:
             touches.cancelAll();
             toBackground_ ? toBackground_() : director_.stopAnimation();
@@ -111,12 +129,13 @@ void MainLoop::handle(const HostEvent& event) {
 
 bool MainLoop::drawsFrame() const {
     if (!window_.drawsOnlyWhenAsked()) return true;
-    return input_ && input_->wantsDrawn(framesRun_);
+    return input_ && input_->wantsDrawn(inputFrame());
 }
 
 void MainLoop::runFrame(double workStart) {
+    runSteps();
     // Drawing never changes the game, so an unwatched frame skips the walk.
-    director_.tick(drawsFrame() ? window_.renderer() : nullptr);
+    director_.draw(drawsFrame() ? window_.renderer() : nullptr);
     // A paced frame is worked out first and shown on its deadline, so the
     // presents keep the beat however long each frame's work took.
     if (window_.paced()) window_.finishDrawing();
@@ -128,8 +147,22 @@ void MainLoop::runFrame(double workStart) {
         const double presented = clock_.now();
         timing_->addFrame(worked - workStart + presented - presentStart, presented);
     }
-    if (input_) input_->frameDrawn(framesRun_);
+    if (input_) input_->frameDrawn(inputFrame());
     ++framesRun_;
+}
+
+// The count is read again after every step: a battle that ends mid-frame
+// goes back to one step at once.
+void MainLoop::runSteps() {
+    for (int step = 0; step < director_.stepsPerFrame(); ++step) {
+        if (step > 0) {
+            pollStepInput();
+            if (director_.hasEnded() || !director_.isAnimating()) return;
+        }
+        director_.advance();
+        ++stepsRun_;
+        if (director_.hasEnded()) return;
+    }
 }
 
 }  // namespace engine

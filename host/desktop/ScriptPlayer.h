@@ -29,6 +29,8 @@ class ScriptPlayer : public engine::FrameInput {
     bool wantsDrawn(uint64_t frame) const override { return !shotsDue_.empty(); }
     void frameDrawn(uint64_t frame) override;
     bool finished() const { return next_ >= script_.events().size(); }
+    // The first screenshot that could not be saved; empty when none failed.
+    const std::string& failedShot() const { return failedShot_; }
 
   private:
     engine::HostEvent toHostEvent(const ScriptEvent& event) const;
@@ -38,6 +40,7 @@ class ScriptPlayer : public engine::FrameInput {
     Screenshot screenshot_;
     size_t next_ = 0;
     std::vector<ScriptEvent> shotsDue_;
+    std::string failedShot_;
 };
 
 }  // namespace host

@@ -4,7 +4,8 @@
 // drawable pixels. It keeps the director's frame size equal to the drawable
 // size, so the design area stays scaled uniformly with borders, and turns
 // SDL's events into WindowEvents. Presenting does not wait for vsync; the
-// main loop paces the frames.
+// main loop paces the frames. F11 switches between the window and the whole
+// screen; the window's place and size are kept for the next start.
 
 #include <SDL.h>
 
@@ -16,10 +17,18 @@
 
 namespace engine {
 
+// Where a window stands on the desktop and how big it is, in window units.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
 class SdlWindow {
   public:
-    // Null (one log line) if there is no video device or no renderer.
-    static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height);
+    // Null (one log line) if there is no video device or no renderer. A
+    // position off every display is replaced by the centre of the first.
+    static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
+                                             const WindowPlace* place = nullptr);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -32,6 +41,10 @@ class SdlWindow {
     SdlRenderer& renderer() { return *renderer_; }
     Size drawableSize() const;
     SDL_Window* sdlWindow() const { return window_; }
+    void toggleFullscreen();
+    bool isFullscreen() const;
+    // The last place the window had while not on the whole screen.
+    WindowPlace windowedPlace() const { return windowed_; }
 
   private:
     SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
@@ -39,6 +52,8 @@ class SdlWindow {
     bool touch(WindowEvent::Type type, Vec2 pixel, WindowEvent& out) const;
     Vec2 windowToPixel(float x, float y) const;
     void updateFrameSize();
+    void noteWindowedPlace();
+    bool key(SDL_Keycode code, WindowEvent& out);
 
     SDL_Window* window_;
     std::unique_ptr<SdlRenderer> renderer_;
@@ -46,6 +61,7 @@ class SdlWindow {
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     bool background_ = false;
+    WindowPlace windowed_;
 };
 
 }  // namespace engine

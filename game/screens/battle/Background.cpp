@@ -16,8 +16,8 @@
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Globals.h"
+#include "game/ui/Texts.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
@@ -80,11 +80,10 @@ Size window() {
     return Director::instance().designSize();
 }
 
-// Game time in microseconds: gestures are timed in frames so that a replayed
-// script flings exactly as it did when recorded.
+// The processor clock as gestures see it: counted in frames, so that a
+// replayed script flings exactly as it did when recorded.
 double frameClock() {
-    const Director& d = Director::instance();
-    return static_cast<double>(d.frameCount()) * d.frameInterval() * 1e6;
+    return static_cast<double>(Director::instance().frameCount()) * Background::kClockTicksPerFrame;
 }
 
 Node* realGuard(GameAi* director, int kind, int level) {
@@ -199,6 +198,8 @@ Elements* Background::enemyBase() {
 
 void Background::onEnter() {
     Layer::onEnter();
+    keyListener_ = Director::instance().keyDispatcher().add(
+        {nullptr, [this](Vec2, float notches) { wheelTurned(notches); }});
     if (fieldBuilt_) return;  // a second entry must not lay a second set of guards
     fieldBuilt_ = true;
     const int mission = Data::LOAD(KEY_MISSION);
@@ -210,6 +211,7 @@ void Background::onEnter() {
 }
 
 void Background::onExit() {
+    Director::instance().keyDispatcher().remove(keyListener_);
     setTouchEnabled(false);
     Layer::onExit();
 }
@@ -304,10 +306,13 @@ void Background::makeCrater(Vec2 position, bool /*enemySide*/) {
 // --- the end of the opening pan ---
 
 void Background::startAnmCompleted() {
-    if (!Data::GET_HAVE_TUTORIAL(1) && !Globals::instance()->skipsFirstBattleTips()) {
+    const bool firstSeen = Data::GET_HAVE_TUTORIAL(1);
+    if (!firstSeen && !Globals::instance()->skipsFirstBattleTips()) {
         addFullMask();
         after(&Background::tutorialShow, kFirstTipDelay);
-    } else if (Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+    } else if (firstSeen && Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+        // The guard warning is for a player who has fought the first battle;
+        // a run that skipped its tips has not, whatever stage it starts in.
         addFullMask();
         after(&Background::tutorial_fixed, kFirstTipDelay);
     } else {
@@ -602,12 +607,20 @@ void Background::touchMoved(const Touch& touch) {
     container_->setPosition(at.x, clampedY(at.y + dy));
 }
 
+void Background::wheelTurned(float notches) {
+    // Only where a drag would move it: not while a tutorial holds the field.
+    if (!isDragging()) return;
+    container_->stopAllActions();
+    const Vec2 at = container_->position();
+    container_->setPosition(at.x, clampedY(at.y - notches * kWheelStep));
+}
+
 void Background::touchEnded(const Touch& touch) {
     touchEnd_ = touch.location;
     if (std::fabs(touchBegin_.y - touchEnd_.y) < kTapDistance) return;
     double t = (clock_() - clockAtBegin_) / kClockTicksPerFlingUnit;
     // A gesture inside one frame would divide by zero; it counts as one frame long.
-    if (t <= 0) t = Director::instance().frameInterval() * 1e6 / kClockTicksPerFlingUnit;
+    if (t <= 0) t = kClockTicksPerFrame / kClockTicksPerFlingUnit;
     flingTime_ = t;
     if (t >= kFlingTimeLimit) return;
     const double d = touchBegin_.y - touchEnd_.y;

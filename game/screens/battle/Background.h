@@ -15,7 +15,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/BattleMap.h"
+#include "game/units/BattleMap.h"
 
 namespace engine {
 class ParallaxNode;
@@ -32,6 +32,13 @@ class Background : public engine::Layer, public BattleMap {
     static constexpr float kTapDistance = 10;
     static constexpr double kFlingTimeLimit = 250;
     static constexpr float kPanTime = 1.8f;
+    // Processor-clock microseconds a frame stands for when a gesture is timed.
+    // A busy frame keeps the processor on the game for part of the frame only;
+    // 10000 of the 33333 a frame lasts lets a flick of up to 4 frames fling
+    // (t = 200 < 250) while a drag of 5 frames or more does not.
+    static constexpr double kClockTicksPerFrame = 10000;
+    // The field moves this far per notch of a mouse wheel.
+    static constexpr float kWheelStep = 80;
 
     // Processor-clock ticks (microseconds) that time a fling.
     using Clock = std::function<double()>;
@@ -83,6 +90,8 @@ class Background : public engine::Layer, public BattleMap {
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
+    // A notch away from the player looks further up the field, as a drag down would.
+    void wheelTurned(float notches);
 
     // --- for the screens around it and for tests ---
     engine::ParallaxNode* container() const { return container_; }
@@ -98,7 +107,7 @@ class Background : public engine::Layer, public BattleMap {
     double flingTime() const { return flingTime_; }
     double flingDistance() const { return flingDistance_; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
-    // Who makes the guards; the default stands in until the guard units arrive.
+    // Who makes the guards: the guard units, unless a test sets its own.
     void setGuardMaker(GuardMaker maker) { guardMaker_ = std::move(maker); }
 
     // The backdrop colour of map 1..6.
@@ -129,6 +138,7 @@ class Background : public engine::Layer, public BattleMap {
     void pauseBattle();
     void resumeBattle();
 
+    int keyListener_ = 0;
     engine::ParallaxNode* container_ = nullptr;
     engine::Node* mapLayer_ = nullptr;
     engine::Node* unitLayer_ = nullptr;
