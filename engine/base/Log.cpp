@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +17,8 @@ struct LogState {
     LogLevel level = LogLevel::Info;
     LogSink sink;
     FILE* file = nullptr;
+    bool holding = false;
+    std::vector<std::pair<LogLevel, std::string>> held;
     ~LogState() {
         if (file) std::fclose(file);
     }
@@ -56,16 +60,32 @@ LogSink setLogSink(LogSink sink) {
     return sink;
 }
 
+void holdLogLinesForFile() {
+    std::lock_guard lock(state().mutex);
+    state().holding = true;
+    state().held.clear();
+}
+
 void setLogFile(const std::string& path) {
     std::lock_guard lock(state().mutex);
-    if (state().file) std::fclose(state().file);
-    state().file = nullptr;
-    if (path.empty()) return;
-    // Opened without blocking, so a named pipe nobody reads cannot hold the start.
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-    if (fd < 0) return;
-    state().file = ::fdopen(fd, "a");
-    if (!state().file) ::close(fd);
+    LogState& s = state();
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    if (!path.empty()) {
+        // Opened without blocking, so a named pipe nobody reads cannot hold the start.
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+        if (fd >= 0) {
+            s.file = ::fdopen(fd, "a");
+            if (!s.file) ::close(fd);
+        }
+    }
+    if (s.file) {
+        for (const auto& [level, line] : s.held)
+            std::fprintf(s.file, "[%s] %s\n", levelName(level), line.c_str());
+        std::fflush(s.file);
+    }
+    s.holding = false;
+    s.held.clear();
 }
 
 void logMessage(LogLevel level, const std::string& line) {
@@ -73,6 +93,8 @@ void logMessage(LogLevel level, const std::string& line) {
     {
         std::lock_guard lock(state().mutex);
         if (level < state().level) return;
+        if (state().holding && state().held.size() < kHeldLogLines)
+            state().held.emplace_back(level, line);
         if (state().file) {
             std::fprintf(state().file, "[%s] %s\n", levelName(level), line.c_str());
             std::fflush(state().file);
