@@ -141,13 +141,8 @@ Scene* runningScene() {
 }  // namespace
 
 PlayerBagLayer* PlayerBagLayer::layer(BagType type) {
-    auto* bar = new PlayerBagLayer(type);
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return engine::autoreleasedIfInit(new PlayerBagLayer(type),
+                                      [&](auto& bar) { return bar.init(); });
 }
 
 PlayerBagLayer::~PlayerBagLayer() = default;
