@@ -405,7 +405,7 @@ void MissionResult::showNewTank(Vec2 gem) {
     if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, kNewTankPicture)) {
         tank->setPosition(0.5f * w.width, line->position().y - 0.07f * w.height);
         content_->addChild(tank, 1);
-        if (Sprite* mark = Sprite::createWithSpriteFrameName("icon_new.png")) {
+        if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
             mark->setPosition(0.5f * tank->contentSize().width, -12);
             tank->addChild(mark);
         }

@@ -277,7 +277,7 @@ Button* PlayerBagLayer::makeTankButton(int kind, float x) {
     cost->setPosition(0.5f * size.width, 14);
     button->addChild(cost, 2, kCostTag);
     if (Data::GET_PLAIN_IS_NEW(kind)) {
-        if (Sprite* mark = Sprite::createWithSpriteFrameName("icon_new.png")) {
+        if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
             mark->setPosition(kNewMarkAt.x * size.width, kNewMarkAt.y * size.height);
             button->addChild(mark, 3, kNewTag);
         }
@@ -502,6 +502,10 @@ void PlayerBagLayer::flushLabel() {
     for (const auto& b : bombButtons_) {
         if (auto* qty = dynamic_cast<Label*>(b->getChildByTag(kQtyTag)))
             qty->setString(Texts::get(TEXT_BAG_QTY));
+    }
+    for (const auto& b : tankButtons_) {
+        if (auto* mark = dynamic_cast<Sprite*>(b->getChildByTag(kNewTag)))
+            mark->setSpriteFrame(std::string(Texts::newBadgeFrame()));
     }
     if (upgradePanel_) upgradePanel_->flushLabel();
     if (Scene* scene = runningScene()) {

@@ -139,7 +139,7 @@ void HomeLayer::checkNewMedal() {
 
 void HomeLayer::addNewMedalIcon() {
     if (!medalItem_ || medalItem_->getChildByTag(kNewMedalTag)) return;
-    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("icon_new.png");
+    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(Texts::newBadgeFrame());
     if (!icon) return;
     const engine::Size size = medalItem_->contentSize();
     icon->setPosition(0.94f * size.width, 0.8f * size.height);

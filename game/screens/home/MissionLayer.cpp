@@ -300,7 +300,8 @@ engine::Layer* MissionLayer::stageEntry(int stage, int passed, float y) {
         if (shadow) shadow->setOpacity(kLockedShadowOpacity);
     } else if (stage - 1 == passed) {
         button->setSelected(true);
-        if (engine::Sprite* isNew = engine::Sprite::createWithSpriteFrameName("icon_new.png")) {
+        if (engine::Sprite* isNew =
+                engine::Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
             isNew->setAnchorPoint({1, 0.5f});
             isNew->setPosition(size.width - 30, size.height / 2);
             button->addChild(isNew, kTopZ);

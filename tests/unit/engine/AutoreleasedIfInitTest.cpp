@@ -22,9 +22,9 @@ TEST(AutoreleasedIfInitTest, AcceptedIsPooledRefusedIsDeletedNullIsNull) {
     EXPECT_EQ(engine::autoreleasedIfInit(new Counted(&alive), [](Counted&) { return false; }),
               nullptr);
     EXPECT_EQ(alive, 1);
-    EXPECT_EQ(engine::autoreleasedIfInit(static_cast<Counted*>(nullptr),
-                                         [](Counted&) { return true; }),
-              nullptr);
+    EXPECT_EQ(
+        engine::autoreleasedIfInit(static_cast<Counted*>(nullptr), [](Counted&) { return true; }),
+        nullptr);
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(alive, 0);
 }
