@@ -6,9 +6,9 @@
 #include "engine/action/Actions.h"
 #include "engine/action/ProgressFromTo.h"
 #include "engine/scene/ProgressTimer.h"
+#include "game/battle/BagTables.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
-#include "game/screens/battle/BagTables.h"
 #include "game/ui/Globals.h"
 
 using namespace engine;
