@@ -17,7 +17,7 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleSpeed.h"
-#include "game/shell/AppShell.h"
+#include "game/screens/home/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
 #include "host/desktop/CommandLine.h"
@@ -46,6 +46,7 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
     engine::TextureCache::instance().setRenderer(frame);
     engine::HeadlessWindow window(frame);
+    window.setDrawsOnlyWhenAsked(!options.drawEveryFrame);
     int status = host::runProgram(options, window, hooks, std::cerr);
     engine::TextureCache::instance().setRenderer(nullptr);
     return status;
