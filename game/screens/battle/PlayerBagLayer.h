@@ -9,6 +9,9 @@
 // A child of its scene with tag 791; the director, the pickups, the result and
 // home screens find it there. It also runs the tips that live on the bar: the
 // new-tank announcement, the upgrade-panel tour and the special-weapon tour.
+// Its source is split by concern: PlayerBagLayer.cpp (building, presses,
+// sliding, support button, back key), PlayerBagPurse.cpp (gold, gems and what
+// they pay for) and PlayerBagTours.cpp (the tips).
 
 #include <vector>
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/screens/battle/BagTables.h"
+#include "game/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/shell/LoadingScene.h"
 #include "game/ui/TipWindow.h"
