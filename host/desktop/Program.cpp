@@ -7,8 +7,10 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainLoop.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AutoPlayer.h"
+#include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
 
 namespace host {
@@ -93,7 +95,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     director.runWithScene(hooks.firstScene ? hooks.firstScene() : emptyScene());
 
     std::unique_ptr<ScriptPlayer> player;
-    engine::MainLoop loop(window, director);
+    SignalAwareWindow guarded(window);
+    engine::MainLoop loop(guarded, director);
     loop.setFrameLimit(options.frames);
     if (hooks.toBackground || hooks.toForeground) {
         engine::Director* shown = &director;
@@ -118,6 +121,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
         });
     }
     uint64_t frames = loop.run();
+    // Whatever ended the run (the window closed, a signal, the game), nothing is lost.
+    if (hooks.openDataFolder) engine::SettingsStore::shared().flush();
 
     int status = 0;
     std::string error;

@@ -23,6 +23,7 @@
 #include "host/desktop/DataFolder.h"
 #include "host/desktop/DesktopUtilHost.h"
 #include "host/desktop/Program.h"
+#include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
 #include "host/desktop/SdlHostWindow.h"
 
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before the window: SDL then leaves these handlers in place.
+    host::QuitSignals::install();
     std::string assets = engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath());
     if (!assets.empty()) engine::AssetPaths::setRoot(assets);
     AppShell::setLaunchLanguage(languageFlag(options.language));

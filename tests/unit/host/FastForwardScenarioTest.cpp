@@ -12,11 +12,11 @@ nlohmann::json battlesOf(const std::filesystem::path& dir, const std::string& fl
                          uint64_t frames, int speed) {
     const std::string name = "speed" + std::to_string(speed) + "-" + std::to_string(frames);
     const auto report = dir / (name + ".json");
-    auto run = testfiles::runProgram("--headless --seed 3 --frames " + std::to_string(frames) +
-                                         " " + flags + " --speed " + std::to_string(speed) +
-                                         " --data-dir " + (dir / name).string() + " --report " +
-                                         report.string(),
-                                     dir);
+    auto run =
+        testfiles::runProgram("--headless --seed 3 --frames " + std::to_string(frames) + " " +
+                                  flags + " --speed " + std::to_string(speed) + " --data-dir " +
+                                  (dir / name).string() + " --report " + report.string(),
+                              dir);
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(testfiles::readFile(report))["battles"];
 }

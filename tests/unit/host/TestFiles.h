@@ -38,10 +38,12 @@ struct Run {
     std::string out, err;
 };
 
-// Runs the program with `args` (shell words), capturing its output.
-inline Run runProgram(const std::string& args, const std::filesystem::path& dir) {
+// Runs the program with `args` (shell words), capturing its output; `launcher`
+// goes before it (e.g. "timeout -s KILL 2").
+inline Run runProgram(const std::string& args, const std::filesystem::path& dir,
+                      const std::string& launcher = "") {
     auto out = dir / "stdout.txt", err = dir / "stderr.txt";
-    std::string command = std::string(TA_BINARY) + " " + args + " >" + out.string() + " 2>" +
+    std::string command = launcher + " " + TA_BINARY + " " + args + " >" + out.string() + " 2>" +
                           err.string() + " </dev/null";
     int raw = std::system(command.c_str());
     Run run;
