@@ -26,9 +26,11 @@ namespace {
 int runIntoTheBackgroundThen(int signal, const std::filesystem::path& dir,
                              const std::string& script, std::vector<std::string> extra = {}) {
     testfiles::writeFile(dir / "away.txt", script);
-    std::vector<std::string> args = {TA_BINARY,  "--headless", "--seed",   "3",
-                                     "--lang",   "en",         "--data-dir", (dir / "data").string(),
-                                     "--script", (dir / "away.txt").string()};
+    std::vector<std::string> args = {TA_BINARY,    "--headless",
+                                     "--seed",     "3",
+                                     "--lang",     "en",
+                                     "--data-dir", (dir / "data").string(),
+                                     "--script",   (dir / "away.txt").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

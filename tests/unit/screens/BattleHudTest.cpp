@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -302,6 +303,41 @@ TEST_F(BattleHudTest, ForegroundOpensThePauseOptionsAndSpaceTogglesThem) {
     space();
     EXPECT_TRUE(scheduler.isTargetPaused(ai_));
     EXPECT_EQ(scene_->childCount(), childrenBefore + 1);
+}
+
+// The options window's language row switches the language for good and
+// relabels the pause window and the battle under it, each way.
+TEST_F(BattleHudTest, TheLanguageRowSwitchesAndRelabelsTheOpenScreens) {
+    Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+    startHud(4);
+    press(hud_->pauseItem());
+    auto* options = dynamic_cast<OptionLayer*>(scene_->children().back().get());
+    ASSERT_NE(options, nullptr);
+    tick(30);
+    struct Case {
+        int key;
+        const char *language, *pause, *resume, *stage, *qty, *speed;
+    };
+    const Case cases[] = {{1, "简体中文", "暂停", "继续游戏", "关卡 4", "数量:", "1倍速"},
+                          {0, "ENGLISH", "PAUSE", "RESUME", "STAGE 4", "QTY:", "1x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        press(options->languageItem());
+        EXPECT_EQ(Data::LOAD(KEY_LANGUAGE), c.key);
+        engine::SettingsStore reread;
+        reread.open(engine::SettingsStore::shared().path());
+        EXPECT_EQ(keloLoadData(reread.getString(Data::storeKey(KEY_LANGUAGE))),
+                  std::to_string(c.key));
+        EXPECT_EQ(options->languageItem()->label(0)->string(), c.language);
+        EXPECT_EQ(options->resumeItem()->label(0)->string(), c.resume);
+        EXPECT_EQ(hud_->pauseItem()->label(0)->string(), c.pause);
+        EXPECT_EQ(hud_->speedItem()->label(0)->string(), c.speed);
+        EXPECT_EQ(miniMap_->stageName()->string(), c.stage);
+        auto* qty = dynamic_cast<engine::Label*>(
+            bar_->bombButton(1)->getChildByTag(PlayerBagLayer::kQtyTag));
+        ASSERT_TRUE(qty);
+        EXPECT_EQ(qty->string(), c.qty);
+    }
 }
 
 TEST_F(BattleHudTest, TopBarSlidesDownFromAboveTheWindow) {
