@@ -21,6 +21,7 @@ struct CommandLine {
     uint64_t frames = 0;  // 0: until quit
     std::optional<uint64_t> seed;
     engine::Size frameSize{640, 960};
+    bool frameSizeGiven = false;  // --size was on the command line
     std::string scriptPath;
     // --screenshot N:FILE, in the order given.
     std::vector<std::pair<uint64_t, std::string>> screenshots;
