@@ -12,11 +12,11 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
-#include "game/screens/home/EnergyManager.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Globals.h"
+#include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MainMenuScene.h"
+#include "game/ui/Globals.h"
 #include "game/ui/Util.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "game/data/LanType.h"
 #include "game/data/SaveSetup.h"
-#include "game/shell/LanType.h"
 
 namespace engine {
 class Scene;

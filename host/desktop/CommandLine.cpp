@@ -187,6 +187,34 @@ ParsedCommandLine parseCommandLine(int argc, char** argv) {
     return parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }
 
+bool loadScript(CommandLine& options, std::string& error) {
+    if (options.script || options.scriptPath.empty()) return true;
+    options.script = InputScript::load(options.scriptPath, error);
+    return options.script.has_value();
+}
+
+std::string oneLine(const std::string& message) {
+    std::string out;
+    out.reserve(message.size());
+    for (unsigned char c : message) {
+        if (c >= 0x20 && c != 0x7f) {
+            out.push_back(static_cast<char>(c));
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0xF]);
+        }
+    }
+    return out;
+}
+
 std::string defaultStatusUrl() {
     return TA_STATUS_URL;
 }

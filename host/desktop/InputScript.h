@@ -30,6 +30,8 @@ class InputScript {
     static std::optional<InputScript> parse(const std::string& text, const std::string& source,
                                             std::string& error);
     static std::optional<InputScript> load(const std::string& path, std::string& error);
+    // No script is this long; a stream without end (/dev/zero) stops here.
+    static constexpr size_t kMaxBytes = 16 * 1024 * 1024;
 
     const std::vector<ScriptEvent>& events() const { return events_; }
     // A screenshot of frame `frame`, kept in frame order after that frame's other events.

@@ -39,10 +39,7 @@ nlohmann::json pixelsOf(engine::Size size) {
 
 bool needsPixels(const CommandLine& options) {
     if (!options.screenshots.empty()) return true;
-    if (options.scriptPath.empty()) return false;
-    std::string error;
-    auto script = InputScript::load(options.scriptPath, error);
-    return script && script->hasShots();
+    return options.script && options.script->hasShots();
 }
 
 engine::Size designSizeFor(engine::Size frameSize) {
@@ -59,12 +56,12 @@ uint64_t visualSeedFor(uint64_t gameSeed) {
 
 int runProgram(const CommandLine& options, engine::HostWindow& window, const ProgramHooks& hooks,
                std::ostream& errors) {
-    std::optional<InputScript> script;
-    if (!options.scriptPath.empty()) {
+    std::optional<InputScript> script = options.script;
+    if (!script && !options.scriptPath.empty()) {
         std::string error;
         script = InputScript::load(options.scriptPath, error);
         if (!script) {
-            errors << "tankascent: " << error << '\n';
+            errors << "tankascent: " << oneLine(error) << '\n';
             return kBadInput;
         }
     }
@@ -81,7 +78,7 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     if (hooks.openDataFolder) {
         std::string error;
         if (!hooks.openDataFolder(options.dataDir, error)) {
-            errors << "tankascent: " << error << '\n';
+            errors << "tankascent: " << oneLine(error) << '\n';
             return kBadInput;
         }
     }
@@ -124,13 +121,17 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     // Whatever ended the run (the window closed, a signal, the game), nothing is lost.
     if (hooks.openDataFolder) engine::SettingsStore::shared().flush();
 
+    // An output that was asked for and not written fails the run, with one line.
     int status = 0;
     std::string error;
     if (!options.reportPath.empty() &&
         !report.write(options.reportPath, frames, director.runningScene(), error)) {
-        errors << "tankascent: " << error << '\n';
+        status = kBadInput;
+    } else if (player && !player->failedShot().empty()) {
+        error = "cannot write the screenshot '" + player->failedShot() + "'";
         status = kBadInput;
     }
+    if (status != 0) errors << "tankascent: " << oneLine(error) << '\n';
     director.reset();
     return status;
 }

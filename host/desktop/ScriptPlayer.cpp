@@ -48,8 +48,9 @@ void ScriptPlayer::frameDrawn(uint64_t frame) {
         if (!screenshot_) {
             ENGINE_LOG_WARN("script line %d: no renderer here can save '%s'", shot.line,
                             shot.file.c_str());
-        } else if (!screenshot_(shot.file)) {
-            ENGINE_LOG_ERROR("script line %d: could not save '%s'", shot.line, shot.file.c_str());
+        } else if (!screenshot_(shot.file) && failedShot_.empty()) {
+            // The run reports it as it ends, as its one line on stderr.
+            failedShot_ = shot.file;
         }
     }
     shotsDue_.clear();

@@ -119,10 +119,10 @@ void addBattlesToReport(host::RunReport& report) {
 int main(int argc, char** argv) {
     host::ParsedCommandLine parsed = host::parseCommandLine(argc, argv);
     if (!parsed.ok()) {
-        std::cerr << "tankascent: " << parsed.error << '\n';
+        std::cerr << "tankascent: " << host::oneLine(parsed.error) << '\n';
         return 2;
     }
-    const host::CommandLine& options = parsed.options;
+    host::CommandLine& options = parsed.options;
     if (options.help) {
         std::cout << host::usage();
         return 0;
@@ -134,6 +134,12 @@ int main(int argc, char** argv) {
 
     // Before the window: SDL then leaves these handlers in place.
     host::QuitSignals::install();
+    // Read once, before anything looks at it: a pipe cannot be read again.
+    if (std::string error; !host::loadScript(options, error)) {
+        std::cerr << "tankascent: " << host::oneLine(error) << '\n';
+        return 2;
+    }
+
     std::string assets = engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath());
     if (!assets.empty()) engine::AssetPaths::setRoot(assets);
     AppShell::setLaunchLanguage(languageFlag(options.language));

@@ -16,8 +16,8 @@
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Globals.h"
+#include "game/ui/Texts.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
@@ -307,10 +307,13 @@ void Background::makeCrater(Vec2 position, bool /*enemySide*/) {
 // --- the end of the opening pan ---
 
 void Background::startAnmCompleted() {
-    if (!Data::GET_HAVE_TUTORIAL(1) && !Globals::instance()->skipsFirstBattleTips()) {
+    const bool firstSeen = Data::GET_HAVE_TUTORIAL(1);
+    if (!firstSeen && !Globals::instance()->skipsFirstBattleTips()) {
         addFullMask();
         after(&Background::tutorialShow, kFirstTipDelay);
-    } else if (Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+    } else if (firstSeen && Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+        // The guard warning is for a player who has fought the first battle;
+        // a run that skipped its tips has not, whatever stage it starts in.
         addFullMask();
         after(&Background::tutorial_fixed, kFirstTipDelay);
     } else {

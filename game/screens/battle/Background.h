@@ -15,7 +15,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/BattleMap.h"
+#include "game/units/BattleMap.h"
 
 namespace engine {
 class ParallaxNode;

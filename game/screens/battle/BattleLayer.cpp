@@ -9,15 +9,15 @@
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
 #include "game/screens/battle/MiniMap.h"
+#include "game/screens/battle/OptionLayer.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/screens/home/OptionLayer.h"
 #include "game/shell/AppShell.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
 #include "game/shell/StandIn.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/PopWindow.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 

@@ -60,7 +60,7 @@ TEST(LifecycleScenario, GoingToTheBackgroundSavesWhatAKillWouldLose) {
     auto dir = testfiles::scratchDir();
     int status = runIntoTheBackgroundThen(SIGKILL, dir,
                                           "60 tap 320 185       # OPTIONS\n"
-                                          "100 down 588 816     # the music slider's thumb\n"
+                                          "100 down 566 816     # the music slider's thumb\n"
                                           "101 move 500 816\n"
                                           "102 move 400 816\n"
                                           "103 up 400 816\n"

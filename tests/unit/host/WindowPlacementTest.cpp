@@ -17,8 +17,9 @@ TEST(WindowPlacement, WhatIsSavedIsLoadedAndAnythingElseIsIgnored) {
     ASSERT_TRUE(host::saveWindowPlace(file, place));
     EXPECT_EQ(host::loadWindowPlace(file), place);
 
-    const char* unusable[] = {"", "10 20 640", "10 20 640 960 5", "a b c d", "0 0 0 960",
-                              "0 0 640 99999", "0 0 50 50", "99999999 0 640 960"};
+    const char* unusable[] = {"",          "10 20 640",         "10 20 640 960 5",
+                              "a b c d",   "0 0 0 960",         "0 0 640 99999",
+                              "0 0 50 50", "99999999 0 640 960"};
     for (const char* text : unusable) {
         SCOPED_TRACE(text);
         testfiles::writeFile(file, text);
