@@ -80,11 +80,10 @@ Size window() {
     return Director::instance().designSize();
 }
 
-// Game time in microseconds: gestures are timed in frames so that a replayed
-// script flings exactly as it did when recorded.
+// The processor clock as gestures see it: counted in frames, so that a
+// replayed script flings exactly as it did when recorded.
 double frameClock() {
-    const Director& d = Director::instance();
-    return static_cast<double>(d.frameCount()) * d.frameInterval() * 1e6;
+    return static_cast<double>(Director::instance().frameCount()) * Background::kClockTicksPerFrame;
 }
 
 Node* realGuard(GameAi* director, int kind, int level) {
@@ -621,7 +620,7 @@ void Background::touchEnded(const Touch& touch) {
     if (std::fabs(touchBegin_.y - touchEnd_.y) < kTapDistance) return;
     double t = (clock_() - clockAtBegin_) / kClockTicksPerFlingUnit;
     // A gesture inside one frame would divide by zero; it counts as one frame long.
-    if (t <= 0) t = Director::instance().frameInterval() * 1e6 / kClockTicksPerFlingUnit;
+    if (t <= 0) t = kClockTicksPerFrame / kClockTicksPerFlingUnit;
     flingTime_ = t;
     if (t >= kFlingTimeLimit) return;
     const double d = touchBegin_.y - touchEnd_.y;
