@@ -16,6 +16,7 @@ class SdlHostWindow : public engine::HostWindow {
     bool poll(engine::HostEvent& event) override;
     engine::Renderer* renderer() override;
     void present() override { window_->present(); }
+    void finishDrawing() override { window_->finishDrawing(); }
     bool paced() const override { return true; }
 
     engine::SdlWindow& window() { return *window_; }

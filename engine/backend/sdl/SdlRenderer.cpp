@@ -17,6 +17,14 @@ namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Most images with alpha show it within their first rows, so the scan is short.
+bool allOpaque(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
 struct ExactBlend {
     BlendFunc func;
     SDL_BlendMode mode;
@@ -109,6 +117,8 @@ SdlTexture* asSdl(Texture* texture) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer), fonts_(std::make_unique<SdlFontCache>()) {
+    // Once here, so decoding threads later find the PNG loader ready.
+    IMG_Init(IMG_INIT_PNG);
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -183,20 +193,17 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
     SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);
 }
 
-Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
+    if (!loaded) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    Image image;
+    if (!rgba) return false;
     image.width = rgba->w;
     image.height = rgba->h;
     image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
@@ -205,6 +212,15 @@ Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
                     static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
     }
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+    Image image;
+    if (!decodeImage(path, image)) {
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
     Ptr<Texture> texture = createTexture(image);
     if (texture) texture->setPath(path);
     return texture;
@@ -288,6 +304,11 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
     if (plan.onCpu) {
         compositeOnCpu(handle, v, 4, kQuadIndices, 6, blend);
         return;
+    }
+    // An opaque image at full opacity covers what is under it either way;
+    // copying it spares the blend (the ground is a screen of such pixels).
+    if (plan.mode == SDL_BLENDMODE_BLEND && quad.color.a == 255 && texture->isOpaque()) {
+        plan.mode = SDL_BLENDMODE_NONE;
     }
     if (tryCopyEx(handle, *texture, v, plan.mode)) return;
     appendToBatch(handle, plan.mode, v, 4, kQuadIndices, 6);

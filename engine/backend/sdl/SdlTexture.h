@@ -17,6 +17,7 @@ class SdlTexture : public Texture {
 
     SDL_Texture* handle() const { return handle_; }
     SdlRenderer* owner() const { return owner_; }
+    using Texture::setOpaque;
     // Called by the renderer when it is destroyed first.
     void detach();
 
