@@ -366,7 +366,7 @@ void PlayerBagLayer::orderTank(Button* button, int kind) {
     PlainMaker* maker = PlainMaker::makePlainWithAiAndId(director_, kind);
     if (!maker) return;
     maker->setPosition(button->convertToWorldSpaceAR({0, 0}));
-    scene->addChild(maker, kMakerZ);
+    scene->addChild(maker, kQueueCardZ);
 
     button->setTouchEnabled(false);
     if (Sprite* image = Sprite::createWithSpriteFrameName("progressImg.png")) {

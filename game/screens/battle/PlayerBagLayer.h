@@ -50,6 +50,8 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     static constexpr int kTipTag = 1920;  // the bar's current tutorial tip
     static constexpr int kTipZ = 99;
     static constexpr int kMakerZ = 200;
+    // The build queue's cards, the map and the director: all under the bar.
+    static constexpr int kQueueCardZ = -1;
     // The director lines builds up in this many slots; an order beyond them is refused.
     static constexpr int kQueueSlots = 21;
 
