@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/backend/Image.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/ui/Globals.h"
 #include "tests/unit/game/screens/battle/TutorialFixture.h"
 
@@ -217,6 +219,32 @@ TEST_F(BattleTutorialsTest, TheBossWarningLetsTouchesThroughAndIsSeenAfterEightS
     tick(3);
     EXPECT_EQ(mapTip(), nullptr);
     EXPECT_TRUE(flushedFlag(5));
+}
+
+// The battle screen's warning sign comes through the director's link: over
+// the boss, near the top of the window, gone once it has blinked (3.7 s).
+TEST_F(BattleTutorialsTest, TheBossBringsTheBlinkingWarningSignOverItself) {
+    start(5);
+    ai_->createBoos();
+    engine::SpriteFrame* sign =
+        engine::SpriteFrameCache::instance().spriteFrameByName("icon_warning.png");
+    ASSERT_TRUE(sign);
+    const auto signs = [&] {
+        std::vector<engine::Sprite*> found;
+        for (const auto& child : scene_->children()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child.get());
+            if (sprite && sprite->isFrameDisplayed(sign)) found.push_back(sprite);
+        }
+        return found;
+    };
+    ASSERT_EQ(signs().size(), 1u);
+    ASSERT_FALSE(ai_->enemyList.empty());
+    const Elements* boss = ai_->enemyList.at(ai_->enemyList.size() - 1);  // the newest
+    EXPECT_TRUE(boss->boss);
+    EXPECT_FLOAT_EQ(signs()[0]->position().x, boss->position().x);
+    EXPECT_FLOAT_EQ(signs()[0]->position().y, 0.91f * 960);
+    tick(framesFor(3.7f) + 2);
+    EXPECT_TRUE(signs().empty());
 }
 
 // Shots of the first tip in both languages, in shots/ of the build folder: its
