@@ -1,6 +1,7 @@
 # Two commands for people: `make run` plays the game, `make test` checks it.
 # Both install what is missing first. `make bench` measures, `make contact-sheet`
-# renders every generated frame for review. SANITIZE=1 builds with ASan + UBSan.
+# renders every generated frame for review, `make gallery` every screen.
+# SANITIZE=1 builds with ASan + UBSan.
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -18,7 +19,7 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DTA_WERROR=ON
 endif
 
-.PHONY: deps configure build run test bench contact-sheet format clean
+.PHONY: deps configure build run test bench contact-sheet gallery format clean
 
 deps:
 	@bash tools/deps.sh
@@ -40,6 +41,9 @@ bench: build
 
 contact-sheet: build
 	@cmake --build $(BUILD) --target contact-sheet
+
+gallery: build
+	@bash tools/gallery.sh $(BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

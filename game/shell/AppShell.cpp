@@ -10,6 +10,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/TextureCache.h"
 #include "game/data/Data.h"
 #include "game/screens/home/EnergyManager.h"
 #include "game/shell/AllValue.h"
@@ -88,9 +89,17 @@ void AppShell::applyStartLanguage(SaveSetup::Start start) {
     }
 }
 
+namespace {
+// Wide and tall windows show the game's plating in their borders.
+void useBorderPlate(engine::Director& director) {
+    director.setBorderPattern(engine::TextureCache::instance().addImage("img/border_plate.png"));
+}
+}  // namespace
+
 engine::Scene* AppShell::launch() {
     Util::cancelRemind();
     engine::Director& director = engine::Director::instance();
+    useBorderPlate(director);
     director.setFrameInterval(kFrameInterval);
     director.setDesignSize(designSizeFor(director.frameSize()));
     AllValue::InitialAllValues()->setDiveType(kDeviceKind);
@@ -103,6 +112,7 @@ engine::Scene* AppShell::launch() {
 engine::Scene* AppShell::launchIntoStage(int stage) {
     Util::cancelRemind();
     engine::Director& director = engine::Director::instance();
+    useBorderPlate(director);
     director.setFrameInterval(kFrameInterval);
     director.setDesignSize(designSizeFor(director.frameSize()));
     AllValue::InitialAllValues()->setDiveType(kDeviceKind);
