@@ -100,7 +100,7 @@ screens() {
     # The result panels.
     shot 24-victory-new-tank fresh 3600 --stage 1 --autoplay
     shot 25-headquarters-fall fresh 2680 --stage 1 --autoplay
-    shot 26-defeat toured 9000 --stage 50
+    shot 26-defeat toured 3700 --stage 10
 }
 
 index() {
