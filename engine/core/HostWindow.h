@@ -20,6 +20,9 @@ struct HostEvent {
         Quit,        // the window was closed
         Background,  // focus lost or minimised
         Foreground,  // focus back or restored
+        // The rendering device was lost (Android re-created the surface's
+        // context) and the window has already made every texture again.
+        DeviceReset,
     };
     Type type = Type::Quit;
     // Touches: where, in pixels with the origin top left, or in design points

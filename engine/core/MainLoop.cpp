@@ -6,6 +6,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/FrameInput.h"
 #include "engine/core/HostWindow.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace engine {
 
@@ -103,6 +104,11 @@ void MainLoop::handle(const HostEvent& event) {
             // Time in the background is not game time: pacing starts afresh.
             nextFrameAt_ = -1;
             toForeground_ ? toForeground_() : director_.startAnimation();
+            break;
+        case Type::DeviceReset:
+            // The window has made every texture again; what screens drew into
+            // one themselves is theirs to draw again.
+            NotificationCenter::instance().post(kDeviceRestored);
             break;
     }
 }

@@ -9,6 +9,9 @@
 // While the director is stopped (the app is in the background) no frame runs,
 // but events are still polled once an interval, so the loop hears the way back.
 //
+// A rendering device that was lost and rebuilt (DeviceReset) is announced by
+// the named notification kDeviceRestored.
+//
 // The loop ends on a Quit event (before that frame runs), when game code calls
 // Director::end() (after the frame it was called in), or at the frame limit.
 
@@ -32,6 +35,8 @@ class MainLoop {
     };
     // How far behind, in frames, the loop may fall before it stops catching up.
     static constexpr int kMaxLagFrames = 5;
+    // Posted once the window has rebuilt a lost rendering device.
+    static constexpr const char* kDeviceRestored = "event_come_to_foreground";
 
     explicit MainLoop(HostWindow& window);
     MainLoop(HostWindow& window, Director& director);

@@ -8,6 +8,7 @@
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlHostWindow.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
 #include "engine/core/HeadlessWindow.h"
 #include "engine/platform/Audio.h"
@@ -23,7 +24,6 @@
 #include "host/desktop/DesktopUtilHost.h"
 #include "host/desktop/Program.h"
 #include "host/desktop/RunReport.h"
-#include "host/desktop/SdlHostWindow.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int runInWindow(const host::CommandLine& options, host::ProgramHooks hooks) {
         std::cerr << "tankascent: cannot open a window (no display?); try --headless\n";
         return 2;
     }
-    host::SdlHostWindow window(std::move(sdlWindow));
+    engine::SdlHostWindow window(std::move(sdlWindow));
     engine::Renderer* frame = window.renderer();
     hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
     engine::TextureCache::instance().setRenderer(frame);

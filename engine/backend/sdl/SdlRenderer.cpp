@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backend/sdl/AssetStream.h"
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
@@ -105,10 +106,41 @@ SdlTexture* asSdl(Texture* texture) {
     return static_cast<SdlTexture*>(texture);
 }
 
+// An image file as RGBA rows from the top, read through the asset reader.
+bool decodeImage(const std::string& path, Image& image) {
+    SDL_RWops* stream = AssetStream::open(path);
+    if (!stream) {
+        ENGINE_LOG_WARN("cannot load image %s: no such asset", path.c_str());
+        return false;
+    }
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    if (!loaded) {
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), fonts_(std::make_unique<SdlFontCache>()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : fonts_(std::make_unique<SdlFontCache>()) {
+    adopt(renderer);
+}
+
+void SdlRenderer::adopt(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    software_ = false;
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -118,6 +150,42 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     setViewport({static_cast<float>(w), static_cast<float>(h)},
                 {static_cast<float>(w), static_cast<float>(h)},
                 {0, 0, static_cast<float>(w), static_cast<float>(h)});
+}
+
+bool SdlRenderer::rebuild(const std::function<SDL_Renderer*()>& create) {
+    // Nothing batched or targeted survives the old device.
+    batchTexture_ = nullptr;
+    batchVertices_.clear();
+    batchIndices_.clear();
+    outputs_.clear();
+    blendPlans_.clear();
+    for (SdlTexture* texture : textures_) texture->replaceHandle(nullptr);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    adopt(create());
+    if (!renderer_) {
+        ENGINE_LOG_ERROR("cannot make the renderer again: %s", SDL_GetError());
+        return false;
+    }
+    bool all = true;
+    for (SdlTexture* texture : textures_) {
+        texture->replaceHandle(remake(*texture));
+        all = all && texture->handle();
+    }
+    ENGINE_LOG_INFO("rendering device rebuilt: %zu textures%s", textures_.size(),
+                    all ? "" : ", some lost");
+    return all;
+}
+
+SDL_Texture* SdlRenderer::remake(const SdlTexture& texture) {
+    if (texture.isRenderTarget()) {
+        return makeTarget(texture.pixelWidth(), texture.pixelHeight());
+    }
+    if (!texture.path().empty()) {
+        Image image;
+        if (!decodeImage(texture.path(), image)) return nullptr;
+        return makeHandle(image);
+    }
+    return makeHandle(texture.sourcePixels());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -171,7 +239,7 @@ void SdlRenderer::endFrame() {
 
 // ------------------------------------------------------------- textures
 
-Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+SDL_Texture* SdlRenderer::makeHandle(const Image& image) {
     if (image.empty()) return nullptr;
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -180,38 +248,12 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
                         SDL_GetError());
         return nullptr;
     }
-    SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
-    textures_.insert(texture);
-    return Ptr<Texture>::adopt(texture);
+    SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
+    return handle;
 }
 
-Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
-    }
-    SDL_FreeSurface(rgba);
-    Ptr<Texture> texture = createTexture(image);
-    if (texture) texture->setPath(path);
-    return texture;
-}
-
-Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
-    if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+SDL_Texture* SdlRenderer::makeTarget(int pixelWidth, int pixelHeight) {
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
     if (!handle) {
@@ -228,6 +270,34 @@ Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, previous);
     if (!outputs_.empty()) applyClip();
+    return handle;
+}
+
+Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+    SDL_Texture* handle = makeHandle(image);
+    if (!handle) return nullptr;
+    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->keepSourcePixels(image);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+    Image image;
+    if (!decodeImage(path, image)) return nullptr;
+    SDL_Texture* handle = makeHandle(image);
+    if (!handle) return nullptr;
+    // Made again from its file, so its pixels need not be kept.
+    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setPath(path);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+    SDL_Texture* handle = makeTarget(pixelWidth, pixelHeight);
+    if (!handle) return nullptr;
     auto* texture = new SdlTexture(this, handle, pixelWidth, pixelHeight, true);
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);

@@ -1,9 +1,14 @@
 #pragma once
 // An engine texture backed by an SDL_Texture of one SdlRenderer. If the
 // renderer goes first, it frees the SDL texture and the handle reads null.
+// A texture made from pixels keeps them, so that it can be made again when
+// the device is lost; one from a file is read again instead.
 
 #include <SDL.h>
 
+#include <utility>
+
+#include "engine/backend/Image.h"
 #include "engine/backend/Texture.h"
 
 namespace engine {
@@ -19,10 +24,17 @@ class SdlTexture : public Texture {
     SdlRenderer* owner() const { return owner_; }
     // Called by the renderer when it is destroyed first.
     void detach();
+    // Called by the renderer as it remakes its device: the old handle is
+    // freed and `handle` (possibly null) takes its place.
+    void replaceHandle(SDL_Texture* handle);
+
+    const Image& sourcePixels() const { return source_; }
+    void keepSourcePixels(Image pixels) { source_ = std::move(pixels); }
 
   private:
     SdlRenderer* owner_;
     SDL_Texture* handle_;
+    Image source_;
 };
 
 }  // namespace engine

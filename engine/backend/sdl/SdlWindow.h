@@ -4,7 +4,7 @@
 // drawable pixels. It keeps the director's frame size equal to the drawable
 // size, so the design area stays scaled uniformly with borders, and turns
 // SDL's events into WindowEvents. Presenting does not wait for vsync; the
-// main loop paces the frames.
+// main loop paces the frames. On Android the same window fills the screen.
 
 #include <SDL.h>
 
@@ -30,11 +30,17 @@ class SdlWindow {
     SdlRenderer& renderer() { return *renderer_; }
     Size drawableSize() const;
     SDL_Window* sdlWindow() const { return window_; }
+    // Makes the renderer and every texture again after the device was lost
+    // (SDL reports it, and pollEvent does this itself); false when a texture
+    // could not be remade.
+    bool resetDevice();
 
   private:
     SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
     bool translate(const SDL_Event& in, WindowEvent& out);
     bool touch(WindowEvent::Type type, Vec2 pixel, WindowEvent& out) const;
+    bool toBackground(WindowEvent& out);
+    bool toForeground(WindowEvent& out);
     Vec2 windowToPixel(float x, float y) const;
     void updateFrameSize();
 
