@@ -19,6 +19,12 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/TextureCache.h"
 #include "game/shell/AppShell.h"
+#include "game/shell/RemoteSwitch.h"
+
+// The Android build names the maintenance switch's server; elsewhere none.
+#ifndef TA_STATUS_URL
+#define TA_STATUS_URL ""
+#endif
 
 namespace host {
 
@@ -73,6 +79,7 @@ int runAndroidGame() {
     engine::AssetPaths::setRoot("");
     openSaveStore();
     exportSystemLanguage();
+    RemoteSwitch::setStatusUrl(TA_STATUS_URL);
 
     engine::Director& director = engine::Director::instance();
     director.reset();
