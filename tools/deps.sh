@@ -7,12 +7,13 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev nlohmann-json3-dev
+  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libcairo2-dev libfreetype-dev libmp3lame-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei fonts-dseg
+  fonts-wqy-microhei fonts-jetbrains-mono
   openjdk-17-jdk-headless
   xvfb xauth clang-format
+  clang libclang-rt-14-dev strace
 )
 
 missing=()

@@ -26,6 +26,7 @@ Director::Director() {
                               [this](float dt) { actionManager_.update(dt); });
     touchDispatcher_.setBlocker([this] { return isInTransition(); });
     backKeyDispatcher_.setBlocker([this] { return isInTransition(); });
+    keyDispatcher_.setBlocker([this] { return isInTransition(); });
 }
 
 bool Director::isInTransition() const {
@@ -101,17 +102,25 @@ void Director::setNextScene() {
 }
 
 void Director::tick(Renderer* renderer) {
+    advance();
+    draw(renderer);
+}
+
+void Director::advance() {
     // Network replies join the frame on the main thread, before timers run.
     HttpClient::shared().dispatchResponses();
     scheduler_.update(frameInterval_);
     if (next_) setNextScene();
-    if (renderer) {
-        renderer->setViewport(designSize_, frameSize_, viewport_);
-        renderer->beginFrame({0, 0, 0, 255});
-        if (running_) running_->visit(*renderer, RenderState{});
-        renderer->endFrame();
-    }
     ++frameCount_;
+    AutoreleasePool::instance().drain();
+}
+
+void Director::draw(Renderer* renderer) {
+    if (!renderer) return;
+    renderer->setViewport(designSize_, frameSize_, viewport_);
+    renderer->beginFrame({0, 0, 0, 255});
+    if (running_) running_->visit(*renderer, RenderState{});
+    renderer->endFrame();
     AutoreleasePool::instance().drain();
 }
 
@@ -125,6 +134,7 @@ void Director::reset() {
     next_.reset();
     touchDispatcher_.clear();
     backKeyDispatcher_.clear();
+    keyDispatcher_.clear();
     entered_.reset();
     AutoreleasePool::instance().drain();
     actionManager_.removeAll();
@@ -132,6 +142,7 @@ void Director::reset() {
     scheduler_.scheduleUpdate(&actionManager_, kActionManagerPriority, false,
                               [this](float dt) { actionManager_.update(dt); });
     frameCount_ = 0;
+    stepsPerFrame_ = 1;
     ended_ = false;
     animating_ = true;
 }

@@ -2,6 +2,8 @@
 // Owns what every scene shares: the scheduler, the action manager, the design
 // resolution and the scene being shown. One tick advances game time by exactly
 // one frame interval (1/30 s), whatever the wall clock did, then draws.
+// Fast-forward shows one frame for several whole steps (never a longer step),
+// so a battle runs the same at every speed.
 //
 // The design area is shown whole, scaled uniformly into the frame, with
 // borders where the aspect ratios differ.
@@ -11,6 +13,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/BackKeyDispatcher.h"
+#include "engine/core/KeyDispatcher.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/TouchDispatcher.h"
 
@@ -31,6 +34,7 @@ class Director {
     ActionManager& actionManager() { return actionManager_; }
     TouchDispatcher& touchDispatcher() { return touchDispatcher_; }
     BackKeyDispatcher& backKeyDispatcher() { return backKeyDispatcher_; }
+    KeyDispatcher& keyDispatcher() { return keyDispatcher_; }
 
     // --- resolution ---
     void setFrameSize(Size pixels);
@@ -47,7 +51,11 @@ class Director {
     // --- time ---
     float frameInterval() const { return frameInterval_; }
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }
+    // Fixed steps run so far (not frames shown).
     uint64_t frameCount() const { return frameCount_; }
+    // Steps the main loop runs per shown frame: 1, or more to fast-forward.
+    void setStepsPerFrame(int steps) { stepsPerFrame_ = steps < 1 ? 1 : steps; }
+    int stepsPerFrame() const { return stepsPerFrame_; }
     // The main loop skips ticks while stopped (the app is in the background).
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -67,8 +75,12 @@ class Director {
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
-    // One frame: timers, updates and actions, the scene switch, then drawing.
+    // One frame: a step, then drawing.
     void tick(Renderer* renderer);
+    // One fixed step: network replies, timers, updates and actions, the scene switch.
+    void advance();
+    // Draws the running scene; null draws nothing.
+    void draw(Renderer* renderer);
     // Ends the running scene and forgets everything, so a test can start over.
     void reset();
 
@@ -81,12 +93,14 @@ class Director {
     ActionManager actionManager_;
     TouchDispatcher touchDispatcher_;
     BackKeyDispatcher backKeyDispatcher_;
+    KeyDispatcher keyDispatcher_;
     Size frameSize_{640, 960};
     Size designSize_{640, 960};
     float scale_ = 1;
     Rect viewport_{0, 0, 640, 960};
     float frameInterval_ = 1.0f / 30.0f;
     uint64_t frameCount_ = 0;
+    int stepsPerFrame_ = 1;
     bool animating_ = true;
     bool ended_ = false;
     Ptr<Scene> running_;

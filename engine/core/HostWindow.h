@@ -5,6 +5,7 @@
 // headless program.
 
 #include "engine/base/Geometry.h"
+#include "engine/core/KeyDispatcher.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ struct HostEvent {
         Quit,        // the window was closed
         Background,  // focus lost or minimised
         Foreground,  // focus back or restored
+        Key,         // a key the game gives a meaning (`key`)
+        Wheel,       // the mouse wheel turned `wheel` notches over `position`
         // The rendering device was lost (Android re-created the surface's
         // context) and the window has already made every texture again.
         DeviceReset,
@@ -30,6 +33,8 @@ struct HostEvent {
     Vec2 position;
     bool inDesignPoints = false;
     int touchId = 0;
+    Key key = Key::Space;
+    float wheel = 0;  // > 0 away from the player
 };
 
 class HostWindow {

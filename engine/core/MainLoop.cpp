@@ -45,7 +45,11 @@ bool MainLoop::step() {
     waitForFrameTime();
     pollEvents();
     if (director_.hasEnded()) return false;
-    if (director_.isAnimating()) runFrame();
+    if (director_.isAnimating()) {
+        runFrame();
+    } else {
+        ++idlePasses_;
+    }
     return !finished();
 }
 
@@ -69,8 +73,16 @@ void MainLoop::waitForFrameTime() {
 void MainLoop::pollEvents() {
     HostEvent event;
     while (window_.poll(event)) handle(event);
-    if (!input_) return;
-    while (input_->poll(framesRun_, event)) handle(event);
+    if (input_) {
+        while (input_->poll(inputFrame(), event)) handle(event);
+    }
+    pollStepInput();
+}
+
+void MainLoop::pollStepInput() {
+    if (!stepInput_) return;
+    HostEvent event;
+    while (stepInput_->poll(stepsRun_, event)) handle(event);
 }
 
 void MainLoop::handle(const HostEvent& event) {
@@ -96,6 +108,12 @@ void MainLoop::handle(const HostEvent& event) {
         case Type::Quit:
             director_.end();
             break;
+        case Type::Key:
+            director_.keyDispatcher().keyPressed(event.key);
+            break;
+        case Type::Wheel:
+            director_.keyDispatcher().wheelTurned(point, event.wheel);
+            break;
         case Type::Background:
             touches.cancelAll();
             toBackground_ ? toBackground_() : director_.stopAnimation();
@@ -114,10 +132,25 @@ void MainLoop::handle(const HostEvent& event) {
 }
 
 void MainLoop::runFrame() {
-    director_.tick(window_.renderer());
+    runSteps();
+    director_.draw(window_.renderer());
     window_.present();
-    if (input_) input_->frameDrawn(framesRun_);
+    if (input_) input_->frameDrawn(inputFrame());
     ++framesRun_;
+}
+
+// The count is read again after every step: a battle that ends mid-frame
+// goes back to one step at once.
+void MainLoop::runSteps() {
+    for (int step = 0; step < director_.stepsPerFrame(); ++step) {
+        if (step > 0) {
+            pollStepInput();
+            if (director_.hasEnded() || !director_.isAnimating()) return;
+        }
+        director_.advance();
+        ++stepsRun_;
+        if (director_.hasEnded()) return;
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,12 @@
 // Runs the game: each frame polls the window (and any replayed input), hands
 // touches and the back key to the director's dispatchers, then ticks the
 // director once, which advances game time by exactly one frame interval.
+// Fast-forwarding, a shown frame runs the director's steps per frame one after
+// another before it draws once; input that acts on game time (the built-in
+// player) is polled before every step, keyed by the step count, so it sees the
+// game just as it would at one step a frame. Replayed input is keyed by shown
+// frames, which go on counting, one a pass, while the app is in the
+// background, so a replayed return from the background comes when it is due.
 //
 // In a paced window a frame starts at each multiple of the interval on the wall
 // clock; a loop that falls far behind (a stall, a debugger) starts counting
@@ -44,6 +50,8 @@ class MainLoop {
     // 0 runs until quit.
     void setFrameLimit(uint64_t frames) { frameLimit_ = frames; }
     void setInput(FrameInput* input) { input_ = input; }
+    // Polled before every fixed step with the steps run so far.
+    void setStepInput(FrameInput* input) { stepInput_ = input; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The app shell's reaction to going to the background and coming back. It
     // stops and starts the director itself; without it the loop does only that.
@@ -54,21 +62,29 @@ class MainLoop {
     // One pass: wait, poll, maybe run a frame. False once the loop is over.
     bool step();
     uint64_t framesRun() const { return framesRun_; }
+    uint64_t stepsRun() const { return stepsRun_; }
+    // The frame replayed input is keyed by: frames run plus passes in the background.
+    uint64_t inputFrame() const { return framesRun_ + idlePasses_; }
 
   private:
     void waitForFrameTime();
     void pollEvents();
     void handle(const HostEvent& event);
     void runFrame();
+    void runSteps();
+    void pollStepInput();
     bool finished() const;
 
     HostWindow& window_;
     Director& director_;
     FrameInput* input_ = nullptr;
+    FrameInput* stepInput_ = nullptr;
     Clock clock_;
     std::function<void()> toBackground_, toForeground_;
     uint64_t frameLimit_ = 0;
     uint64_t framesRun_ = 0;
+    uint64_t stepsRun_ = 0;
+    uint64_t idlePasses_ = 0;
     double nextFrameAt_ = -1;
 };
 

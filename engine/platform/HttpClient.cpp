@@ -76,29 +76,38 @@ struct HttpClient::Impl {
     RequestId lastId = kNoRequest;
 
     CURLM* multi = nullptr;
-    std::thread worker;
+    bool workerStarted = false;
 
     // Worker-only.
     std::unordered_map<RequestId, std::unique_ptr<Transfer>> active;
 
     explicit Impl(Options opts) : options(opts) {}
 
+    // The last owner ends here: the client, or the worker after it stopped.
     ~Impl() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-        }
-        if (multi) curl_multi_wakeup(multi);
-        if (worker.joinable()) worker.join();
         if (multi) curl_multi_cleanup(multi);
     }
 
-    // Called with the mutex held.
-    void startWorker() {
-        if (worker.joinable()) return;
+    // Tells the worker to stop and forgets every callback. Never waits: a
+    // lookup stuck in the resolver would hold the process's exit otherwise.
+    void stop() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+            pending.clear();
+            outbox.clear();
+        }
+        if (multi) curl_multi_wakeup(multi);
+    }
+
+    // Called with the mutex held. The worker owns a share of this state, so it
+    // may outlive the client and finish on its own.
+    void startWorker(const std::shared_ptr<Impl>& self) {
+        if (workerStarted) return;
         initCurlOnce();
         multi = curl_multi_init();
-        worker = std::thread([this] { run(); });
+        workerStarted = true;
+        std::thread([self] { self->run(); }).detach();
     }
 
     void run() {
@@ -132,6 +141,10 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
         // No signals: the threaded resolver then honours the timeouts without SIGALRM.
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+        // Dropping a transfer leaves a stuck resolver thread behind instead of joining it.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+#endif
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(options.connectTimeout.count()));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
@@ -218,7 +231,7 @@ struct HttpClient::Impl {
         outbox.push_back({id, std::move(response)});
     }
 
-    RequestId send(HttpRequest request, Pending callback) {
+    RequestId send(const std::shared_ptr<Impl>& self, HttpRequest request, Pending callback) {
         auto transfer = std::make_unique<Transfer>();
         transfer->request = std::move(request);
         RequestId id;
@@ -228,7 +241,7 @@ struct HttpClient::Impl {
             transfer->id = id;
             pending.emplace(id, std::move(callback));
             inbox.push_back(std::move(transfer));
-            startWorker();
+            startWorker(self);
         }
         curl_multi_wakeup(multi);
         return id;
@@ -276,17 +289,19 @@ HttpClient& HttpClient::shared() {
 
 HttpClient::HttpClient() : HttpClient(Options{}) {}
 
-HttpClient::HttpClient(Options options) : impl_(std::make_unique<Impl>(options)) {}
+HttpClient::HttpClient(Options options) : impl_(std::make_shared<Impl>(options)) {}
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient() {
+    impl_->stop();
+}
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback) {
-    return impl_->send(std::move(request), {std::move(callback), {}, false});
+    return impl_->send(impl_, std::move(request), {std::move(callback), {}, false});
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, std::weak_ptr<const void> owner,
                                        Callback callback) {
-    return impl_->send(std::move(request), {std::move(callback), std::move(owner), true});
+    return impl_->send(impl_, std::move(request), {std::move(callback), std::move(owner), true});
 }
 
 void HttpClient::cancel(RequestId id) {

@@ -52,7 +52,9 @@ class HttpClient {
 
     HttpClient();
     explicit HttpClient(Options options);
-    // Aborts what is in flight and joins the worker; no callback runs afterwards.
+    // Returns at once: what is in flight is dropped and the worker winds down
+    // on its own, however long a lookup or a connection takes to give up. No
+    // callback runs afterwards.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -70,7 +72,7 @@ class HttpClient {
 
   private:
     struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace engine

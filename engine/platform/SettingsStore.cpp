@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/platform/BoundedRead.h"
 
 namespace engine {
 namespace {
@@ -122,28 +123,6 @@ std::string tempPattern(const std::string& path) {
     return path + ".tmp.XXXXXX";
 }
 
-// False with errno set when the file cannot be read; ENOENT means it is absent.
-bool readWholeFile(const std::string& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    out.clear();
-    char buffer[1 << 14];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int saved = errno;
-            ::close(fd);
-            errno = saved;
-            return false;
-        }
-        if (n == 0) break;
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -194,7 +173,7 @@ void refreshBackup(const std::string& path) {
     }
 }
 
-// Moves an unreadable file to the first free <file>.bad.N; never overwrites.
+// Moves a file that does not decode to the first free <file>.bad.N; never overwrites.
 void setAside(const std::string& file) {
     for (int n = 1; n < 100000; ++n) {
         std::string target = file + ".bad." + std::to_string(n);
@@ -229,6 +208,14 @@ void removeStaleTemporaries(const std::string& path) {
 
 }  // namespace
 
+std::string SettingsStore::encode(const std::map<std::string, std::string>& values) {
+    return encodeFile(values);
+}
+
+bool SettingsStore::decode(std::string_view bytes, std::map<std::string, std::string>& values) {
+    return decodeFile(bytes, values);
+}
+
 SettingsStore& SettingsStore::shared() {
     static SettingsStore store;
     return store;
@@ -238,25 +225,45 @@ SettingsStore::OpenResult SettingsStore::open(const std::string& path) {
     path_ = path;
     values_.clear();
     dirty_ = false;
+    writable_ = true;
     removeStaleTemporaries(path);
-    if (loadFrom(path)) return OpenResult::Loaded;
-    if (loadFrom(backupPath(path))) {
+    Load main = loadFrom(path);
+    if (main == Load::Loaded) return OpenResult::Loaded;
+    // Writing a new version would replace the file that could not be read:
+    // the values in it may be the player's only copy.
+    if (main == Load::OutOfReach) {
+        writable_ = false;
+        return OpenResult::Unreadable;
+    }
+    Load backup = loadFrom(backupPath(path));
+    if (backup == Load::Loaded) {
         ENGINE_LOG_WARN("settings: restored %s from its backup", path.c_str());
         dirty_ = true;  // so the next flush puts a good file back in place
         return OpenResult::FromBackup;
     }
+    // A new file would soon be re-linked over the backup.
+    if (backup == Load::OutOfReach) {
+        writable_ = false;
+        return OpenResult::Unreadable;
+    }
     return OpenResult::Fresh;
 }
 
-bool SettingsStore::loadFrom(const std::string& file) {
-    std::string bytes;
-    if (!readWholeFile(file, bytes)) {
-        if (errno == ENOENT) return false;
-    } else if (decodeFile(bytes, values_)) {
-        return true;
+SettingsStore::Load SettingsStore::loadFrom(const std::string& file) {
+    std::string bytes, why;
+    switch (readBounded(file, kMaxFileBytes, FileKinds::RegularOnly, bytes, why)) {
+        case ReadStatus::Missing:
+            return Load::Absent;
+        case ReadStatus::Unreadable:
+            ENGINE_LOG_ERROR("settings: cannot read %s (%s); left as it is, nothing will be saved",
+                             file.c_str(), why.c_str());
+            return Load::OutOfReach;
+        case ReadStatus::Read:
+            break;
     }
+    if (decodeFile(bytes, values_)) return Load::Loaded;
     setAside(file);
-    return false;
+    return Load::Absent;
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
@@ -294,6 +301,7 @@ bool SettingsStore::flush() {
         return false;
     }
     if (!dirty_) return true;
+    if (!writable_) return false;  // open() has said why, once
     std::string temporary = writeTemporary(path_, encodeFile(values_));
     if (temporary.empty()) {
         ENGINE_LOG_ERROR("settings: could not write %s: %s", path_.c_str(), std::strerror(errno));

@@ -16,14 +16,18 @@
 // flush() writes <file>.tmp.XXXXXX beside the file, fsyncs it, re-links the
 // current file as <file>.bak, renames the temporary over the file and fsyncs the
 // folder, so the file is always one complete version: a kill or a full disk at
-// any point leaves the last completed flush readable. open() sets an unreadable
-// file aside as <file>.bad.N (never deleted), then tries the backup, and only
-// then starts empty.
+// any point leaves the last completed flush readable. open() sets a file that
+// was read but does not decode aside as <file>.bad.N (never deleted), then tries
+// the backup, and only then starts empty. A file that cannot be read at all (no
+// permission, an I/O error, a FIFO, a device, a folder, over the size cap) is
+// not damaged, only out of reach: it is reported and left where it is, the
+// store starts empty and flush() writes nothing while that lasts.
 //
 // Main thread only; one process per file.
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -36,8 +40,12 @@ class SettingsStore {
     enum class OpenResult {
         Loaded,      // the file was read
         FromBackup,  // the file was missing or unreadable; the backup was read
-        Fresh,       // neither could be read: an empty store
+        Fresh,       // neither exists or decodes: an empty store
+        Unreadable,  // a file is there but cannot be read: an empty store that never writes
     };
+
+    // Saves are a few kilobytes; anything past this is not one.
+    static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
 
     SettingsStore() = default;
     SettingsStore(const SettingsStore&) = delete;
@@ -57,18 +65,26 @@ class SettingsStore {
     std::vector<std::string> keys() const;
 
     // Writes the contents out if they changed since the last good flush. False
-    // when nothing could be written safely (no path, disk full, I/O error); the
-    // file then still holds the previous version and a later flush retries.
+    // when nothing could be written safely (no path, disk full, I/O error, a file
+    // that could not be read at open); the file then still holds the previous
+    // version and a later flush retries.
     bool flush();
 
     static std::string backupPath(const std::string& path) { return path + ".bak"; }
 
+    // The file layout above, in memory. decode() leaves `values` untouched
+    // unless the bytes are a whole valid file.
+    static std::string encode(const std::map<std::string, std::string>& values);
+    static bool decode(std::string_view bytes, std::map<std::string, std::string>& values);
+
   private:
-    bool loadFrom(const std::string& file);
+    enum class Load { Loaded, Absent, OutOfReach };
+    Load loadFrom(const std::string& file);
 
     std::string path_;
     std::map<std::string, std::string> values_;
     bool dirty_ = false;
+    bool writable_ = true;
 };
 
 }  // namespace engine

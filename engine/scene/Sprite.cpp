@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/scene/ImageClip.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
@@ -150,12 +151,9 @@ void Sprite::draw(Renderer& renderer, const RenderState& state) {
         drawTiles(renderer, state, color);
         return;
     }
-    const TexturedQuad& local = localQuad();
-    TexturedQuad quad;
-    for (int i = 0; i < 4; ++i) {
-        quad.corners[i] = state.transform.apply(local.corners[i]);
-        quad.texCoords[i] = local.texCoords[i];
-    }
+    TexturedQuad quad = localQuad();
+    if (!clipToImage(quad.corners, quad.texCoords)) return;
+    for (Vec2& corner : quad.corners) corner = state.transform.apply(corner);
     quad.color = color;
     renderer.drawQuad(texture_.get(), quad, blend_);
 }
@@ -172,15 +170,18 @@ void Sprite::drawTiles(Renderer& renderer, const RenderState& state, Color4B col
             if (s <= 0) continue;
             float cu = (col + 0.5f) * cw, cv = (row + 0.5f) * ch;
             float hu = 0.5f * cw * s, hv = 0.5f * ch * s;
-            int base = static_cast<int>(vertices.size());
-            const float corners[4][2] = {
+            const float at[4][2] = {
                 {cu - hu, cv - hv}, {cu + hu, cv - hv}, {cu + hu, cv + hv}, {cu - hu, cv + hv}};
-            for (auto& c : corners) {
-                Vertex v = quadPoint(c[0], c[1]);
-                v.position = state.transform.apply(v.position);
-                v.color = color;
-                vertices.push_back(v);
+            Vec2 corners[4], texCoords[4];
+            for (int i = 0; i < 4; ++i) {
+                const Vertex v = quadPoint(at[i][0], at[i][1]);
+                corners[i] = v.position;
+                texCoords[i] = v.texCoord;
             }
+            if (!clipToImage(corners, texCoords)) continue;
+            int base = static_cast<int>(vertices.size());
+            for (int i = 0; i < 4; ++i)
+                vertices.push_back({state.transform.apply(corners[i]), texCoords[i], color});
             for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
         }
     }

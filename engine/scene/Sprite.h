@@ -33,6 +33,8 @@ class Sprite : public Node {
     // Shows the whole texture.
     void setTexture(Texture* texture);
     // rect in texture pixels (rows from the top), the size of the image as shown.
+    // A rect reaching past the texture shows only the part inside, in its place;
+    // the rest of the sprite is left clear.
     void setTextureRect(const Rect& rect, bool rotated = false, Size untrimmedSize = {});
     const Rect& textureRect() const { return rect_; }
     bool isTextureRectRotated() const { return rotated_; }

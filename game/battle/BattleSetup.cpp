@@ -42,11 +42,15 @@ bool loadBattleAtlases() {
 
 Battle buildBattle(engine::Scene* scene, int stage) {
     Data::SAVE(KEY_MISSION, Data::i2s(stage));
+    return buildBattle(scene, BattleContext::standard());
+}
+
+Battle buildBattle(engine::Scene* scene, BattleContext context) {
     loadBattleAtlases();
     Battle b;
-    b.map = StandInMap::create(stage);
+    b.map = StandInMap::create(context.stage);
     b.bag = StandInBag::create();
-    b.director = GameAi::layer(b.map);
+    b.director = GameAi::layer(b.map, std::move(context));
     scene->addChild(b.map, kMapZ);
     scene->addChild(b.bag, kBagZ);
     scene->addChild(b.director, kDirectorZ, GameAi::kTag);

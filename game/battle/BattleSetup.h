@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/units/BattleContext.h"
+
 namespace engine {
 class Scene;
 }
@@ -45,6 +47,8 @@ bool loadBattleAtlases();
 // Sets the mission (save key 15) to `stage`, loads the battle atlases and adds
 // the battle to `scene`; the battle starts when the scene runs.
 Battle buildBattle(engine::Scene* scene, int stage);
+// The battle of `context.stage` with that context, leaving the save store alone.
+Battle buildBattle(engine::Scene* scene, BattleContext context);
 BattleReport reportOf(const Battle& battle);
 // The same for any director, with the gold its build bar holds.
 BattleReport reportOf(const GameAi& director, int gold);

@@ -6,8 +6,8 @@
 // `--stage` run use them; the battle screen's `Background` and `PlayerBagLayer` replace them.
 
 #include "engine/scene/Layer.h"
-#include "game/battle/BagLink.h"
-#include "game/battle/BattleMap.h"
+#include "game/units/BagLink.h"
+#include "game/units/BattleMap.h"
 
 class StandInMap : public engine::Layer, public BattleMap {
   public:

@@ -7,14 +7,15 @@
 #include <utility>
 
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
-#include "game/screens/home/EnergyManager.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Globals.h"
+#include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/MainMenuScene.h"
+#include "game/ui/Globals.h"
 #include "game/ui/Util.h"
 
 namespace {
@@ -117,6 +118,8 @@ engine::Scene* AppShell::launchIntoStage(int stage) {
 
 void AppShell::toBackground() {
     engine::Director::instance().stopAnimation();
+    // The process may be killed out there without another word.
+    engine::SettingsStore::shared().flush();
     engine::Audio& audio = engine::Audio::shared();
     audio.pauseMusic();
     audio.pauseAllEffects();
@@ -130,4 +133,5 @@ void AppShell::toForeground() {
     audio.resumeMusic();
     audio.resumeAllEffects();
     if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) EnergyManager::getInstance()->checkRestore();
+    engine::NotificationCenter::instance().post(kBackInForeground);
 }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "game/data/LanType.h"
 #include "game/data/SaveSetup.h"
-#include "game/shell/LanType.h"
 
 namespace engine {
 class Scene;
@@ -20,6 +20,8 @@ class AppShell {
   public:
     static constexpr float kFrameInterval = 1.0f / 30.0f;
     static constexpr int kDeviceKind = 101;
+    // Posted once the game is back from the background, after it has restarted.
+    static constexpr const char* kBackInForeground = "app.back-in-foreground";
 
     // 640 x 960 or 640 x 1136 for a frame of that many pixels.
     static engine::Size designSizeFor(engine::Size frame);

@@ -9,7 +9,7 @@
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionTitle.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/shell/Globals.h"
+#include "game/ui/Globals.h"
 
 engine::Scene* BattleScene::scene() {
     return create();

@@ -14,7 +14,7 @@
 #include "game/shell/BattleScene.h"
 #include "game/shell/MainMenuScene.h"
 #include "game/shell/SpaceStationScene.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "game/screens/home/MissionLayer.h"
 #include "game/screens/home/UpgradeLayer.h"
 #include "game/shell/RemoteSwitch.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 #include "game/ui/Util.h"
 
 bool SpaceStationScene::adSwitch = false;
@@ -93,8 +93,8 @@ void SpaceStationScene::checkRemoteStatus(float) {
     engine::HttpClient& client = RemoteSwitch::httpClient();
     std::string url = RemoteSwitch::pageUrl();
     if (url.empty()) {
-        // No server to ask: the stored flag decides.
-        onDataRead(&client, nullptr);
+        ENGINE_LOG_INFO("Status check: no status address set, so the stored switch decides");
+        if (RemoteSwitch::isFrozen()) informShutdown();
         return;
     }
     // The request keeps the scene alive until its answer is handled.
@@ -107,7 +107,14 @@ void SpaceStationScene::checkRemoteStatus(float) {
 }
 
 void SpaceStationScene::onDataRead(engine::HttpClient*, const engine::HttpResponse* response) {
-    ENGINE_LOG_INFO("Data Fetched.");
+    if (!response) {
+        ENGINE_LOG_INFO("Status check: no request could be made, so the stored switch decides");
+    } else if (!response->succeeded) {
+        ENGINE_LOG_INFO("Status check failed (status %ld, %s), so the stored switch decides",
+                        response->status, response->error.c_str());
+    } else {
+        ENGINE_LOG_INFO("Data Fetched.");
+    }
     RemoteSwitch::store(RemoteSwitch::readReply(response));
     if (RemoteSwitch::isFrozen()) informShutdown();
 }

@@ -9,8 +9,9 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/ClickSound.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/TipWindow.h"
 #include "game/ui/Util.h"
 
 using namespace engine;
@@ -112,7 +113,15 @@ void AboutLayer::addMenu() {
 
 void AboutLayer::sendEmail() {
     ClickSound::play();
-    Util::sendEmail(nullptr, kSupportEmail, "", "", "");
+    if (Util::canSendEmail()) {
+        Util::sendEmail(nullptr, kSupportEmail, "", "", "");
+        return;
+    }
+    // No mail program to hand the mail to: the address, for the player to copy.
+    if (TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr)) {
+        tip->setText((std::string("E-MAIL\n") + kSupportEmail).c_str());
+        if (Node* parent = this->parent()) parent->addChild(tip, zOrder() + 1);
+    }
 }
 
 void AboutLayer::closeCall() {

@@ -12,11 +12,11 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/ScrollLayerEx.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 

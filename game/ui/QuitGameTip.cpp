@@ -7,9 +7,9 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 

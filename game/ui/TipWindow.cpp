@@ -4,8 +4,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 

@@ -92,6 +92,10 @@ void Util::sendEmail(const char* first, const char* to, const char* text1, const
     host().sendEmail(first, to, text1, text2, text3);
 }
 
+bool Util::canSendEmail() {
+    return host().canSendEmail();
+}
+
 std::string Util::getAppVersion() {
     return host().getAppVersion();
 }

@@ -40,6 +40,7 @@ class Util {
     static void cancelRemind();
     static void sendEmail(const char* first, const char* to, const char* text1, const char* text2,
                           const char* text3);
+    static bool canSendEmail();
     static std::string getAppVersion();
     static void umStartLevel(const std::string& levelId);
     static void umFailLevel(const std::string& levelId);

@@ -5,11 +5,12 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/GameAi.h"
-#include "game/battle/HudLink.h"
 #include "game/data/Data.h"
 #include "game/units/Explode.h"
+#include "game/units/HudLink.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ constexpr float kPlayerHalfY = 82;
 // Where the explosions of a fall land around the headquarters.
 constexpr float kFallSpreadX = 160;
 constexpr float kFallSpreadY = 30;
+// Where damage shows on each headquarters' body, in the base's own coordinates (the
+// body is twice the frame's width, centred on it): smoke first, then fire, then all.
+constexpr std::array<engine::Vec2, 3> kPlayerBreaches{{{-10, 122}, {150, 108}, {70, 138}}};
+constexpr std::array<engine::Vec2, 3> kEnemyBreaches{{{-20, 196}, {180, 168}, {85, 214}}};
+constexpr engine::Color3B kWreck{92, 84, 80};
 
 int lifeAt(const std::array<int, 50>& table, int stage) {
     return table[static_cast<size_t>(std::clamp(stage, 1, 50) - 1)];
@@ -46,8 +52,9 @@ B* makeBase(bool enemySide, int stage) {
     return b;
 }
 
-engine::Node* runningChild(int tag) {
-    engine::Scene* scene = engine::Director::instance().runningScene();
+// The battle scene's child with `tag`; none without a director.
+engine::Node* sceneChild(const UnitDirector* director, int tag) {
+    engine::Node* scene = director ? director->context().scene : nullptr;
     return scene ? scene->getChildByTag(tag) : nullptr;
 }
 
@@ -80,20 +87,52 @@ void Base::addHalves(const Halves& halves) {
         half->setPosition(at);
         half->setScaleX(flip);
         addChild(half);
+        halves_.push_back(half);
     }
 }
 
 void Base::setLife(int damage, bool /*raw*/) {
     if (dead) return;
     life -= damage;
-    if (auto* hud = dynamic_cast<HudLink*>(runningChild(HudLink::kTag))) {
+    if (auto* hud = dynamic_cast<HudLink*>(sceneChild(director, HudLink::kTag))) {
         hud->setStationProgress(hudSide, maxLife, life);
     }
+    showDamage();
     if (life > 0) return;
     dead = true;
     bombAnm();
     schedule(&Base::fallTick, kFallInterval);
-    if (auto* ai = dynamic_cast<GameAi*>(runningChild(GameAi::kTag))) ai->endGame();
+    if (director) director->endGame();
+}
+
+void Base::addEmitter(const char* file, engine::Vec2 at, float scale) {
+    engine::Ptr<engine::ParticleSystem> p = engine::ParticleSystem::create(file);
+    if (!p) return;
+    p->setPosition(at);
+    p->setScale(scale);
+    addChild(p.get(), 2);
+}
+
+void Base::showDamage() {
+    const int stage = life <= 0 ? 3 : life * 3 <= maxLife ? 2 : life * 3 <= maxLife * 2 ? 1 : 0;
+    const auto& spots = enemy ? kEnemyBreaches : kPlayerBreaches;
+    for (int next = damageShown_ + 1; next <= stage; ++next) {
+        switch (next) {
+            case 1:
+                addEmitter("plist/base_smoke.plist", spots[0], 1);
+                break;
+            case 2:
+                addEmitter("plist/base_fire.plist", spots[1], 1);
+                addEmitter("plist/base_smoke.plist", spots[1], 1.2f);
+                break;
+            default:
+                addEmitter("plist/base_fire.plist", spots[0], 1.4f);
+                addEmitter("plist/base_fire.plist", spots[2], 1.6f);
+                addEmitter("plist/base_smoke.plist", spots[2], 2);
+                for (engine::Sprite* half : halves_) half->setColor(kWreck);
+        }
+    }
+    damageShown_ = std::max(damageShown_, stage);
 }
 
 void Base::fallTick(float /*dt*/) {
@@ -103,11 +142,22 @@ void Base::fallTick(float /*dt*/) {
 void Base::bombAnm() {
     Explode* e = Explode::explodeWithName("explode_C", 20, nullptr, false);
     if (!e || !parent()) return;
-    auto& random = engine::Random::visual();
+    auto& random = battleVisual(director);
     e->setPosition(position().x + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
                    position().y + static_cast<float>(random.range(-kFallSpreadY, kFallSpreadY)));
     e->setScale(static_cast<float>(1 + random.range(0, 0.79999995)));
     parent()->addChild(e);
+    // A second, smaller blast over the body layers the fall; it belongs to the
+    // headquarters' own drawing, not to the explosions the battle places around it.
+    const engine::Size size = contentSize();
+    if (Explode* under = Explode::explodeWithName("explode_B", 16, nullptr, false)) {
+        under->setPosition(
+            size.width * 0.5f + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
+            size.height * (enemy ? 0.8f : 0.55f) +
+                static_cast<float>(random.range(-kFallSpreadY, kFallSpreadY)));
+        under->setScale(static_cast<float>(0.8 + random.range(0, 0.6)));
+        addChild(under, 3);
+    }
 }
 
 void Base::onExit() {

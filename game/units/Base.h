@@ -39,6 +39,11 @@ class Base : public Elements {
 
   private:
     void fallTick(float dt);
+    // Smoke, then fire, then a wreck, as the life runs down: drawing only.
+    void showDamage();
+    void addEmitter(const char* file, engine::Vec2 at, float scale);
+    int damageShown_ = 0;  // 0 intact, 1 smoking, 2 burning, 3 wrecked
+    std::vector<engine::Sprite*> halves_;
 };
 
 class Base_1 : public Base {

@@ -20,7 +20,7 @@ constexpr std::array<Enemys* (*)(), 11> kClasses{
 
 }  // namespace
 
-Enemys* Enemys::initWithCode(GameAi* ai, int code, int lv) {
+Enemys* Enemys::initWithCode(UnitDirector* ai, int code, int lv) {
     Enemys* e = kClasses[static_cast<size_t>(enemyClassFor(code))]();
     if (!e->initWithFrame(ai, code, lv)) {
         delete e;
@@ -30,7 +30,7 @@ Enemys* Enemys::initWithCode(GameAi* ai, int code, int lv) {
     return e;
 }
 
-bool Enemys::initWithFrame(GameAi* ai, int code, int lv) {
+bool Enemys::initWithFrame(UnitDirector* ai, int code, int lv) {
     return initUnit(ai, true, code, lv, enemyBodyFrame(code, lv), enemyGunFrame(code, lv));
 }
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
+#include "game/units/BattleMap.h"
 #include "game/units/Bullets.h"
 #include "game/units/DropItem.h"
 #include "game/units/GuardKinds.h"
 #include "game/units/GuardStats.h"
 #include "game/units/Move.h"
+#include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
 #include "game/units/UnitFrames.h"
 #include "game/units/UnitStats.h"
@@ -35,7 +35,7 @@ constexpr float kDieDelay = 0.3f;
 
 }  // namespace
 
-FixedEnemy* FixedEnemy::initWithCode(GameAi* ai, int code, int lv) {
+FixedEnemy* FixedEnemy::initWithCode(UnitDirector* ai, int code, int lv) {
     FixedEnemy* g = kClasses[static_cast<size_t>(guardClassFor(code))]();
     if (!g->initWithFrame(ai, code, lv)) {
         delete g;
@@ -45,7 +45,7 @@ FixedEnemy* FixedEnemy::initWithCode(GameAi* ai, int code, int lv) {
     return g;
 }
 
-bool FixedEnemy::initWithFrame(GameAi* ai, int code, int lv) {
+bool FixedEnemy::initWithFrame(UnitDirector* ai, int code, int lv) {
     return initUnit(ai, true, code, lv, guardBodyFrame(code), "");
 }
 
@@ -62,7 +62,7 @@ void FixedEnemy::onEnter() {
         gunSprite->setPosition(position());
         parent()->addChild(gunSprite.get(), zOrder() + 1);
     }
-    gunIdleAngle = static_cast<float>(engine::Random::game().range(0, 360));
+    gunIdleAngle = static_cast<float>(battleRandom(director).range(0, 360));
 }
 
 void FixedEnemy::fly() {

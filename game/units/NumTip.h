@@ -16,6 +16,8 @@ class NumTip : public engine::Sprite {
     static NumTip* tipWithNum(int value, engine::Color3B colour, bool useColour);
     bool initWithNum(int value, engine::Color3B colour, bool useColour);
     void onEnter() override;
+    // Shows the currency's icon at the box's left end, the number beside it.
+    void setIcon(const std::string& frame);
 
     const std::string& text() const { return label_->string(); }
     engine::Color3B textColour() const { return label_->color(); }

@@ -4,14 +4,14 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
+#include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
 #include "game/units/Bullets.h"
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
 #include "game/units/Move.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
 
@@ -83,7 +83,8 @@ void P_Bullet_6_child::update(float /*dt*/) {
         currentSpeed += kSpeedStep;
     }
     if (!target || target->dead) {
-        target = Bullets::nearestTarget(opposingList, defaultTarget, position());
+        target = Bullets::nearestTarget(opposingList, defaultTarget, position(),
+                                        battleField(director).height);
         currentSpeed = 1;
     }
     if (streak) streak->setPosition(position());
@@ -94,7 +95,7 @@ void P_Bullet_6_child::update(float /*dt*/) {
                     static_cast<float>(position().y + std::cos(r) * currentSpeed));
     }
     --lifetime;
-    const double hit = engine::Random::game().range(10, 28);
+    const double hit = battleRandom(director).range(10, 28);
     const bool arrived = target && hit * hit > (target->position() - position()).lengthSquared();
     if (arrived || lifetime <= 0) explode();
 }

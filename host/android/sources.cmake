@@ -11,7 +11,7 @@ function(ta_android_sources root out)
     ${root}/game/*.cpp
     ${root}/host/android/jni/*.cpp ${root}/host/android/native/*.cpp)
   # Of the Android system calls, the Android-only one is chosen by the caller.
-  list(FILTER sources EXCLUDE REGEX "/backend/sdl/android/AndroidStorage")
+  list(FILTER sources EXCLUDE REGEX "/backend/sdl/AndroidStorage[A-Za-z]*\\.cpp$")
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

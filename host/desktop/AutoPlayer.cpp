@@ -39,7 +39,6 @@ T* childOfScene(int tag) {
 }  // namespace
 
 bool AutoPlayer::poll(uint64_t frame, engine::HostEvent& event) {
-    if (script_ && script_->poll(frame, event)) return true;
     if (lastThought_ != frame && frame % kThinkEvery == 0 && planned_.empty()) {
         lastThought_ = frame;
         think(frame);
@@ -48,10 +47,6 @@ bool AutoPlayer::poll(uint64_t frame, engine::HostEvent& event) {
     event = planned_.front().event;
     planned_.pop_front();
     return true;
-}
-
-void AutoPlayer::frameDrawn(uint64_t frame) {
-    if (script_) script_->frameDrawn(frame);
 }
 
 void AutoPlayer::think(uint64_t frame) {

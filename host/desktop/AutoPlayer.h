@@ -4,10 +4,11 @@
 // gold pays for whenever its button is ready, and drags the field now and then
 // so the front stays in view. While a tutorial tip waits for a tap it reads the
 // tip for a second, then taps the middle of its hole, as a player follows the
-// tutorial; while the tutorial lets no touch through it waits. Script events,
-// when there are any, go first.
-// It reads the running scene but never changes the game except by touches, so
-// a seed replays an autoplayed battle exactly.
+// tutorial; while the tutorial lets no touch through it waits.
+// It plays on game time: the main loop asks it before every fixed step, with
+// the steps run so far, so a fast-forwarded battle is played exactly as one at
+// normal speed. It reads the running scene but never changes the game except
+// by touches, so a seed replays an autoplayed battle exactly.
 
 #include <cstdint>
 #include <deque>
@@ -29,10 +30,8 @@ class AutoPlayer : public engine::FrameInput {
     // How long a tip is read before its tap.
     static constexpr uint64_t kReadTip = 30;
 
-    explicit AutoPlayer(engine::FrameInput* script = nullptr) : script_(script) {}
-
-    bool poll(uint64_t frame, engine::HostEvent& event) override;
-    void frameDrawn(uint64_t frame) override;
+    // `step`: the fixed steps run so far.
+    bool poll(uint64_t step, engine::HostEvent& event) override;
 
     int tanksOrdered() const { return tanksOrdered_; }
     int drags() const { return drags_; }
@@ -53,7 +52,6 @@ class AutoPlayer : public engine::FrameInput {
     void plan(uint64_t frame, engine::HostEvent::Type type, engine::Vec2 point);
     void tap(uint64_t frame, engine::Vec2 point);
 
-    engine::FrameInput* script_;
     std::deque<Planned> planned_;
     uint64_t lastThought_ = UINT64_MAX;
     uint64_t lastDrag_ = 0;

@@ -126,6 +126,14 @@ const std::map<std::string, Flag>& flags() {
               c.statusUrl = v;
               return std::string{};
           }}},
+        {"--speed",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              if (v != "1" && v != "2" && v != "4")
+                  return "--speed wants 1, 2 or 4, not '" + v + "'";
+              c.speed = v[0] - '0';
+              return std::string{};
+          }}},
         {"--autoplay",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -178,6 +186,34 @@ ParsedCommandLine parseCommandLine(int argc, char** argv) {
     return parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }
 
+bool loadScript(CommandLine& options, std::string& error) {
+    if (options.script || options.scriptPath.empty()) return true;
+    options.script = InputScript::load(options.scriptPath, error);
+    return options.script.has_value();
+}
+
+std::string oneLine(const std::string& message) {
+    std::string out;
+    out.reserve(message.size());
+    for (unsigned char c : message) {
+        if (c >= 0x20 && c != 0x7f) {
+            out.push_back(static_cast<char>(c));
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0xF]);
+        }
+    }
+    return out;
+}
+
 std::string defaultStatusUrl() {
     return TA_STATUS_URL;
 }
@@ -194,12 +230,14 @@ std::string usage() {
            "  --seed N         seed of the random source\n"
            "  --size WxH       frame size in pixels (default 640x960)\n"
            "  --script FILE    input to replay: FRAME tap|down|move|up X Y, FRAME back,\n"
-           "                   FRAME shot FILE.png, FRAME quit (X, Y in design points,\n"
-           "                   origin bottom left)\n"
+           "                   FRAME background, FRAME foreground, FRAME shot FILE.png,\n"
+           "                   FRAME quit (X, Y in design points, origin bottom left;\n"
+           "                   FRAME counts shown frames)\n"
            "  --screenshot N:FILE  save frame N as a PNG (repeatable)\n"
            "  --stage N        start in the battle of stage N (1..50)\n"
            "  --autoplay       a built-in player presses the buttons (orders tanks, drags the "
            "field)\n"
+           "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"

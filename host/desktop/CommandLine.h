@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "host/desktop/InputScript.h"
 
 namespace host {
 
@@ -22,6 +23,9 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     engine::Size frameSize{640, 960};
     std::string scriptPath;
+    // What scriptPath held, read once by loadScript(): a pipe has nothing left
+    // for a second reader.
+    std::optional<InputScript> script;
     // --screenshot N:FILE, in the order given.
     std::vector<std::pair<uint64_t, std::string>> screenshots;
     std::string reportPath;
@@ -33,6 +37,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool autoplay = false;
+    // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.
+    int speed = 0;
 };
 
 struct ParsedCommandLine {
@@ -43,7 +49,13 @@ struct ParsedCommandLine {
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 ParsedCommandLine parseCommandLine(int argc, char** argv);
+// Reads the --script file into `options.script` unless it is there already;
+// false with `error` set when it cannot be read or parsed.
+bool loadScript(CommandLine& options, std::string& error);
 std::string usage();
+// A message made safe for one line of stderr: control characters (a newline in
+// a flag's value, an escape sequence) are written as \n, \t, \r or \xNN.
+std::string oneLine(const std::string& message);
 std::string versionLine();
 
 }  // namespace host

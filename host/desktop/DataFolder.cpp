@@ -1,5 +1,7 @@
 #include "host/desktop/DataFolder.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FilePaths.h"
 #include "engine/platform/SettingsStore.h"
@@ -8,6 +10,14 @@ namespace host {
 
 bool openDataFolder(const std::string& dataDir, std::string& error) {
     engine::FilePaths& paths = engine::FilePaths::shared();
+    // Made here first, so a bad folder is one message (the caller's) and not a log line too.
+    std::error_code ec;
+    if (!dataDir.empty() && !std::filesystem::is_directory(dataDir, ec) &&
+        !std::filesystem::create_directories(dataDir, ec)) {
+        error = "cannot create the data folder " + dataDir + ": " +
+                (ec ? ec.message() : std::string("not a folder"));
+        return false;
+    }
     if (!dataDir.empty() && !paths.setDataDir(dataDir)) {
         error = "cannot create the data folder " + dataDir;
         return false;
@@ -24,6 +34,9 @@ bool openDataFolder(const std::string& dataDir, std::string& error) {
             break;
         case Result::FromBackup:
             ENGINE_LOG_WARN("save file unreadable; restored the backup");
+            break;
+        case Result::Unreadable:
+            ENGINE_LOG_ERROR("save file unreadable: playing without saving this time");
             break;
         case Result::Fresh:
             ENGINE_LOG_INFO("no save file yet: %s", saveFile.c_str());

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "engine/platform/BoundedRead.h"
 
 namespace host {
 
@@ -25,10 +25,15 @@ struct EventSyntax {
 
 const std::map<std::string, EventSyntax>& syntax() {
     static const std::map<std::string, EventSyntax> table = {
-        {"tap", {Kind::Down, Arguments::Point, true}}, {"down", {Kind::Down, Arguments::Point}},
-        {"move", {Kind::Move, Arguments::Point}},      {"up", {Kind::Up, Arguments::Point}},
-        {"back", {Kind::Back, Arguments::None}},       {"shot", {Kind::Shot, Arguments::File}},
+        {"tap", {Kind::Down, Arguments::Point, true}},
+        {"down", {Kind::Down, Arguments::Point}},
+        {"move", {Kind::Move, Arguments::Point}},
+        {"up", {Kind::Up, Arguments::Point}},
+        {"back", {Kind::Back, Arguments::None}},
+        {"shot", {Kind::Shot, Arguments::File}},
         {"quit", {Kind::Quit, Arguments::None}},
+        {"background", {Kind::Background, Arguments::None}},
+        {"foreground", {Kind::Foreground, Arguments::None}},
     };
     return table;
 }
@@ -101,16 +106,17 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-    std::error_code ec;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file) text << file.rdbuf();
-    // A folder opens like a file here but reads as nothing.
-    if (!file || file.bad() || std::filesystem::is_directory(path, ec)) {
-        error = "cannot read the script '" + path + "'";
+    // A pipe (--script /dev/stdin) can be read only once: the caller keeps
+    // what this returns rather than reading the path again.
+    std::string text, why;
+    const engine::ReadStatus status =
+        engine::readBounded(path, kMaxBytes, engine::FileKinds::RegularOrPipes, text, why);
+    if (status == engine::ReadStatus::Missing) why = "no such file";
+    if (status != engine::ReadStatus::Read) {
+        error = "cannot read the script '" + path + "'" + (why.empty() ? "" : ": " + why);
         return std::nullopt;
     }
-    return parse(text.str(), path, error);
+    return parse(text, path, error);
 }
 
 void InputScript::addShot(uint64_t frame, const std::string& file) {

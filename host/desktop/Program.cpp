@@ -37,10 +37,7 @@ nlohmann::json pixelsOf(engine::Size size) {
 
 bool needsPixels(const CommandLine& options) {
     if (!options.screenshots.empty()) return true;
-    if (options.scriptPath.empty()) return false;
-    std::string error;
-    auto script = InputScript::load(options.scriptPath, error);
-    return script && script->hasShots();
+    return options.script && options.script->hasShots();
 }
 
 engine::Size designSizeFor(engine::Size frameSize) {
@@ -57,12 +54,12 @@ uint64_t visualSeedFor(uint64_t gameSeed) {
 
 int runProgram(const CommandLine& options, engine::HostWindow& window, const ProgramHooks& hooks,
                std::ostream& errors) {
-    std::optional<InputScript> script;
-    if (!options.scriptPath.empty()) {
+    std::optional<InputScript> script = options.script;
+    if (!script && !options.scriptPath.empty()) {
         std::string error;
         script = InputScript::load(options.scriptPath, error);
         if (!script) {
-            errors << "tankascent: " << error << '\n';
+            errors << "tankascent: " << oneLine(error) << '\n';
             return kBadInput;
         }
     }
@@ -79,7 +76,7 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     if (hooks.openDataFolder) {
         std::string error;
         if (!hooks.openDataFolder(options.dataDir, error)) {
-            errors << "tankascent: " << error << '\n';
+            errors << "tankascent: " << oneLine(error) << '\n';
             return kBadInput;
         }
     }
@@ -109,8 +106,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     }
     std::unique_ptr<AutoPlayer> autoPlayer;
     if (options.autoplay) {
-        autoPlayer = std::make_unique<AutoPlayer>(player.get());
-        loop.setInput(autoPlayer.get());
+        autoPlayer = std::make_unique<AutoPlayer>();
+        loop.setStepInput(autoPlayer.get());
         report.addSection("autoplay", [&autoPlayer] {
             return nlohmann::json{{"tanksOrdered", autoPlayer->tanksOrdered()},
                                   {"drags", autoPlayer->drags()},
@@ -119,13 +116,17 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     }
     uint64_t frames = loop.run();
 
+    // An output that was asked for and not written fails the run, with one line.
     int status = 0;
     std::string error;
     if (!options.reportPath.empty() &&
         !report.write(options.reportPath, frames, director.runningScene(), error)) {
-        errors << "tankascent: " << error << '\n';
+        status = kBadInput;
+    } else if (player && !player->failedShot().empty()) {
+        error = "cannot write the screenshot '" + player->failedShot() + "'";
         status = kBadInput;
     }
+    if (status != 0) errors << "tankascent: " << oneLine(error) << '\n';
     director.reset();
     return status;
 }

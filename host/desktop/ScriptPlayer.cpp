@@ -13,9 +13,13 @@ ScriptPlayer::ScriptPlayer(InputScript script, engine::Director& director)
 
 HostEvent ScriptPlayer::toHostEvent(const ScriptEvent& event) const {
     static const std::pair<Kind, HostEvent::Type> kTypes[] = {
-        {Kind::Down, HostEvent::Type::TouchDown}, {Kind::Move, HostEvent::Type::TouchMove},
-        {Kind::Up, HostEvent::Type::TouchUp},     {Kind::Back, HostEvent::Type::Back},
+        {Kind::Down, HostEvent::Type::TouchDown},
+        {Kind::Move, HostEvent::Type::TouchMove},
+        {Kind::Up, HostEvent::Type::TouchUp},
+        {Kind::Back, HostEvent::Type::Back},
         {Kind::Quit, HostEvent::Type::Quit},
+        {Kind::Background, HostEvent::Type::Background},
+        {Kind::Foreground, HostEvent::Type::Foreground},
     };
     HostEvent out;
     for (auto [kind, type] : kTypes) {
@@ -44,8 +48,9 @@ void ScriptPlayer::frameDrawn(uint64_t frame) {
         if (!screenshot_) {
             ENGINE_LOG_WARN("script line %d: no renderer here can save '%s'", shot.line,
                             shot.file.c_str());
-        } else if (!screenshot_(shot.file)) {
-            ENGINE_LOG_ERROR("script line %d: could not save '%s'", shot.line, shot.file.c_str());
+        } else if (!screenshot_(shot.file) && failedShot_.empty()) {
+            // The run reports it as it ends, as its one line on stderr.
+            failedShot_ = shot.file;
         }
     }
     shotsDue_.clear();

@@ -28,6 +28,8 @@ class ScriptPlayer : public engine::FrameInput {
     bool poll(uint64_t frame, engine::HostEvent& event) override;
     void frameDrawn(uint64_t frame) override;
     bool finished() const { return next_ >= script_.events().size(); }
+    // The first screenshot that could not be saved; empty when none failed.
+    const std::string& failedShot() const { return failedShot_; }
 
   private:
     engine::HostEvent toHostEvent(const ScriptEvent& event) const;
@@ -37,6 +39,7 @@ class ScriptPlayer : public engine::FrameInput {
     Screenshot screenshot_;
     size_t next_ = 0;
     std::vector<ScriptEvent> shotsDue_;
+    std::string failedShot_;
 };
 
 }  // namespace host

@@ -16,6 +16,7 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleLog.h"
+#include "game/battle/BattleSpeed.h"
 #include "game/shell/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
@@ -110,10 +111,10 @@ void addBattlesToReport(host::RunReport& report) {
 int main(int argc, char** argv) {
     host::ParsedCommandLine parsed = host::parseCommandLine(argc, argv);
     if (!parsed.ok()) {
-        std::cerr << "tankascent: " << parsed.error << '\n';
+        std::cerr << "tankascent: " << host::oneLine(parsed.error) << '\n';
         return 2;
     }
-    const host::CommandLine& options = parsed.options;
+    host::CommandLine& options = parsed.options;
     if (options.help) {
         std::cout << host::usage();
         return 0;
@@ -123,10 +124,17 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Read once, before anything looks at it: a pipe cannot be read again.
+    if (std::string error; !host::loadScript(options, error)) {
+        std::cerr << "tankascent: " << host::oneLine(error) << '\n';
+        return 2;
+    }
+
     std::string assets = engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath());
     if (!assets.empty()) engine::AssetPaths::setRoot(assets);
     AppShell::setLaunchLanguage(languageFlag(options.language));
     RemoteSwitch::setStatusUrl(options.statusUrl);
+    BattleSpeed::setRunSpeed(options.speed);
 
     AppShell app;
     std::unique_ptr<host::DesktopUtilHost> utilHost;

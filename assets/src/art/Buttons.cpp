@@ -148,12 +148,14 @@ std::vector<FramePlan> panelFrames() {
          }},
         {"icon_tipBox.png", 90, 90,
          [](cairo_t* cr, double w, double h) {
-             roundRect(cr, 3, 3, w - 6, h - 6, 14);
+             // Everything stays inside the rounded outline: the nine-slice keeps the corners
+             // as they are, so anything in them would show as a square at every corner.
+             roundRect(cr, 4, 4, w - 8, h - 8, 16);
              strokePath(cr, rgb(255, 240, 80), 7, 0.3);
-             roundRect(cr, 3, 3, w - 6, h - 6, 14);
+             roundRect(cr, 4, 4, w - 8, h - 8, 16);
              strokePath(cr, rgb(255, 240, 120), 3);
-             for (double x : {3.0, w - 3})
-                 for (double y : {3.0, h - 3}) glow(cr, x, y, 8, rgb(255, 255, 200), 0.8);
+             roundRect(cr, 7, 7, w - 14, h - 14, 13);
+             strokePath(cr, rgb(255, 255, 210), 1, 0.7);
          }},
         {"icon_arrow.png", 44, 56,
          [](cairo_t* cr, double w, double h) {
@@ -185,9 +187,29 @@ std::vector<FramePlan> buttonFrames() {
     ButtonStyle pause{rgb(60, 50, 20), rgb(240, 210, 0), 8};
     for (int s : {0, 1, 4}) out.push_back(plate("bt_main", s, 300, 78, main));
     for (int s : {0, 1}) out.push_back(plate("btA", s, 220, 76, home));
-    for (int s : {0, 1}) out.push_back(plate("btB", s, 160, 100, buy));
+    // A clear margin all round: stretched to 138 x 118 on a support card it
+    // stays off the card's rim.
+    for (int s : {0, 1}) {
+        const State st = stateOf(s);
+        out.push_back({"btB_" + std::to_string(s) + ".png", 160, 100,
+                       [st, buy](cairo_t* cr, double w, double h) {
+                           constexpr double kMargin = 8;
+                           cairo_translate(cr, kMargin, kMargin);
+                           buttonPlate(cr, w - 2 * kMargin, h - 2 * kMargin, st, buy);
+                       }});
+    }
     for (int s : {0, 1}) out.push_back(plate("btD", s, 210, 50, lang));
-    for (int s : {0, 1, 4}) out.push_back(plate("bt_buy_gem", s, 180, 60, gem));
+    // Clear margins at the sides: as a medal's button it stays on its card, and
+    // stretched as an inner panel it stays inside the window's rim.
+    for (int s : {0, 1, 4}) {
+        const State st = stateOf(s);
+        out.push_back({"bt_buy_gem_" + std::to_string(s) + ".png", 180, 60,
+                       [st, gem](cairo_t* cr, double w, double h) {
+                           constexpr double kMargin = 16;
+                           cairo_translate(cr, kMargin, 0);
+                           buttonPlate(cr, w - 2 * kMargin, h, st, gem);
+                       }});
+    }
     for (int s : {0, 1, 3, 4}) out.push_back(plate("bt_mission", s, 440, 110, mission));
     for (int s : {0, 1}) out.push_back(plate("battle_pause", s, 120, 44, pause));
     for (int s : {0, 1, 4}) {
@@ -204,11 +226,13 @@ std::vector<FramePlan> buttonFrames() {
         out.push_back({"option_" + std::to_string(s) + ".png", 92, 92,
                        [st](cairo_t* cr, double w, double h) { gearIcon(cr, w, h, st); }});
     }
-    out.push_back({"sound_slider_bg_0.png", 280, 22,
+    // Centred at 0.7 of the window's width, the track is short enough that the
+    // knob at full volume stays inside the options window's rim.
+    out.push_back({"sound_slider_bg_0.png", 236, 22,
                    [](cairo_t* cr, double w, double h) { sliderTrack(cr, w, h, true); }});
-    out.push_back({"sound_slider_bg_1.png", 280, 22,
+    out.push_back({"sound_slider_bg_1.png", 236, 22,
                    [](cairo_t* cr, double w, double h) { sliderTrack(cr, w, h, false); }});
-    out.push_back({"sound_slider_bt_0.png", 40, 40, sliderThumb});
+    out.push_back({"sound_slider_bt_0.png", 36, 36, sliderThumb});
     return out;
 }
 

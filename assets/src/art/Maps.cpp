@@ -64,38 +64,41 @@ void paintGround(cairo_t* cr, int map) {
     cairo_surface_destroy(s);
 }
 
-// Draws fn at y and again one map height above or below when it crosses an edge.
-void wrapped(double y, double extent, const std::function<void(double)>& fn) {
-    fn(y);
-    if (y - extent < 0) fn(y + kH);
-    if (y + extent > kH) fn(y - kH);
+// Draws fn at y and again one map height above and below: the copies that fall outside the
+// picture are clipped away, the ones that cross an edge finish what the other edge began.
+void wrapped(double y, const std::function<void(double)>& fn) {
+    for (double shift : {-double(kH), 0.0, double(kH)}) fn(y + shift);
+}
+
+// A winding path the full height; its wave has whole periods over the map, so it tiles. It
+// runs a little past both edges so its ends, cut by the picture's edge, meet its other end.
+void windingPath(cairo_t* cr, double x, double amp1, double amp3) {
+    constexpr int kOver = 64;
+    for (int y = -kOver; y <= kH + kOver; y += 8) {
+        double px = x + amp1 * std::sin(2 * M_PI * y / kH) + amp3 * std::sin(6 * M_PI * y / kH);
+        if (y == -kOver)
+            cairo_move_to(cr, px, y);
+        else
+            cairo_line_to(cr, px, y);
+    }
 }
 
 void dirtRoad(cairo_t* cr, double x, Rgb c, double width) {
-    // A gently winding road the full height; its wave has whole periods, so it tiles.
-    cairo_move_to(cr, x, 0);
-    for (int y = 0; y <= kH; y += 8)
-        cairo_line_to(cr, x + 40 * std::sin(2 * M_PI * y / kH) + 14 * std::sin(6 * M_PI * y / kH),
-                      y);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    windingPath(cr, x, 40, 14);
     strokePath(cr, darker(c, 0.2), width + 8, 0.6);
-    cairo_move_to(cr, x, 0);
-    for (int y = 0; y <= kH; y += 8)
-        cairo_line_to(cr, x + 40 * std::sin(2 * M_PI * y / kH) + 14 * std::sin(6 * M_PI * y / kH),
-                      y);
+    windingPath(cr, x, 40, 14);
     strokePath(cr, c, width, 0.85);
 }
 
-void rock(cairo_t* cr, double x, double y, double r, Rgb c, Rng& rng) {
+// A rock's outline comes from its own seed, so each copy of a wrapped rock is the same rock.
+void rock(cairo_t* cr, double x, double y, double r, Rgb c, uint64_t seed) {
+    Rng rng(seed);
     cairo_new_sub_path(cr);
     for (int i = 0; i < 7; ++i) {
         double a = i * 2 * M_PI / 7, rr = r * rng.range(0.7, 1.1);
         cairo_line_to(cr, x + std::cos(a) * rr, y + std::sin(a) * rr * 0.8);
     }
     cairo_close_path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, 3, 4);
-    cairo_restore(cr);
     Pattern p = linear(x - r, y - r, x + r, y + r, {{0, lighter(c, 0.3)}, {1, darker(c, 0.4)}});
     setSource(cr, p);
     cairo_fill_preserve(cr);
@@ -112,24 +115,35 @@ void tree(cairo_t* cr, double x, double y, double r, Rgb c) {
     }
 }
 
+// One scattered feature: where it stands and what it is made of. Sizes and shapes are
+// chosen from this before it is drawn, so its wrapped copies match.
+struct Spot {
+    double x, y;
+    double size;    // 0..1, scaled by each feature to its own range
+    uint64_t seed;  // for shapes with their own jitter
+};
+
 void features(cairo_t* cr, int map) {
     Rng rng = Rng::named("map", uint64_t(map));
-    auto scatter = [&](int count, double margin, const std::function<void(double, double)>& fn) {
+    auto scatter = [&](int count, double margin, const std::function<void(const Spot&)>& fn) {
         for (int i = 0; i < count; ++i) {
-            double x = rng.range(margin, kW - margin), y = rng.range(0, kH);
-            wrapped(y, 60, [&](double yy) { fn(x, yy); });
+            Spot spot{rng.range(margin, kW - margin), rng.range(0, kH), rng.uniform(), rng.next()};
+            wrapped(spot.y, [&](double yy) {
+                Spot copy = spot;
+                copy.y = yy;
+                fn(copy);
+            });
         }
     };
     switch (map) {
         case 1: {
             dirtRoad(cr, kW * 0.5, rgb(140, 116, 78), 46);
-            scatter(26, 20, [&](double x, double y) {
-                if (std::fabs(x - kW * 0.5) > 90)
-                    tree(cr, x, y, 14 + std::fmod(x, 9), rgb(40, 90, 36));
+            scatter(26, 20, [&](const Spot& s) {
+                if (std::fabs(s.x - kW * 0.5) > 90)
+                    tree(cr, s.x, s.y, 14 + 9 * s.size, rgb(40, 90, 36));
             });
-            Rng r2 = Rng::named("rocks1");
-            scatter(14, 20, [&](double x, double y) {
-                rock(cr, x, y, 8 + std::fmod(y, 7), rgb(120, 118, 110), r2);
+            scatter(14, 20, [&](const Spot& s) {
+                rock(cr, s.x, s.y, 8 + 7 * s.size, rgb(120, 118, 110), s.seed);
             });
             break;
         }
@@ -159,67 +173,60 @@ void features(cairo_t* cr, int map) {
             break;
         }
         case 3: {
-            scatter(8, 60, [&](double x, double y) {
-                ellipse(cr, x, y, 50 + std::fmod(x, 30), 30 + std::fmod(y, 20));
-                Pattern p = radial(x, y, 4, 70, {{0, rgb(150, 210, 240)}, {1, rgb(90, 160, 210)}});
+            scatter(8, 60, [&](const Spot& s) {
+                ellipse(cr, s.x, s.y, 50 + 30 * s.size, 30 + 20 * s.size);
+                Pattern p =
+                    radial(s.x, s.y, 4, 70, {{0, rgb(150, 210, 240)}, {1, rgb(90, 160, 210)}});
                 setSource(cr, p);
                 cairo_fill_preserve(cr);
                 strokePath(cr, {1, 1, 1}, 2, 0.8);
             });
-            Rng r2 = Rng::named("rocks3");
-            scatter(20, 16, [&](double x, double y) {
-                rock(cr, x, y, 7 + std::fmod(x, 8), rgb(200, 214, 226), r2);
+            scatter(20, 16, [&](const Spot& s) {
+                rock(cr, s.x, s.y, 7 + 8 * s.size, rgb(200, 214, 226), s.seed);
             });
             for (int i = 0; i < 2; ++i) dirtRoad(cr, kW * (0.3 + 0.4 * i), rgb(210, 226, 236), 20);
             break;
         }
         case 4: {
             // A river meanders down, with jungle on both banks.
-            cairo_move_to(cr, 140, 0);
-            for (int y = 0; y <= kH; y += 8)
-                cairo_line_to(cr, 140 + 60 * std::sin(2 * M_PI * y / kH), y);
+            windingPath(cr, 140, 60, 0);
             strokePath(cr, rgb(30, 80, 90), 60, 0.9);
-            cairo_move_to(cr, 140, 0);
-            for (int y = 0; y <= kH; y += 8)
-                cairo_line_to(cr, 140 + 60 * std::sin(2 * M_PI * y / kH), y);
+            windingPath(cr, 140, 60, 0);
             strokePath(cr, rgb(60, 130, 130), 30, 0.5);
-            scatter(40, 10, [&](double x, double y) {
-                tree(cr, x, y, 16 + std::fmod(x + y, 10), rgb(24, 70, 30));
-            });
+            scatter(40, 10,
+                    [&](const Spot& s) { tree(cr, s.x, s.y, 16 + 10 * s.size, rgb(24, 70, 30)); });
             break;
         }
         case 5: {
-            Rng r2 = Rng::named("craters5");
-            scatter(22, 30, [&](double x, double y) {
-                double r = 16 + std::fmod(x * 7 + y, 30);
-                circle(cr, x, y, r);
+            scatter(22, 30, [&](const Spot& s) {
+                double r = 16 + 30 * s.size;
+                circle(cr, s.x, s.y, r);
                 Pattern p = radialAt(
-                    x + r * 0.3, y + r * 0.3, 1, x, y, r,
+                    s.x + r * 0.3, s.y + r * 0.3, 1, s.x, s.y, r,
                     {{0, rgb(30, 28, 40)}, {0.8, rgb(60, 56, 76)}, {1, rgb(120, 116, 140)}});
                 setSource(cr, p);
                 cairo_fill(cr);
             });
-            scatter(10, 20, [&](double x, double y) {
-                glow(cr, x, y, 14, rgb(80, 255, 220), 0.6);
-                star(cr, x, y, 6, 2, 4);
+            scatter(10, 20, [&](const Spot& s) {
+                glow(cr, s.x, s.y, 14, rgb(80, 255, 220), 0.6);
+                star(cr, s.x, s.y, 6, 2, 4);
                 fillPath(cr, rgb(190, 255, 240));
             });
-            (void)r2;
             break;
         }
         default: {
             // Dunes: soft bands with ripples, a dry riverbed, a few rocks.
-            for (int i = 0; i <= 12; ++i) {  // band 12 repeats band 0 one map height down
+            for (int i = -1; i <= 12; ++i) {  // bands -1 and 12 repeat 11 and 0 across the edges
                 double y0 = i * kH / 12.0;
+                int phase = (i + 12) % 12;
                 cairo_move_to(cr, 0, y0);
                 for (int x = 0; x <= kW; x += 10)
-                    cairo_line_to(cr, x, y0 + 12 * std::sin(x * 0.02 + i % 12));
+                    cairo_line_to(cr, x, y0 + 12 * std::sin(x * 0.02 + phase));
                 strokePath(cr, rgb(240, 210, 150), 3, 0.35);
             }
             dirtRoad(cr, kW * 0.55, rgb(190, 150, 100), 36);
-            Rng r2 = Rng::named("rocks6");
-            scatter(16, 20, [&](double x, double y) {
-                rock(cr, x, y, 9 + std::fmod(y, 10), rgb(150, 100, 60), r2);
+            scatter(16, 20, [&](const Spot& s) {
+                rock(cr, s.x, s.y, 9 + 10 * s.size, rgb(150, 100, 60), s.seed);
             });
         }
     }

@@ -131,22 +131,65 @@ std::vector<ParticlePlan> particleFiles() {
         e.finishSize = 3;
         out.push_back(toPlan("plist/missionList_effect.plist", e));
     }
-    {  // Home burner under the roof: a flame jet pointing down.
+    {  // Home burner under the roof: a warm ring of flame around the options gear, its
+       // centre left clear, so the gear stays readable in front of the glow.
         Emitter e;
-        e.maxParticles = 120;
-        e.life = 0.6;
-        e.lifeVar = 0.15;
-        e.angle = 270;
-        e.angleVar = 8;
-        e.speed = 140;
-        e.speedVar = 30;
-        e.posVarX = 30;
-        setColor4(e.start, 1.0, 0.55, 0.15, 1.0);
-        setColor4(e.finish, 0.9, 0.15, 0.05, 0.0);
-        e.startSize = 28;
+        e.type = 1;
+        e.maxParticles = 90;
+        e.life = 1.1;
+        e.lifeVar = 0.3;
+        e.angleVar = 180;
+        e.maxRadius = 46;
+        e.maxRadiusVar = 6;
+        e.minRadius = 58;
+        e.rotatePerSecond = 35;
+        setColor4(e.start, 1.0, 0.55, 0.15, 0.45);
+        setColor4(e.startVar, 0.0, 0.15, 0.05, 0.1);
+        setColor4(e.finish, 0.9, 0.2, 0.05, 0.0);
+        e.startSize = 30;
         e.startSizeVar = 8;
-        e.finishSize = 8;
+        e.finishSize = 14;
         out.push_back(toPlan("plist/home_fire.plist", e));
+    }
+    {  // A damaged headquarters: grey smoke rising and drifting.
+        Emitter e;
+        e.maxParticles = 40;
+        e.life = 2.2;
+        e.lifeVar = 0.6;
+        e.angle = 90;
+        e.angleVar = 14;
+        e.speed = 34;
+        e.speedVar = 10;
+        e.posVarX = 10;
+        e.gravityX = 8;
+        setColor4(e.start, 0.32, 0.3, 0.28, 0.7);
+        setColor4(e.startVar, 0.05, 0.05, 0.05, 0.1);
+        setColor4(e.finish, 0.55, 0.55, 0.55, 0.0);
+        e.startSize = 18;
+        e.startSizeVar = 6;
+        e.finishSize = 56;
+        e.finishSizeVar = 12;
+        e.additive = false;
+        out.push_back(toPlan("plist/base_smoke.plist", e));
+    }
+    {  // A burning headquarters: flames licking up from a breach.
+        Emitter e;
+        e.maxParticles = 60;
+        e.life = 0.7;
+        e.lifeVar = 0.2;
+        e.angle = 90;
+        e.angleVar = 16;
+        e.speed = 46;
+        e.speedVar = 14;
+        e.posVarX = 9;
+        e.posVarY = 3;
+        setColor4(e.start, 1.0, 0.6, 0.18, 0.95);
+        setColor4(e.startVar, 0.0, 0.15, 0.1, 0.05);
+        setColor4(e.finish, 0.8, 0.12, 0.02, 0.0);
+        e.startSize = 22;
+        e.startSizeVar = 6;
+        e.finishSize = 6;
+        out.push_back(toPlan("plist/base_fire.plist", e));
     }
     {  // Super bomb exhaust trail (grouped with the bomb).
         Emitter e;

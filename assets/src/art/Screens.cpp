@@ -261,7 +261,14 @@ std::vector<FramePlan> playerBagFrames() {
          }},
         {"gemTip_box.png", 110, 32,
          [](cairo_t* cr, double w, double h) {
-             panel(cr, w, h, rgb(20, 20, 28), 0.85, rgb(255, 220, 90), 12);
+             // Greys only: the game tints the box light or dark against its number.
+             roundRect(cr, 1.5, 1.5, w - 3, h - 3, h / 2 - 1.5);
+             Pattern body = linear(0, 0, 0, h, {{0, rgb(255, 255, 255)}, {1, rgb(200, 200, 200)}});
+             setSource(cr, body);
+             cairo_fill_preserve(cr);
+             strokePath(cr, rgb(110, 110, 110), 2);
+             roundRect(cr, 4, 3.5, w - 8, h * 0.4, h * 0.2);
+             fillPath(cr, rgb(255, 255, 255), 0.35);
          }},
     };
     // Tank and weapon buttons of the bar (names our own: the bar's buttons are unnamed).
@@ -314,8 +321,14 @@ std::vector<FramePlan> battleHudFrames() {
              star(cr, w / 2, h / 2, w / 2, w / 4, 4);
              fillPath(cr, rgb(255, 240, 90));
          }},
-        {"stageName_box.png", 110, 30,
-         [](cairo_t* cr, double w, double h) { panel(cr, w, h, rgb(14, 20, 28), 0.9, kSand, 8); }},
+        // Centred 3 points above the minimap's foot with the stage name 14 below
+        // its centre: the plate is the lower part of the picture, under the name.
+        {"stageName_box.png", 84, 60,
+         [](cairo_t* cr, double w, double h) {
+             const double top = h / 2 - 2;
+             cairo_translate(cr, 0, top);
+             panel(cr, w, h - top, rgb(14, 20, 28), 0.9, kSand, 8);
+         }},
         {"titleBox.png", 640, 110, titleBanner},
     };
 }

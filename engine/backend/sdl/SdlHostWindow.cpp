@@ -22,6 +22,12 @@ bool translate(const WindowEvent& in, HostEvent& out) {
         case Window::Back:
             out.type = Host::Back;
             break;
+        case Window::Key:
+            out.type = Host::Key;
+            break;
+        case Window::Wheel:
+            out.type = Host::Wheel;
+            break;
         case Window::Background:
             out.type = Host::Background;
             break;
@@ -38,6 +44,8 @@ bool translate(const WindowEvent& in, HostEvent& out) {
             return false;
     }
     out.position = in.pixel;
+    out.key = in.key;
+    out.wheel = in.wheel;
     out.inDesignPoints = false;
     out.touchId = 0;
     return true;

@@ -689,7 +689,7 @@ bool SdlRenderer::savePng(const std::string& path) {
     if (!surface) return false;
     bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
-    if (!ok) ENGINE_LOG_WARN("cannot save %s: %s", path.c_str(), IMG_GetError());
+    if (!ok) ENGINE_LOG_INFO("cannot save %s: %s", path.c_str(), IMG_GetError());
     return ok;
 }
 

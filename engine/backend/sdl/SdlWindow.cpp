@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -8,6 +10,16 @@ namespace engine {
 namespace {
 
 constexpr SDL_Keycode kBackKeys[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK};
+constexpr std::pair<SDL_Keycode, Key> kGameKeys[] = {{SDLK_SPACE, Key::Space}, {SDLK_f, Key::F}};
+
+bool onSomeDisplay(const WindowPlace& place) {
+    const SDL_Point corner{place.x, place.y};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) return true;
+    }
+    return false;
+}
 
 SDL_Renderer* createSdlRenderer(SDL_Window* window) {
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -17,7 +29,8 @@ SDL_Renderer* createSdlRenderer(SDL_Window* window) {
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height) {
+std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height,
+                                             const WindowPlace* place) {
     // On a phone the screen stays upright although the window is resizable
     // (SDL's activity would otherwise let it turn); the desktop ignores it.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
@@ -25,9 +38,14 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
         ENGINE_LOG_ERROR("no video: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (place) {
+        width = place->width;
+        height = place->height;
+        if (onSomeDisplay(*place)) x = place->x, y = place->y;
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         ENGINE_LOG_ERROR("cannot open a window: %s", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -50,6 +68,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
 SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
     : window_(window), renderer_(std::move(renderer)) {
     updateFrameSize();
+    noteWindowedPlace();
 }
 
 SdlWindow::~SdlWindow() {
@@ -66,6 +85,24 @@ Size SdlWindow::drawableSize() const {
 
 void SdlWindow::updateFrameSize() {
     Director::instance().setFrameSize(drawableSize());
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlWindow::toggleFullscreen() {
+    if (SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        ENGINE_LOG_WARN("fullscreen: %s", SDL_GetError());
+    updateFrameSize();
+}
+
+void SdlWindow::noteWindowedPlace() {
+    if (isFullscreen()) return;
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 void SdlWindow::present() {
@@ -156,13 +193,16 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
         }
         case SDL_KEYDOWN:
             if (in.key.repeat) return false;
-            for (SDL_Keycode key : kBackKeys) {
-                if (in.key.keysym.sym == key) {
-                    out = {}, out.type = Type::Back;
-                    return true;
-                }
-            }
-            return false;
+            return key(in.key.keysym.sym, out);
+        case SDL_MOUSEWHEEL: {
+            if (in.wheel.which == SDL_TOUCH_MOUSEID || in.wheel.y == 0) return false;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            touch(Type::Wheel, windowToPixel(static_cast<float>(mx), static_cast<float>(my)), out);
+            const bool flipped = in.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+            out.wheel = static_cast<float>(flipped ? -in.wheel.y : in.wheel.y);
+            return true;
+        }
         // A phone's app events: the activity paused and resumed, or the
         // system ending it. The background comes first as "will", so the save
         // is flushed before Android may stop the process.
@@ -184,7 +224,11 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
                 case SDL_WINDOWEVENT_CLOSE:
                     out = {}, out.type = Type::Quit;
                     return true;
+                case SDL_WINDOWEVENT_MOVED:
+                    noteWindowedPlace();
+                    return false;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    noteWindowedPlace();
                     updateFrameSize();
                     out = {}, out.type = Type::Resized, out.frame = drawableSize();
                     return true;
@@ -204,6 +248,26 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
         default:
             return false;
     }
+}
+
+bool SdlWindow::key(SDL_Keycode code, WindowEvent& out) {
+    if (code == SDLK_F11) {
+        toggleFullscreen();
+        return false;
+    }
+    for (SDL_Keycode back : kBackKeys) {
+        if (code == back) {
+            out = {}, out.type = WindowEvent::Type::Back;
+            return true;
+        }
+    }
+    for (auto [sdlKey, gameKey] : kGameKeys) {
+        if (code == sdlKey) {
+            out = {}, out.type = WindowEvent::Type::Key, out.key = gameKey;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

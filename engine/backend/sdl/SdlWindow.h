@@ -4,7 +4,9 @@
 // drawable pixels. It keeps the director's frame size equal to the drawable
 // size, so the design area stays scaled uniformly with borders, and turns
 // SDL's events into WindowEvents. Presenting does not wait for vsync; the
-// main loop paces the frames. On Android the same window fills the screen.
+// main loop paces the frames. F11 switches between the window and the whole
+// screen; the window's place and size are kept for the next start. On Android
+// the same window fills the screen.
 
 #include <SDL.h>
 
@@ -16,10 +18,18 @@
 
 namespace engine {
 
+// Where a window stands on the desktop and how big it is, in window units.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
 class SdlWindow {
   public:
-    // Null (one log line) if there is no video device or no renderer.
-    static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height);
+    // Null (one log line) if there is no video device or no renderer. A
+    // position off every display is replaced by the centre of the first.
+    static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
+                                             const WindowPlace* place = nullptr);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -30,6 +40,10 @@ class SdlWindow {
     SdlRenderer& renderer() { return *renderer_; }
     Size drawableSize() const;
     SDL_Window* sdlWindow() const { return window_; }
+    void toggleFullscreen();
+    bool isFullscreen() const;
+    // The last place the window had while not on the whole screen.
+    WindowPlace windowedPlace() const { return windowed_; }
     // Makes the renderer and every texture again after the device was lost
     // (SDL reports it, and pollEvent does this itself); false when a texture
     // could not be remade.
@@ -43,6 +57,8 @@ class SdlWindow {
     bool toForeground(WindowEvent& out);
     Vec2 windowToPixel(float x, float y) const;
     void updateFrameSize();
+    void noteWindowedPlace();
+    bool key(SDL_Keycode code, WindowEvent& out);
 
     SDL_Window* window_;
     std::unique_ptr<SdlRenderer> renderer_;
@@ -50,6 +66,7 @@ class SdlWindow {
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     bool background_ = false;
+    WindowPlace windowed_;
 };
 
 }  // namespace engine

@@ -12,10 +12,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 
@@ -39,7 +39,7 @@ constexpr float kCloseAcross = 0.46f;   // of the box width, from its centre
 constexpr float kCloseDrop = 20;
 constexpr float kPlateDrop = 2;
 constexpr float kPlateScale = 0.5f;
-constexpr float kTitleSize = 44;
+constexpr float kTitleSize = 40;  // descenders stay inside the 50-high box
 constexpr float kTitleHeight = 50;
 constexpr Color3B kTitleColour{255, 255, 0};
 constexpr Vec2 kFirstItem{-267, -78};  // top-left corner, from the box's top centre
@@ -63,6 +63,7 @@ constexpr Size kCallBox{200, 60};
 constexpr Color3B kCallColour{0, 255, 255};
 constexpr Size kCallShown{138, 118};
 constexpr Color3B kCallOffTint{110, 110, 110};
+constexpr Color3B kCallOffText{120, 140, 140};
 constexpr float kCallRight = 74;  // the call button's centre, from the item's right edge
 constexpr int kMenuZ = 5;
 constexpr float kBlinkTime = 0.6f;
@@ -204,6 +205,13 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
 void AidsPanel::setSupportNum(int index, int count) {
     if (index < 0 || index >= kSupports) return;
     if (Label* label = countLabels_[static_cast<size_t>(index)]) label->setString(countText(count));
+    // None held: the button looks off, yet a tap still answers by blinking the count.
+    if (MenuItemSpriteEx* item = callItems_[static_cast<size_t>(index)]) {
+        const bool held = count > 0;
+        if (Node* plate = item->normalImage())
+            plate->setColor(held ? Color3B{255, 255, 255} : kCallOffTint);
+        if (Label* text = item->label(0)) text->setColor(held ? kCallColour : kCallOffText);
+    }
     const bool running =
         index != GameAi::kSupportPlain && director_ && director_->isSupportStarted(index);
     setSupportButtonEnable(index, !running);

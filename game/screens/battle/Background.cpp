@@ -16,8 +16,8 @@
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Globals.h"
+#include "game/ui/Texts.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
@@ -199,6 +199,8 @@ Elements* Background::enemyBase() {
 
 void Background::onEnter() {
     Layer::onEnter();
+    keyListener_ = Director::instance().keyDispatcher().add(
+        {nullptr, [this](Vec2, float notches) { wheelTurned(notches); }});
     if (fieldBuilt_) return;  // a second entry must not lay a second set of guards
     fieldBuilt_ = true;
     const int mission = Data::LOAD(KEY_MISSION);
@@ -210,6 +212,7 @@ void Background::onEnter() {
 }
 
 void Background::onExit() {
+    Director::instance().keyDispatcher().remove(keyListener_);
     setTouchEnabled(false);
     Layer::onExit();
 }
@@ -304,10 +307,13 @@ void Background::makeCrater(Vec2 position, bool /*enemySide*/) {
 // --- the end of the opening pan ---
 
 void Background::startAnmCompleted() {
-    if (!Data::GET_HAVE_TUTORIAL(1) && !Globals::instance()->skipsFirstBattleTips()) {
+    const bool firstSeen = Data::GET_HAVE_TUTORIAL(1);
+    if (!firstSeen && !Globals::instance()->skipsFirstBattleTips()) {
         addFullMask();
         after(&Background::tutorialShow, kFirstTipDelay);
-    } else if (Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+    } else if (firstSeen && Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+        // The guard warning is for a player who has fought the first battle;
+        // a run that skipped its tips has not, whatever stage it starts in.
         addFullMask();
         after(&Background::tutorial_fixed, kFirstTipDelay);
     } else {
@@ -600,6 +606,14 @@ void Background::touchMoved(const Touch& touch) {
     const Vec2 at = container_->position();
     const float dy = touch.location.y - touch.previousLocation.y;
     container_->setPosition(at.x, clampedY(at.y + dy));
+}
+
+void Background::wheelTurned(float notches) {
+    // Only where a drag would move it: not while a tutorial holds the field.
+    if (!isDragging()) return;
+    container_->stopAllActions();
+    const Vec2 at = container_->position();
+    container_->setPosition(at.x, clampedY(at.y - notches * kWheelStep));
 }
 
 void Background::touchEnded(const Touch& touch) {

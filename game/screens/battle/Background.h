@@ -15,7 +15,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/BattleMap.h"
+#include "game/units/BattleMap.h"
 
 namespace engine {
 class ParallaxNode;
@@ -32,6 +32,8 @@ class Background : public engine::Layer, public BattleMap {
     static constexpr float kTapDistance = 10;
     static constexpr double kFlingTimeLimit = 250;
     static constexpr float kPanTime = 1.8f;
+    // The field moves this far per notch of a mouse wheel.
+    static constexpr float kWheelStep = 80;
 
     // Processor-clock ticks (microseconds) that time a fling.
     using Clock = std::function<double()>;
@@ -83,6 +85,8 @@ class Background : public engine::Layer, public BattleMap {
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
+    // A notch away from the player looks further up the field, as a drag down would.
+    void wheelTurned(float notches);
 
     // --- for the screens around it and for tests ---
     engine::ParallaxNode* container() const { return container_; }
@@ -129,6 +133,7 @@ class Background : public engine::Layer, public BattleMap {
     void pauseBattle();
     void resumeBattle();
 
+    int keyListener_ = 0;
     engine::ParallaxNode* container_ = nullptr;
     engine::Node* mapLayer_ = nullptr;
     engine::Node* unitLayer_ = nullptr;

@@ -2,18 +2,21 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
 #include "game/screens/battle/MiniMap.h"
+#include "game/screens/battle/OptionLayer.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/screens/home/OptionLayer.h"
-#include "game/shell/ClickSound.h"
+#include "game/shell/AppShell.h"
 #include "game/shell/StandIn.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 
@@ -29,6 +32,11 @@ constexpr float kPauseFontSize = 22;
 constexpr Vec2 kPauseTextOffset{0, 2};
 constexpr Vec2 kPauseScaleEnglish{0.8f, 1};
 constexpr Vec2 kPauseScaleChinese{1.2f, 1};
+// The speed button: a smaller pause plate just under the enemy's life bar.
+constexpr float kSpeedScale = 0.7f;
+constexpr Vec2 kSpeedOffset{96, -44};  // from the pause button
+constexpr Size kSpeedTextBox{110, 34};
+constexpr float kSpeedFontSize = 26;
 constexpr int kOptionsZ = 99;
 constexpr Color4B kOptionsDim{0, 0, 0, 255};
 
@@ -62,7 +70,7 @@ bool BattleLayer::init() {
         return false;
     playerBar_ = addBar("battle_life_plain.png", leftLife, {0, 0.5f});
     enemyBar_ = addBar("battle_life_enemy.png", rightLife, {1, 0.5f});
-    if (!playerBar_ || !enemyBar_ || !addPauseButton()) return false;
+    if (!playerBar_ || !enemyBar_ || !addPauseButton() || !addSpeedButton()) return false;
     setPosition(0, b.height);
     runAction(MoveTo::create(kSlideTime, {0, 0}));
     return true;
@@ -104,6 +112,28 @@ bool BattleLayer::addPauseButton() {
     return true;
 }
 
+bool BattleLayer::addSpeedButton() {
+    speedItem_ = MenuItemSpriteEx::itemWithFrameName(
+        "battle_pause_0.png", "battle_pause_1.png", "battle_pause_1.png", Texts::get(TEXT_SPEED_1),
+        kPauseNormal, kPausePressed, kPausePressed, kSpeedTextBox, TextAlignment::Center,
+        "Arial-BoldMT", kSpeedFontSize, [this](Node*) { cycleSpeed(); });
+    if (!speedItem_) return false;
+    speedItem_->setTextPositionFineTuning(kPauseTextOffset.x, kPauseTextOffset.y);
+    speedItem_->setScale(kSpeedScale);
+    speedItem_->setPosition(pauseItem_->position() + kSpeedOffset);
+    showSpeedText();
+    menu_->addChild(speedItem_);
+    return true;
+}
+
+void BattleLayer::showSpeedText() {
+    static constexpr std::pair<int, TextId> kTexts[] = {
+        {1, TEXT_SPEED_1}, {2, TEXT_SPEED_2}, {4, TEXT_SPEED_4}};
+    for (auto [speed, text] : kTexts) {
+        if (speed == speed_.chosen()) speedItem_->setString(Texts::get(text));
+    }
+}
+
 void BattleLayer::showPauseText() {
     pauseItem_->setString(Texts::get(TEXT_PAUSE));
     const Vec2 s = Texts::language() == LAN_CHINESE ? kPauseScaleChinese : kPauseScaleEnglish;
@@ -129,8 +159,70 @@ void BattleLayer::pauseGame() {
         options && scene) {
         options->setMode(OptionLayer::kFromBattle);
         scene->addChild(options, kOptionsZ);
+        pauseWindow_ = options;
     }
+    applySpeed();
     ClickSound::play();
+}
+
+void BattleLayer::onEnter() {
+    Layer::onEnter();
+    scheduleUpdate();
+    keyListener_ =
+        Director::instance().keyDispatcher().add({[this](Key key) { keyPressed(key); }, nullptr});
+    NotificationCenter::instance().addObserver(this, AppShell::kBackInForeground, [this](Ref*) {
+        if (canPause()) pauseGame();
+    });
+    applySpeed();
+}
+
+void BattleLayer::onExit() {
+    Director::instance().keyDispatcher().remove(keyListener_);
+    NotificationCenter::instance().removeObserver(this, AppShell::kBackInForeground);
+    unscheduleUpdate();
+    Director::instance().setStepsPerFrame(1);
+    Layer::onExit();
+}
+
+void BattleLayer::update(float /*dt*/) {
+    applySpeed();
+}
+
+void BattleLayer::applySpeed() {
+    Director::instance().setStepsPerFrame(speed_.stepsPerFrame(isHeld()));
+}
+
+bool BattleLayer::isHeld() const {
+    return !director_ || director_->hasEnded() ||
+           Director::instance().scheduler().isTargetPaused(director_);
+}
+
+bool BattleLayer::canPause() const {
+    return !isHeld() && menu_->isTouchEnabled() && !Globals::instance()->topWin();
+}
+
+void BattleLayer::cycleSpeed() {
+    speed_.cycle();
+    showSpeedText();
+    applySpeed();
+    ClickSound::play();
+}
+
+void BattleLayer::togglePause() {
+    if (canPause()) {
+        pauseGame();
+        return;
+    }
+    auto* options = static_cast<OptionLayer*>(pauseWindow_.get());
+    if (options && options->parent() && !options->isClosing() &&
+        Globals::instance()->topWin() == options) {
+        options->close();
+    }
+}
+
+void BattleLayer::keyPressed(Key key) {
+    if (key == Key::F && menu_->isTouchEnabled()) cycleSpeed();
+    if (key == Key::Space) togglePause();
 }
 
 void BattleLayer::resumeGame() {
@@ -139,6 +231,7 @@ void BattleLayer::resumeGame() {
 
 void BattleLayer::flushLabel() {
     showPauseText();
+    showSpeedText();
     if (auto* bar = dynamic_cast<PlayerBagLayer*>(runningChild(PlayerBagLayer::kTag))) {
         bar->flushLabel();
     }

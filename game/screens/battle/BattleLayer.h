@@ -5,9 +5,16 @@
 // The battle scene adds it with tag 794 when the battle starts; the
 // headquarters report their life to it after every hit and the director
 // switches the pause button off once the battle is decided.
+//
+// Beside the pause button sits the speed button, cycling 1x, 2x and 4x (the F
+// key does the same); Space pauses and resumes. Coming back from the
+// background into a running battle opens the pause options, as PAUSE does.
 
+#include "engine/base/Ref.h"
+#include "engine/core/KeyDispatcher.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/HudLink.h"
+#include "game/battle/BattleSpeed.h"
+#include "game/units/HudLink.h"
 
 namespace engine {
 class Menu;
@@ -33,6 +40,20 @@ class BattleLayer : public engine::Layer, public HudLink {
     // After a language change: the pause text, the build bar's texts and the stage name.
     virtual void flushLabel();
 
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    // The speed button's press: the next speed, at once.
+    void cycleSpeed();
+    // Space: pauses a running battle, or resumes from this layer's pause window.
+    void togglePause();
+    // True while the battle runs and nothing holds it, so a pause may open.
+    bool canPause() const;
+    // Paused, decided or not started: the battle runs one step a frame.
+    bool isHeld() const;
+    const BattleSpeed& speed() const { return speed_; }
+    MenuItemSpriteEx* speedItem() const { return speedItem_; }
+
     engine::Sprite* box() const { return box_; }
     engine::ProgressTimer* playerBar() const { return playerBar_; }
     engine::ProgressTimer* enemyBar() const { return enemyBar_; }
@@ -43,7 +64,11 @@ class BattleLayer : public engine::Layer, public HudLink {
     bool addAt(const char* frame, engine::Vec2 at);
     engine::ProgressTimer* addBar(const char* frame, engine::Vec2 frameAt, engine::Vec2 midpoint);
     bool addPauseButton();
+    bool addSpeedButton();
     void showPauseText();
+    void showSpeedText();
+    void applySpeed();
+    void keyPressed(engine::Key key);
 
     GameAi* director_;
     engine::Sprite* box_ = nullptr;
@@ -51,4 +76,8 @@ class BattleLayer : public engine::Layer, public HudLink {
     engine::ProgressTimer* enemyBar_ = nullptr;
     engine::Menu* menu_ = nullptr;
     MenuItemSpriteEx* pauseItem_ = nullptr;
+    MenuItemSpriteEx* speedItem_ = nullptr;
+    BattleSpeed speed_;
+    engine::Ptr<engine::Node> pauseWindow_;  // the last options window this layer opened
+    int keyListener_ = 0;
 };

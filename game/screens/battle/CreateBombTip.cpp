@@ -6,9 +6,10 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/shell/Texts.h"
+#include "game/screens/battle/NewMedalTip.h"
+#include "game/ui/Texts.h"
 #include "game/units/BattleSound.h"
 
 using namespace engine;
@@ -81,10 +82,10 @@ void CreateBombTip::touchEnded(const Touch& touch) {
         if (callback_) (director_->*callback_)(this, touch.location);
         director_->cancleBomb();
     }
-    Data::SAVE(KEY_BOMBS_USED, Data::i2s(Data::LOAD(KEY_BOMBS_USED) + 1));
+    Data::ADD(KEY_BOMBS_USED, 1);
     SettingsStore::shared().flush();
     for (int medal : kBombsUsedMedals) {
-        if (isMedalReached(medal)) awardMedal(medal);
+        if (isMedalReached(medal)) NewMedalTip::award(medal);
     }
     playBattleEffect("sound/createBomb.wav");
 }

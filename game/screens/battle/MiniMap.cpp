@@ -12,7 +12,7 @@
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/Background.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 #include "game/units/Elements.h"
 
 using namespace engine;

@@ -13,20 +13,22 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/BagLink.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
-#include "game/screens/home/EnergyManager.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/screens/home/MedalTable.h"
+#include "game/data/Saturating.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
+#include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
 #include "game/shell/SpaceStationScene.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/ui/Util.h"
+#include "game/units/BagLink.h"
 #include "game/units/BombStats.h"
 
 using namespace engine;
@@ -45,6 +47,8 @@ constexpr std::array<int, 3> kBombCap{0, 3, 2};  // 0: no cap
 // The medals a victory at a stage number reaching their threshold earns.
 constexpr std::array<int, 3> kStageMedals{15, 16, 17};
 constexpr int kAllTanksMedal = 14;
+// The new tank's picture: as tall as the gap between the NEW TANK line and CHECK IT.
+const engine::Size kNewTankPicture{80, 40};
 
 // Rarer draws give more: r below each bound gives that many.
 struct CountStep {
@@ -136,7 +140,7 @@ void giveBomb(Random& rng, int mission, VictoryReward& out) {
     const int held = Data::LOAD(offsetKey(KEY_BOMB_COUNT_1, kind));
     const int cap = MissionResult::bombCapacity(kind, level);
     // A count already over the cap (an old save) is never cut back.
-    Data::SET_BOMB_COUNT(kind, std::max(held, std::min(held + n, cap)));
+    Data::SET_BOMB_COUNT(kind, std::max(held, std::min(saturatingAdd(held, n), cap)));
     out.bomb = kind;
     out.bombCount = n;
 }
@@ -177,7 +181,7 @@ VictoryReward MissionResult::applyVictory(Random& rng) {
     const int m = std::clamp(Data::LOAD(KEY_MISSION), 1, kLastMission);
     const int h = Data::LOAD(KEY_MISSION_DONE);
     out.mission = m;
-    if (h + 1 == m) {
+    if (saturatingAdd(h, 1) == m) {
         out.firstClear = true;
         Data::SAVE(KEY_MISSION_DONE, Data::i2s(std::min(m, kLastMission)));
         EnergyManager::getInstance()->addEnergy(kFirstClearEnergy);
@@ -203,7 +207,7 @@ VictoryReward MissionResult::applyVictory(Random& rng) {
     } else {
         giveBomb(rng, m, out);
     }
-    Data::SAVE(KEY_GEMS, Data::i2s(Data::LOAD(KEY_GEMS) + b));
+    Data::ADD(KEY_GEMS, b);
     flushStore();
     out.newTank = grantTank(m);
     return out;
@@ -396,9 +400,11 @@ void MissionResult::showNewTank(Vec2 gem) {
                        TextAlignment::Center, kLineColour);
     line->setPosition(0.5f * w.width, gem.y - 0.12f * w.height);
     content_->addChild(line);
-    if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, {200, 120})) {
+    // The picture fits the gap between the line and CHECK IT, and is drawn over the
+    // buttons so its NEW mark, which hangs below it, is never hidden by them.
+    if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, kNewTankPicture)) {
         tank->setPosition(0.5f * w.width, line->position().y - 0.07f * w.height);
-        content_->addChild(tank);
+        content_->addChild(tank, 1);
         if (Sprite* mark = Sprite::createWithSpriteFrameName("icon_new.png")) {
             mark->setPosition(0.5f * tank->contentSize().width, -12);
             tank->addChild(mark);
@@ -427,7 +433,7 @@ void MissionResult::grantMedal(int id) {
     if (director_) {
         director_->newMedal(id);
     } else {
-        awardMedal(id);
+        NewMedalTip::award(id);
     }
 }
 
@@ -520,7 +526,7 @@ void MissionResult::onEnergyTip() {
     Scene* scene = Director::instance().runningScene();
     if (!scene) return;
     const Size w = window();
-    Label* tip = Label::create(Texts::get(TEXT_RESULT_NO_ENERGY), kFont, 38);
+    Label* tip = Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38);
     tip->setPosition(0.5f * w.width, 0.5f * w.height);
     tip->setScaleY(0);
     tip->runAction(Sequence::create({

@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
 #include "game/shell/BattleScene.h"
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 

@@ -9,7 +9,7 @@
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/BagTables.h"
-#include "game/shell/Globals.h"
+#include "game/ui/Globals.h"
 
 using namespace engine;
 

@@ -12,24 +12,30 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BagTables.h"
+#include "game/screens/battle/NewMedalMark.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/screens/battle/Tutorial.h"
-#include "game/screens/home/HomeLayer.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
+#include "game/shell/LoadingScene.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
+#include "game/ui/TipWindow.h"
 #include "game/units/BattleSound.h"
 #include "game/units/NumTip.h"
 
@@ -71,6 +77,7 @@ constexpr Vec2 kGemTipOffset{40, 91};
 constexpr Vec2 kUpgradeFullAt{-0.5f, -0.12f};
 constexpr Vec2 kUpgradeHalfAt{-0.5f, -0.78f};
 constexpr float kAidDrop = 11;
+constexpr float kToTitleFade = 0.4f;
 
 // Where the counters sit on the number plate (the art decides these).
 constexpr float kGoldIconX = -0.21f * 640 - 125;
@@ -434,6 +441,7 @@ void PlayerBagLayer::setCurrentMoney(int delta, bool showTip) {
         if (Scene* scene = runningScene()) {
             scene->removeChildByTag(kGoldTipTag);
             if (NumTip* tip = NumTip::tipWithNum(delta, kGoldTipColour, true)) {
+                tip->setIcon("icon_stone.png");
                 tip->setPosition(kGoldTipAt);
                 scene->addChild(tip, 99, kGoldTipTag);
             }
@@ -471,6 +479,7 @@ void PlayerBagLayer::flushGem() {
     const int gems = Data::LOAD(KEY_GEMS);
     removeChildByTag(kGemTipTag);
     if (NumTip* tip = NumTip::tipWithNum(gems - shownGems_, kGemTipColour, true)) {
+        tip->setIcon("icon_gem.png");
         tip->setPosition(gemIconHome_.x + kGemTipOffset.x,
                          gemLabel_->position().y + kGemTipOffset.y);
         addChild(tip, 999, kGemTipTag);
@@ -478,7 +487,7 @@ void PlayerBagLayer::flushGem() {
     shownGems_ = gems;
     for (int medal : kGemMedals) {
         if (!isMedalReached(medal)) continue;
-        awardMedal(medal);
+        NewMedalTip::award(medal);
         if (type_ == BAG_HOME) markNewMedalAtHome();
     }
     gemLabel_->setString(number(gems));
@@ -489,7 +498,7 @@ void PlayerBagLayer::flushGem() {
 void PlayerBagLayer::markNewMedalAtHome() {
     Scene* scene = runningScene();
     if (auto* home =
-            scene ? dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag)) : nullptr)
+            scene ? dynamic_cast<NewMedalMark*>(scene->getChildByTag(NewMedalMark::kTag)) : nullptr)
         home->addNewMedalIcon();
 }
 
@@ -751,33 +760,34 @@ void PlayerBagLayer::backKeyPressed() {
     if (Globals::instance()->topWin() != this || tutorialStepOpen_ ||
         Globals::instance()->isGameRunning())
         return;
-    openTip(
-        Texts::get(TEXT_BAG_BACK_TO_MENU), kWhite, {}, [this] { backToHome(); }, kBackTipTag);
+    openTip(Texts::get(TEXT_BAG_BACK_TO_MENU), kWhite, {},
+            windowCallback(&PlayerBagLayer::backToHome), kBackTipTag);
 }
 
 void PlayerBagLayer::backToHome() {
-    playBattleEffect("sound/btSound_1.mp3");
+    ClickSound::play();
     if (!Data::GET_HAVE_TUTORIAL(1)) {
         const Size w = window();
         openTip(Texts::get(TEXT_BAG_IN_TUTORIAL), kTutorialTipColour,
-                {0.9f * w.width, 0.38f * w.height}, {}, Node::kNoTag);
+                {0.9f * w.width, 0.38f * w.height}, nullptr, Node::kNoTag);
         return;
     }
     Globals::instance()->cleanWinStack();
-    if (links.toTitle) {
-        links.toTitle();
-    } else {
-        ENGINE_LOG_INFO("Title scene: not built yet");
-    }
+    Director::instance().replaceScene(
+        TransitionFade::create(kToTitleFade, LoadingScene::scene(SCENE_MAIN_MENU)));
 }
 
-void PlayerBagLayer::openTip(const std::string& text, Color3B colour, Size content,
-                             std::function<void()> confirm, int tag) {
-    if (links.openTip) {
-        links.openTip(text, colour, content, std::move(confirm), tag);
-    } else {
-        ENGINE_LOG_INFO("Tip window: not built yet (%s)", text.c_str());
-    }
+void PlayerBagLayer::openTip(const char* text, Color3B colour, Size content, WindowCallback confirm,
+                             int tag) {
+    Scene* scene = runningScene();
+    if (!scene) return;
+    TipWindow* tip = TipWindow::initWithSEL(this, confirm, nullptr);
+    if (!tip) return;
+    tip->setText(text);
+    // Above the bar; the window builds its box and text as it enters.
+    scene->addChild(tip, zOrder() + 1, tag);
+    tip->setTextColor(colour);
+    if (content.width > 0 && tip->box()) tip->box()->setContentSize(content);
 }
 
 // --- tutorial tips ---
@@ -976,7 +986,7 @@ void PlayerBagLayer::tutorial_bomb_3(Node* /*tip*/) {
 // and the Super bomb picked as if its button had been pressed.
 void PlayerBagLayer::tutorial_bomb_4(Node* /*tip*/) {
     Data::SET_HAVE_TUTORIAL(3, true);
-    const int count = bombCount(1) + kBombPlusOne;
+    const int count = saturatingAdd(bombCount(1), kBombPlusOne);
     Data::SET_BOMB_COUNT(1, count);
     flush();
     tutorialStepOpen_ = false;

@@ -14,9 +14,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/BagLink.h"
 #include "game/screens/battle/BarLinks.h"
 #include "game/ui/Button.h"
+#include "game/ui/PopWindow.h"
+#include "game/units/BagLink.h"
 
 namespace engine {
 class Label;
@@ -138,8 +139,10 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     // The home layer's "new" mark on MEDAL, after a gem medal at home.
     void markNewMedalAtHome();
     void wireWeaponHooks();
-    void openTip(const std::string& text, engine::Color3B colour, engine::Size content,
-                 std::function<void()> confirm, int tag);
+    // A message box over the scene, above the bar; `confirm` (of this bar)
+    // runs when the player agrees. An empty content keeps the box's own size.
+    void openTip(const char* text, engine::Color3B colour, engine::Size content,
+                 WindowCallback confirm, int tag);
     // --- tutorial tips ---
     void addBarTip(engine::Node* tip);
     void removeBarTip();

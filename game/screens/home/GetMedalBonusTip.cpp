@@ -13,12 +13,13 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/units/BombStats.h"
 
 using namespace engine;
@@ -61,7 +62,7 @@ void giveWeapons(const MedalInfo& medal, MedalBonus& out) {
     const int held = Data::LOAD(keyOf(KEY_BOMB_COUNT_1, kind));
     const int capacity = bombCapacity(kind, level);
     // Capped at what can be carried; a count already over it is not cut back.
-    const int count = std::max(held, std::min(held + medal.weaponCount, capacity));
+    const int count = std::max(held, std::min(saturatingAdd(held, medal.weaponCount), capacity));
     Data::SET_BOMB_COUNT(kind, count);
     out.weaponKind = kind;
     out.weaponLevel = level;
@@ -84,7 +85,7 @@ MedalBonus GetMedalBonusTip::collect(int id) {
     if (!medal || !Data::GET_HAVE_MEDAL(id) || Data::GET_HAVE_MEDAL_BONUS(id)) return out;
     giveWeapons(*medal, out);
     Data::SET_HAVE_MEDAL_BONUS(id, true);
-    Data::SAVE(KEY_GEMS, Data::i2s(Data::LOAD(KEY_GEMS) + medal->gems));
+    Data::ADD(KEY_GEMS, medal->gems);
     SettingsStore::shared().flush();
     out.paid = true;
     out.gems = medal->gems;

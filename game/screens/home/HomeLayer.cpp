@@ -7,16 +7,16 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/OptionLayer.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/Medal.h"
-#include "game/screens/home/MedalTable.h"
 #include "game/screens/home/MissionLayer.h"
-#include "game/screens/home/OptionLayer.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 
 namespace {
 

@@ -13,17 +13,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/GetMedalBonusTip.h"
 #include "game/screens/home/HomeLayer.h"
-#include "game/screens/home/MedalTable.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Texts.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/ScrollLayerEx.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 

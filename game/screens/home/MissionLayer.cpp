@@ -17,17 +17,17 @@
 #include "game/data/Data.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/EnergyDisplayLayer.h"
-#include "game/screens/home/EnergyManager.h"
 #include "game/screens/home/HomeLayer.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
+#include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/Texts.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MaskSprite.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/ScrollLayerEx.h"
+#include "game/ui/Texts.h"
 #include "game/ui/TipWindow.h"
 #include "game/ui/Util.h"
 
@@ -37,8 +37,6 @@ using engine::Color3B;
 using engine::Vec2;
 
 constexpr const char* kFont = "Arial-BoldMT";
-// Shown in English in both languages.
-constexpr const char* kNoEnergy = "No enough energy!";
 constexpr Color3B kTitleColor{220, 190, 120};
 constexpr Color3B kFightNormal{255, 255, 0};
 constexpr Color3B kFightSelected{109, 207, 246};
@@ -441,8 +439,8 @@ void MissionLayer::startGame(engine::Node*) {
 
 void MissionLayer::showNoEnergy() {
     engine::Label* banner =
-        engine::Label::create(kNoEnergy, kFont, 38, {}, engine::TextAlignment::Center,
-                              engine::VerticalTextAlignment::Center);
+        engine::Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38, {},
+                              engine::TextAlignment::Center, engine::VerticalTextAlignment::Center);
     banner->setPosition(design().width / 2, design().height / 2);
     banner->setScaleX(1);
     banner->setScaleY(0);

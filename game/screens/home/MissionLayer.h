@@ -54,6 +54,8 @@ class MissionLayer : public engine::Layer {
     engine::Menu* menu() const { return menu_; }
     bool isClosing() const { return closing_; }
     bool doorsOpen() const;
+    engine::Sprite* leftDoor() const { return leftDoor_; }
+    engine::Sprite* rightDoor() const { return rightDoor_; }
 
   private:
     void addBoxes();

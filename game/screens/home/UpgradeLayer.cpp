@@ -15,18 +15,20 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
+#include "game/data/Saturating.h"
 #include "game/screens/battle/BagTables.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/screens/home/MedalAward.h"
 #include "game/screens/home/UpgradeTables.h"
 #include "game/screens/home/UpgradeTip.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
 #include "game/ui/Button.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/ui/TipWindow.h"
 #include "game/units/BombStats.h"
 #include "game/units/TankStats.h"
@@ -108,18 +110,7 @@ int gems() {
 }
 
 void spendGems(int amount) {
-    Data::SAVE(KEY_GEMS, Data::i2s(gems() - amount));
-}
-
-// Spends `cost` gems on an upgrade when there are enough; otherwise shows the
-// cost on its label again and spends nothing.
-bool payForUpgrade(int cost, Label* costLabel) {
-    if (cost <= 0 || gems() < cost) {
-        costLabel->setString(integer(cost));
-        return false;
-    }
-    spendGems(cost);
-    return true;
+    Data::ADD(KEY_GEMS, -amount);
 }
 
 KEYS bombLevelKey(int kind) {
@@ -614,7 +605,7 @@ void UpgradeLayer::awardTopLevelMedals() {
     for (int kind = 1; kind <= kTankKinds; ++kind) {
         const int medal = kFirstTopMedal + kind - 1;
         if (Data::GET_PLAIN_LEVEL(kind) > kMaxPlainLevel - 1 && !Data::GET_HAVE_MEDAL(medal))
-            awardMedal(medal);
+            NewMedalTip::award(medal);
     }
 }
 
@@ -669,19 +660,11 @@ void UpgradeLayer::touchBuyBomb(Node*) {
         std::string text = Texts::get(TEXT_UP_NO_CAPACITY);
         if (bombLevel_ < kMaxBombLevel)
             text.append("\n").append(Texts::get(TEXT_UP_RAISE_CAPACITY));
-        TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr, kTipDim);
-        if (!tip) return;
-        tip->setText(text.c_str());
-        addChild(tip, kTipZOrder);
-        // Its parts exist once it has entered.
-        if (tip->cancelItem()) tip->cancelItem()->setVisible(false);
-        if (MenuItem* ok = tip->okItem()) ok->setPosition(ok->position() - Vec2{0, 20});
-        if (tip->box())
-            tip->box()->setPreferredSize({window().width * 0.9f, window().height * 0.42f});
+        showNotice(text);
         return;
     }
     spendGems(row.price);
-    Data::SET_BOMB_COUNT(bombKind_, count + 1);
+    Data::SET_BOMB_COUNT(bombKind_, saturatingAdd(count, 1));
     flush();
     PlayerBagLayer* b = bar();
     if (!b) return;
@@ -692,6 +675,27 @@ void UpgradeLayer::touchBuyBomb(Node*) {
         sparkle("plist/upgrade_bt_effect.plist", {size.width / 2, size.height * 0.22f}, 0.4f,
                 button);
     }
+}
+
+bool UpgradeLayer::payForUpgrade(int cost, Label* costLabel) {
+    if (cost > 0 && gems() >= cost) {
+        spendGems(cost);
+        return true;
+    }
+    costLabel->setString(integer(cost));
+    if (cost > 0) showNotice(Texts::get(TEXT_UP_NO_GEMS));
+    return false;
+}
+
+void UpgradeLayer::showNotice(const std::string& text) {
+    TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr, kTipDim);
+    if (!tip) return;
+    tip->setText(text.c_str());
+    addChild(tip, kTipZOrder);
+    // Its parts exist once it has entered.
+    if (tip->cancelItem()) tip->cancelItem()->setVisible(false);
+    if (MenuItem* ok = tip->okItem()) ok->setPosition(ok->position() - Vec2{0, 20});
+    if (tip->box()) tip->box()->setPreferredSize({window().width * 0.9f, window().height * 0.42f});
 }
 
 // --- the gold panels ---

@@ -12,6 +12,7 @@
 // refresh its gems, gold and buttons after a purchase.
 
 #include <array>
+#include <string>
 
 #include "engine/scene/Layer.h"
 #include "game/data/SaveKeys.h"
@@ -119,6 +120,11 @@ class UpgradeLayer : public engine::Layer, public UpgradePanel {
     void touchUpGold(GoldPanel& panel, engine::Node* sender, void (UpgradeLayer::*agree)());
     bool agreeGold(GoldPanel& panel);
     void flushGoldPanels();
+    // Spends `cost` gems when there are enough; otherwise spends nothing, shows
+    // the cost on its label again and opens the gem message.
+    bool payForUpgrade(int cost, engine::Label* costLabel);
+    // A notice with OK only, over this panel.
+    void showNotice(const std::string& text);
     void awardTopLevelMedals();
 
     Selection selection_ = Selection::None;

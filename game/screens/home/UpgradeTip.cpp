@@ -11,8 +11,8 @@
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/home/UpgradeTables.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "game/units/BombStats.h"
 #include "game/units/TankStats.h"
 

@@ -5,10 +5,10 @@
 #include <random>
 #include <string>
 
+#include "engine/backend/sdl/AndroidSystem.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHostWindow.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
-#include "engine/backend/sdl/android/AndroidSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"

@@ -333,6 +333,7 @@ bool walkMp3(const std::string& b, Mp3Info& info, std::string& error) {
             return false;
         }
         info.rate = rates[sr];
+        info.channels = ((h >> 6) & 3) == 3 ? 1 : 2;
         size_t len = size_t(144 * bitrates[br] * 1000 / rates[sr] + pad);
         pos += len;
         ++info.frames;

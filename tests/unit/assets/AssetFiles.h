@@ -48,7 +48,7 @@ struct WavInfo {
 bool readWav(const std::string& bytes, WavInfo& info, std::string& error);
 
 struct Mp3Info {
-    int frames = 0, rate = 0;
+    int frames = 0, rate = 0, channels = 0;
     double seconds = 0;
 };
 // Walks every frame header from the start to the end of the file.

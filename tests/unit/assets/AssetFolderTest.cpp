@@ -1,6 +1,7 @@
 // Checks the generated asset folder against assets/manifest.txt: every atlas parses and
 // holds every frame the game asks for inside its texture, every file exists, particle files
-// carry the emitter keys, and sounds are well-formed WAV and MP3 of sensible length.
+// carry the emitter keys, and sounds are well-formed WAV and MP3 of sensible length (music in
+// stereo).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,12 +143,13 @@ TEST(AssetFolder, ParticleFilesCarryEmitterKeysAndTheirTexture) {
     }
 }
 
-TEST(AssetFolder, SoundsAreWellFormedAndMusicLoopsRunHalfAMinuteToAMinute) {
+TEST(AssetFolder, SoundsAreWellFormedAndMusicLoopsAreStereoAndRunTwoToFourMinutes) {
     struct Case {
         const std::vector<std::string>* files;
         double minSeconds, maxSeconds;
+        int minChannels;
     };
-    const Case cases[] = {{&manifest().sounds, 0.03, 5.0}, {&manifest().music, 30.0, 60.0}};
+    const Case cases[] = {{&manifest().sounds, 0.03, 5.0, 1}, {&manifest().music, 120.0, 240.0, 2}};
     for (const Case& c : cases) {
         ASSERT_FALSE(c.files->empty());
         for (const std::string& file : *c.files) {
@@ -165,6 +167,7 @@ TEST(AssetFolder, SoundsAreWellFormedAndMusicLoopsRunHalfAMinuteToAMinute) {
                 Mp3Info m;
                 ASSERT_TRUE(walkMp3(bytes, m, error)) << error;
                 EXPECT_EQ(m.rate, 44100);
+                EXPECT_GE(m.channels, c.minChannels);
                 seconds = m.seconds;
             }
             EXPECT_GE(seconds, c.minSeconds);

@@ -62,4 +62,31 @@ TEST(BattleRun, AutoplayWinsStageOneByPressingButtons) {
     EXPECT_EQ(report["autoplay"]["tutorialTaps"], 5);
 }
 
+// A save holding the largest count in every counter wins a battle, with its
+// kills, drops and rewards, and every counter stays at the top: none wraps.
+TEST(BattleRun, CountersAtTheirLimitStayThereThroughAWonBattle) {
+    const KEYS counters[] = {
+        KEY_GEMS,         KEY_KILLS,        KEY_BOSS_KILLS,      KEY_BOMBS_USED,  KEY_BOMB_COUNT_1,
+        KEY_BOMB_COUNT_2, KEY_BOMB_COUNT_3, KEY_AID_SUPER_PLAIN, KEY_AID_MISSILE, KEY_AID_FREEZE};
+    auto dir = testfiles::scratchDir();
+    pastTheFirstBattle(dir);
+    engine::SettingsStore& store = engine::SettingsStore::shared();
+    for (KEYS key : counters) Data::SAVE(key, "2147483647");
+    Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+    ASSERT_TRUE(store.flush());
+
+    auto run = testfiles::runProgram("--headless --stage 1 --autoplay --seed 7 --frames 9000" +
+                                         std::string(" --data-dir ") + dir.string() + " --report " +
+                                         (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    ASSERT_EQ(report["battles"].size(), 1u);
+    EXPECT_EQ(report["battles"][0]["outcome"], "won");
+    EXPECT_GT(report["battles"][0]["kills"].get<int>(), 0);
+
+    store.open((dir / engine::SettingsStore::kFileName).string());
+    for (KEYS key : counters) EXPECT_EQ(Data::LOAD(key), 2147483647) << "key " << key;
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
+#include "engine/core/FrameInput.h"
 #include "engine/core/HeadlessWindow.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -124,6 +125,72 @@ TEST_F(MainLoopTest, InTheBackgroundNoFrameRunsButEventsArePolled) {
     // instead of spinning.
     EXPECT_EQ(sleeps, 2);
     EXPECT_NEAR(now, 100 + 2 * kFrame, 1e-6);
+}
+
+// Records which input clock it was asked at.
+struct RecordingInput : engine::FrameInput {
+    bool poll(uint64_t frame, HostEvent&) override {
+        asked.push_back({frame, Director::instance().frameCount()});
+        return false;
+    }
+    std::vector<std::pair<uint64_t, uint64_t>> asked;  // (frame asked, steps run then)
+};
+
+TEST_F(MainLoopTest, FastForwardRunsWholeStepsAndAsksStepInputBeforeEach) {
+    engine::NullRenderer renderer;
+    HeadlessWindow window(&renderer);
+    RecordingInput shown, steps;
+    MainLoop loop(window);
+    loop.setInput(&shown);
+    loop.setStepInput(&steps);
+    loop.setFrameLimit(3);
+    director.tick(nullptr);  // the scene enters
+    director.setStepsPerFrame(4);
+    const int before = probe->updates;
+    const uint64_t stepsBefore = director.frameCount();
+    EXPECT_EQ(loop.run(), 3u);
+    EXPECT_EQ(probe->updates - before, 12);
+    EXPECT_EQ(renderer.framesDrawn(), 3);
+    EXPECT_EQ(loop.stepsRun(), 12u);
+    EXPECT_EQ(director.frameCount(), stepsBefore + 12);
+    // Replayed input sees shown frames; step input every step, just before it.
+    ASSERT_EQ(shown.asked.size(), 3u);
+    EXPECT_EQ(shown.asked[2].first, 2u);
+    ASSERT_EQ(steps.asked.size(), 12u);
+    for (uint64_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(steps.asked[i].first, i);
+        EXPECT_EQ(steps.asked[i].second, stepsBefore + i);
+    }
+
+    // A game that ends mid-frame ends there, and the frame is still shown.
+    probe->endAtUpdate = probe->updates + 2;
+    MainLoop ending(window);
+    EXPECT_EQ(ending.run(), 1u);
+    EXPECT_EQ(probe->endAtUpdate, probe->updates);
+    EXPECT_EQ(renderer.framesDrawn(), 4);
+}
+
+// A script's way back from the background comes when it is due: its frames go
+// on counting while no frame runs.
+TEST_F(MainLoopTest, ReplayedInputCountsOnInTheBackground) {
+    struct Script : engine::FrameInput {
+        bool poll(uint64_t frame, HostEvent& e) override {
+            if (frame != 1 && frame != 4) return false;
+            if (frame == done) return false;
+            done = frame;
+            e = event(frame == 1 ? Type::Background : Type::Foreground);
+            return true;
+        }
+        uint64_t done = 0;
+    } script;
+    HeadlessWindow window;
+    MainLoop loop(window);
+    loop.setClock(fakeClock());
+    loop.setInput(&script);
+    loop.setFrameLimit(3);
+    EXPECT_EQ(loop.run(), 3u);
+    EXPECT_EQ(script.done, 4u);
+    EXPECT_EQ(loop.inputFrame(), 6u);  // three frames run, three passes in the background
 }
 
 TEST_F(MainLoopTest, PacedFramesFollowTheClockAndAStallIsNotCaughtUp) {

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -132,6 +135,61 @@ TEST_F(SettingsStoreTest, WithBothFilesDamagedTheStoreStartsEmptyAndKeepsEveryBa
     EXPECT_EQ(readFile(dir.file("settings.dat.bad.1")), "junk 1");
     EXPECT_EQ(readFile(dir.file("settings.dat.bad.2")), "junk 3");
     EXPECT_EQ(readFile(dir.file("settings.dat.bak.bad.1")), "junk 2");
+}
+
+// A file that is there but cannot be read is not damage: it stays where it
+// is, nothing is restored over it and nothing is written, and finding that out
+// never blocks (a FIFO with no writer) or eats memory (a link to /dev/zero).
+TEST(SettingsStoreRecovery, AFileOutOfReachIsLeftAloneAndNothingIsWritten) {
+    struct OutOfReach {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    std::vector<OutOfReach> cases = {
+        {"named pipe", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"link to /dev/zero",
+         [](const std::string& f) { ASSERT_EQ(::symlink("/dev/zero", f.c_str()), 0); }},
+        {"folder", [](const std::string& f) { std::filesystem::create_directory(f); }},
+        {"larger than any save",
+         [](const std::string& f) {
+             writeFile(f, "x");
+             std::filesystem::resize_file(f, SettingsStore::kMaxFileBytes + 1);
+         }},
+    };
+    // Root reads a file of mode 000 all the same.
+    if (::geteuid() != 0) {
+        cases.push_back({"no permission", [](const std::string& f) {
+                             writeFile(f, "x");
+                             ::chmod(f.c_str(), 0);
+                         }});
+    }
+    for (const std::string which : {"settings.dat", "settings.dat.bak"}) {
+        for (const OutOfReach& c : cases) {
+            SCOPED_TRACE(which + ": " + c.name);
+            TempDir dir;
+            const std::string file = dir.file("settings.dat");
+            writeTwoVersions(file);
+            if (which != "settings.dat") std::filesystem::remove(file);
+            std::filesystem::remove_all(dir.file(which));
+            c.make(dir.file(which));
+            const auto before = dir.entries();
+
+            SettingsStore store;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(store.open(file), SettingsStore::OpenResult::Unreadable);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+            EXPECT_TRUE(store.keys().empty());
+            store.setString("v", "3");
+            EXPECT_FALSE(store.flush());
+            EXPECT_EQ(dir.entries(), before);
+            if (which == "settings.dat") {
+                SettingsStore previous;
+                EXPECT_EQ(previous.open(dir.file("settings.dat.bak")),
+                          SettingsStore::OpenResult::Loaded);
+                EXPECT_EQ(previous.getString("v"), "1");
+            }
+        }
+    }
 }
 
 // A child writes and flushes in a loop and reports each completed flush down a

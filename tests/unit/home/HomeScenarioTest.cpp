@@ -56,4 +56,26 @@ TEST(HomeScenario, AfterTheFirstWinHomeOpensOnTheHomeLayer) {
     EXPECT_EQ(report["scene"], "BattleScene");
 }
 
+TEST(HomeScenario, BackOnTheHomeLayerAsksAndOkLeavesForTheTitle) {
+    auto dir = testfiles::scratchDir();
+    testfiles::openFirstStartSave(dir);
+    if (HasFatalFailure()) return;
+    // A returning player: the first battle won and every tutorial seen.
+    Data::SAVE(KEY_FIRST_BATTLE_DONE, "1");
+    Data::SAVE(KEY_OPEN_STAGE_SELECT, "0");
+    for (int flag = 1; flag <= 5; ++flag) Data::SET_HAVE_TUTORIAL(flag, true);
+    engine::SettingsStore::shared().flush();
+    // PLAY; back on the home layer; OK of the window, at the window's middle.
+    testfiles::writeFile(dir / "back.txt", "60 tap 320 373\n130 back\n160 tap 320 480\n");
+    auto run = testfiles::runProgram("--headless --frames 260 --seed 5 --data-dir " + dir.string() +
+                                         " --script " + (dir / "back.txt").string() + " --report " +
+                                         (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    EXPECT_EQ(report["scenes"],
+              nlohmann::json({"MainMenuScene", "LoadingScene", "SpaceStationScene", "LoadingScene",
+                              "MainMenuScene"}));
+}
+
 }  // namespace

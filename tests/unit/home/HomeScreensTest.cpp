@@ -3,6 +3,8 @@
 // energy, and the home layer's new-medal mark and its way to the stage select.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/Director.h"
@@ -39,6 +41,42 @@ class HomeScreensTest : public shell_test::ShellFixture {
         ShellFixture::SetUp();
         host.network = false;
         MainMenuScene::initializeGameData();
+    }
+
+    // While the doors move, the part of each door still in its frame covers the
+    // list (the frame differs from one drawn without the doors) and the part slid
+    // away lets it show (the frames agree there).
+    void expectDoorsCoverWhatTheyStillShow(MissionLayer* select) {
+        const engine::Image withDoors = frameAsDrawn();
+        select->leftDoor()->setVisible(false);
+        select->rightDoor()->setVisible(false);
+        const engine::Image withoutDoors = frameAsDrawn();
+        select->leftDoor()->setVisible(true);
+        select->rightDoor()->setVisible(true);
+        auto differs = [&](engine::Sprite* door, float nodeX, float nodeY) {
+            const engine::Vec2 pixel = engine::Director::instance().designToPixel(
+                door->convertToWorldSpace({nodeX, nodeY}));
+            const int x = int(pixel.x), y = int(pixel.y);
+            const engine::Color4B a = withDoors.pixel(x, y), b = withoutDoors.pixel(x, y);
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12;
+        };
+        for (engine::Sprite* door : {select->leftDoor(), select->rightDoor()}) {
+            const engine::Rect rect = door->textureRect();
+            const float w = rect.size.width, h = rect.size.height;
+            // The texture column at node x is rect x + node x: what exists is [0, w] of it.
+            const float shownFrom = std::max(0.0f, -rect.origin.x);
+            const float shownTo = std::min(w, w - rect.origin.x);
+            ASSERT_GT(shownTo - shownFrom, 20) << "the door is not mid-way";
+            ASSERT_LT(shownTo - shownFrom, w - 20) << "the door is not mid-way";
+            const float shown = (shownFrom + shownTo) / 2;
+            const float gone = shownFrom > 0 ? shownFrom / 2 : (shownTo + w) / 2;
+            for (float k : {0.3f, 0.5f, 0.7f}) {
+                SCOPED_TRACE(testing::Message()
+                             << "door at x " << rect.origin.x << ", height " << k);
+                EXPECT_TRUE(differs(door, shown, h * k));
+                EXPECT_FALSE(differs(door, gone, h * k));
+            }
+        }
     }
 
     // Opens the home scene and waits until the doors are open.
@@ -114,19 +152,46 @@ TEST_F(HomeScreensTest, FightSpendsTenEnergyAndStartsTheBattle) {
 }
 
 TEST_F(HomeScreensTest, FightWithoutEnoughEnergyShowsTheBannerAndStays) {
-    Data::SAVE(KEY_ENERGY, "9");
-    MissionLayer* select = openStageSelect(0);
-    ASSERT_TRUE(select);
-    select->fightItem()->activate();
-    EXPECT_EQ(Data::LOAD(KEY_ENERGY), 9);
-    bool found = false;
-    for (const auto& child : select->children()) {
-        auto* label = dynamic_cast<engine::Label*>(child.get());
-        found = found || (label && label->string() == "No enough energy!");
+    struct Case {
+        const char* language;
+        const char* banner;
+    };
+    for (const Case& c : {Case{"0", "No enough energy!"}, Case{"1", "能量不足！"}}) {
+        SCOPED_TRACE(c.language);
+        Data::SAVE(KEY_LANGUAGE, c.language);
+        Data::SAVE(KEY_ENERGY, "9");
+        MissionLayer* select = openStageSelect(0);
+        ASSERT_TRUE(select);
+        select->fightItem()->activate();
+        EXPECT_EQ(Data::LOAD(KEY_ENERGY), 9);
+        bool found = false;
+        for (const auto& child : select->children()) {
+            auto* label = dynamic_cast<engine::Label*>(child.get());
+            found = found || (label && label->string() == c.banner);
+        }
+        EXPECT_TRUE(found);
+        tick(30);
+        EXPECT_EQ(running()->name(), "SpaceStationScene");
     }
-    EXPECT_TRUE(found);
-    tick(30);
-    EXPECT_EQ(running()->name(), "SpaceStationScene");
+}
+
+TEST_F(HomeScreensTest, TheDoorsCoverTheListWhileTheyOpenAndClose) {
+    Data::SAVE(KEY_OPEN_STAGE_SELECT, "1");
+    run(SpaceStationScene::scene());
+    MissionLayer* select = childOf<MissionLayer>(running());
+    ASSERT_TRUE(select && select->leftDoor() && select->rightDoor());
+    const float doorWidth = select->leftDoor()->textureRect().size.width;
+    auto leftX = [&] { return select->leftDoor()->textureRect().origin.x; };
+    for (int i = 0; i < 60 && leftX() < doorWidth * 0.3f; ++i) tick();
+    ASSERT_FALSE(select->doorsOpen());
+    expectDoorsCoverWhatTheyStillShow(select);
+
+    for (int i = 0; i < 60 && !select->doorsOpen(); ++i) tick();
+    ASSERT_TRUE(select->doorsOpen());
+    select->hideMission();
+    for (int i = 0; i < 60 && leftX() > doorWidth * 0.6f; ++i) tick();
+    ASSERT_TRUE(select->isClosing());
+    expectDoorsCoverWhatTheyStillShow(select);
 }
 
 TEST_F(HomeScreensTest, HomeLayerMarksANewMedalOnceAndOpensTheStageSelect) {

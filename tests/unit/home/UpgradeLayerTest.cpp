@@ -117,7 +117,7 @@ class UpgradeLayerTest : public shell_test::ShellFixture {
     static std::string text(engine::Label* label) { return label ? label->string() : "<none>"; }
     static std::string itemText(MenuItemSpriteEx* item) { return text(item->label(0)); }
 
-    static TipWindow* capacityTip(UpgradeLayer* panel) {
+    static TipWindow* openNotice(UpgradeLayer* panel) {
         for (const auto& child : panel->children()) {
             auto* tip = dynamic_cast<TipWindow*>(child.get());
             if (tip && !tip->isClosing()) return tip;
@@ -185,6 +185,28 @@ TEST_F(UpgradeLayerTest, TooFewGemsSpendNothingAndKeepTheLevel) {
     EXPECT_EQ(Data::GET_PLAIN_LEVEL(1), 1);
     EXPECT_EQ(panel->plainLevel(), 1);
     EXPECT_EQ(text(panel->plainCost()), "350");
+    TipWindow* notice = openNotice(panel);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), "Not enough gems!");
+    EXPECT_FALSE(notice->cancelItem()->isVisible());
+
+    // The gold panels and the weapon upgrade say the same, in the player's language.
+    Data::SAVE(KEY_LANGUAGE, "1");
+    notice->closeCall();
+    tick(30);
+    bar_->selectBomb(bar_->bombButton(1));
+    for (MenuItemSpriteEx* item : {panel->rateItem(), panel->maxItem(), panel->bombItem()}) {
+        ASSERT_TRUE(upgradeThrough(item));
+        EXPECT_EQ(Data::LOAD(KEY_GEMS), 100);
+        notice = openNotice(panel);
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(notice->text(), "宝石不足！");
+        notice->closeCall();
+        tick(30);
+    }
+    EXPECT_EQ(Data::LOAD(KEY_GOLD_RATE_LEVEL), 1);
+    EXPECT_EQ(Data::LOAD(KEY_GOLD_MAX_LEVEL), 1);
+    EXPECT_EQ(Data::LOAD(KEY_BOMB_LEVEL_1), 1);
 }
 
 TEST_F(UpgradeLayerTest, ATankUpgradeSpendsGemsAndTheBarShowsTheNewLevel) {
@@ -338,7 +360,7 @@ TEST_F(UpgradeLayerTest, BuyingAWeaponStopsAtWhatCanBeCarried) {
         tick();
         EXPECT_EQ(Data::LOAD(KEY_BOMB_COUNT_3), c.carriedAfter);
         EXPECT_EQ(Data::LOAD(KEY_GEMS), c.gemsAfter);
-        TipWindow* notice = capacityTip(panel);
+        TipWindow* notice = openNotice(panel);
         EXPECT_EQ(notice ? notice->text() : "", c.notice);
         if (notice) {
             EXPECT_FALSE(notice->cancelItem()->isVisible());

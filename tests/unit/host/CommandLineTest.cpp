@@ -61,6 +61,9 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--size 640x-1", "--size wants WIDTHxHEIGHT"},
         {"--headless --script /nonexistent/taps.txt", "cannot read the script"},
         {"--headless --frames 1 --report /nonexistent/r.json", "cannot write the report"},
+        {"--headless --script /dev/zero", "cannot read the script"},
+        {"--headless --frames 1 --data-dir /dev/null", "cannot create the data folder"},
+        {"--headless --frames 2 --screenshot 0:/nonexistent/a.png", "cannot write the screenshot"},
     };
     auto dir = testfiles::scratchDir();
     for (const BadCase& c : cases) {
@@ -77,6 +80,11 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
         EXPECT_NE(run.err.find(c.fragment), std::string::npos) << c.args << ": " << run.err;
     }
+
+    // A value holding control characters is echoed escaped, still on one line.
+    auto run = testfiles::runProgram("--lang 'e\n\033[2Jn'", dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tankascent: --lang wants en or zh, not 'e\\n\\x1b[2Jn'\n");
 }
 
 TEST(CommandLine, HelpAndVersionExitZero) {

@@ -21,6 +21,8 @@ TEST(InputScript, ReadsEveryEventInFrameOrderWithTapsSplitOverTwoFrames) {
         "12 up 5 6\n"
         "40 back\n"
         "45 shot title.png\n"
+        "46 background\n"
+        "47 foreground\n"
         "50 quit\n",
         "s.txt", error);
     ASSERT_TRUE(script) << error;
@@ -30,9 +32,10 @@ TEST(InputScript, ReadsEveryEventInFrameOrderWithTapsSplitOverTwoFrames) {
         float x, y;
     };
     const Expect expected[] = {
-        {10, Kind::Down, 1.5f, -2}, {11, Kind::Move, 5, 6},   {12, Kind::Up, 5, 6},
-        {30, Kind::Down, 320, 480}, {31, Kind::Up, 320, 480}, {31, Kind::Up, 7, 8},
-        {40, Kind::Back, 0, 0},     {45, Kind::Shot, 0, 0},   {50, Kind::Quit, 0, 0},
+        {10, Kind::Down, 1.5f, -2},   {11, Kind::Move, 5, 6},   {12, Kind::Up, 5, 6},
+        {30, Kind::Down, 320, 480},   {31, Kind::Up, 320, 480}, {31, Kind::Up, 7, 8},
+        {40, Kind::Back, 0, 0},       {45, Kind::Shot, 0, 0},   {46, Kind::Background, 0, 0},
+        {47, Kind::Foreground, 0, 0}, {50, Kind::Quit, 0, 0},
     };
     ASSERT_EQ(script->events().size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {

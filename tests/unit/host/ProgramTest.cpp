@@ -165,6 +165,18 @@ TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {
     ASSERT_EQ(scripted.status, 0) << scripted.err;
     EXPECT_EQ(nlohmann::json::parse(testfiles::readFile(dir / "q.json"))["frames"], 40);
 
+    // A script read from a pipe plays exactly as the same file does.
+    const std::string seeded = " --frames 60 --seed 3 --data-dir " + dir.string() + " --report ";
+    auto fromFile = testfiles::runProgram(
+        "--headless --script " + (dir / "quit.txt").string() + seeded + (dir / "f.json").string(),
+        dir);
+    auto fromPipe =
+        testfiles::runProgram("--headless --script /dev/stdin" + seeded + (dir / "p.json").string(),
+                              dir, dir / "quit.txt");
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    ASSERT_EQ(fromPipe.status, 0) << fromPipe.err;
+    EXPECT_EQ(testfiles::readFile(dir / "p.json"), testfiles::readFile(dir / "f.json"));
+
     // Without a usable display the windowed program says so and points at --headless.
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     auto windowed = testfiles::runProgram("--frames 1 --data-dir " + dir.string(), dir);

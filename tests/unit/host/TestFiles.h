@@ -38,11 +38,15 @@ struct Run {
     std::string out, err;
 };
 
-// Runs the program with `args` (shell words), capturing its output.
-inline Run runProgram(const std::string& args, const std::filesystem::path& dir) {
+// Runs the program with `args` (shell words), capturing its output. Its input
+// is empty, or the file `pipedIn` through a pipe.
+inline Run runProgram(const std::string& args, const std::filesystem::path& dir,
+                      const std::filesystem::path& pipedIn = {}) {
     auto out = dir / "stdout.txt", err = dir / "stderr.txt";
-    std::string command = std::string(TA_BINARY) + " " + args + " >" + out.string() + " 2>" +
-                          err.string() + " </dev/null";
+    std::string command =
+        std::string(TA_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string();
+    command =
+        pipedIn.empty() ? command + " </dev/null" : "cat '" + pipedIn.string() + "' | " + command;
     int raw = std::system(command.c_str());
     Run run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

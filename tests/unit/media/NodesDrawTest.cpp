@@ -141,8 +141,7 @@ class LabelTest : public MediaTest {
         fs::create_directories(tempDir() + "/font");
         fs::copy_file("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                       tempDir() + "/fonts/wqy-microhei.ttc");
-        fs::copy_file("/usr/share/fonts/truetype/dseg/DSEG7Classic-Regular.ttf",
-                      tempDir() + "/font/DS-Digital.ttf");
+        fs::copy_file(TA_DIGIT_FONT, tempDir() + "/font/DS-Digital.ttf");
         AssetPaths::setRoot(tempDir());
     }
     void TearDown() override {

@@ -87,6 +87,45 @@ TEST_F(MediaTest, RotationAndFlipsAgreeOnBothDrawPaths) {
     }
 }
 
+TEST_F(MediaTest, ARectanglePastTheImageDrawsOnlyThePartInside) {
+    struct Case {
+        const char* name;
+        Rect rect;
+        bool flipX;
+        // Probes at points of the 40 x 10 sprite from its bottom left; clear is black.
+        Vec2 a;
+        Color4B colourA;
+        Vec2 b;
+        Color4B colourB;
+    };
+    const Case cases[] = {
+        {"past the right", {20, 0, 40, 10}, false, {10, 5}, kBlue, {30, 5}, kBlack},
+        {"past the left", {-20, 0, 40, 10}, false, {10, 5}, kBlack, {30, 5}, kRed},
+        {"flipped", {20, 0, 40, 10}, true, {10, 5}, kBlack, {30, 5}, kBlue},
+        {"past the top", {0, -5, 40, 10}, false, {10, 2}, kRed, {10, 8}, kBlack},
+        {"wholly outside", {50, 0, 40, 10}, false, {10, 5}, kBlack, {30, 5}, kBlack},
+    };
+    Texture* texture = textures_.emplace_back(renderer_->createTexture(halves(40, 10))).get();
+    // Path 0: the sprite as one whole tile (triangles); 1: a quad; 2: a quad copied.
+    for (int path = 0; path < 3; ++path) {
+        renderer_->setRotatedPath(path == 2 ? SdlRenderer::RotatedPath::CopyEx
+                                            : SdlRenderer::RotatedPath::Geometry);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "path " << path << ": " << c.name);
+            Scene* scene = Scene::create();
+            Sprite* sprite = Sprite::createWithTexture(texture, c.rect);
+            if (path == 0) sprite->setTileGrid(1, 1, {1});
+            sprite->setFlippedX(c.flipX);
+            sprite->setAnchorPoint({0, 0});
+            sprite->setPosition(100, 200);
+            scene->addChild(sprite);
+            drawScene(scene);
+            EXPECT_TRUE(near(at(100 + c.a.x, 200 + c.a.y), c.colourA, 40));
+            EXPECT_TRUE(near(at(100 + c.b.x, 200 + c.b.y), c.colourB, 40));
+        }
+    }
+}
+
 // Atlas image drawn with the renderer itself: pixel rectangles, rows from the top.
 void writeAtlasPng(const std::string& path) {
     auto painter = OffscreenRenderer::create(64, 64);

@@ -48,6 +48,11 @@ Scene* testScene(Renderer& renderer, std::vector<Ptr<Texture>>& keep) {
     bar->setPercentage(60);
     bar->setPosition(320, 850);
     scene->addChild(bar);
+    // Half of its rectangle lies past the image: only the half inside shows.
+    Sprite* door =
+        Sprite::createWithTexture(solid(200, 100, {60, 220, 230, 255}), {100, 0, 200, 100});
+    door->setPosition(320, 420);
+    scene->addChild(door);
     return scene;
 }
 
@@ -88,6 +93,9 @@ TEST_F(MediaTest, WindowFrameMatchesTheHeadlessOne) {
         }
     }
     EXPECT_LT(differing, headless.width * headless.height / 100);
+    // The door's half inside its image, and the clear half beside it.
+    EXPECT_TRUE(near(windowed.pixel(270, 540), {60, 220, 230, 255}, 24));
+    EXPECT_TRUE(near(windowed.pixel(370, 540), {30, 40, 60, 255}, 24));
 }
 
 // A window that only loses focus keeps playing (another window opening on the

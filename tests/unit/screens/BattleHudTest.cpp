@@ -15,7 +15,7 @@
 #include "game/screens/battle/BattleLayer.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionTitle.h"
-#include "game/screens/home/OptionLayer.h"
+#include "game/screens/battle/OptionLayer.h"
 #include "game/shell/BattleScene.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/units/Boos.h"

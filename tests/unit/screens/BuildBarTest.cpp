@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
+#include "game/shell/LoadingScene.h"
+#include "game/ui/TipWindow.h"
 #include "tests/unit/screens/BattleScreenFixture.h"
 
 namespace {
@@ -317,27 +320,45 @@ TEST_F(BuildBarTest, GemsShowTheDifferenceAndGrantTheGemMedalsOnce) {
 
 TEST_F(BuildBarTest, TheBackKeyAsksOnlyWhenTheBarIsOnTopAndNoBattleRuns) {
     start(1);
-    std::string asked;
-    std::function<void()> confirm;
-    bar_->links.openTip = [&](const std::string& text, engine::Color3B, engine::Size,
-                              std::function<void()> ok, int tag) {
-        asked = text;
-        confirm = ok;
-        EXPECT_EQ(tag, PlayerBagLayer::kBackTipTag);
+    auto backTip = [&] {
+        return dynamic_cast<TipWindow*>(scene_->getChildByTag(PlayerBagLayer::kBackTipTag));
     };
-    int toTitle = 0;
-    bar_->links.toTitle = [&] { ++toTitle; };
     Globals::instance()->setGameRunning(true);
     bar_->backKeyPressed();
-    EXPECT_EQ(asked, "");
+    EXPECT_FALSE(backTip());
     Globals::instance()->setGameRunning(false);
     Data::SAVE(KEY_LANGUAGE, "1");
     bar_->backKeyPressed();
-    EXPECT_EQ(asked, "确定要返回主菜单吗？");
-    ASSERT_TRUE(confirm);
-    confirm();
-    EXPECT_EQ(toTitle, 1);
+    TipWindow* tip = backTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->text(), "确定要返回主菜单吗？");
+    EXPECT_GT(tip->zOrder(), bar_->zOrder());
+
+    // Still in the first tutorial: agreeing only tells so, in yellow on a box of 0.9 W x 0.38 H.
+    Data::SET_HAVE_TUTORIAL(1, false);
+    const int children = int(scene_->children().size());
+    tip->actionCall();
+    ASSERT_EQ(int(scene_->children().size()), children + 1);
+    auto* notice = dynamic_cast<TipWindow*>(scene_->children().back().get());
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), "教学模式中，请完成游戏教学。");
+    EXPECT_EQ(notice->textLabel()->color(), (engine::Color3B{255, 255, 0}));
+    EXPECT_EQ(notice->box()->contentSize(), (engine::Size{576, 364.8f}));
+    notice->closeCall();
+    tick(30);
+    EXPECT_EQ(engine::Director::instance().runningScene(), scene_.get());
+    EXPECT_EQ(Globals::instance()->topWin(), bar_);
+
+    // Past it: the window stack empties and the title's loading scene fades in over 0.4 s.
+    Data::SET_HAVE_TUTORIAL(1, true);
+    bar_->backKeyPressed();
+    ASSERT_TRUE(backTip());
+    backTip()->actionCall();
     EXPECT_EQ(Globals::instance()->winCount(), 0);
+    tick(framesFor(0.4f) + 1);
+    auto* loading = dynamic_cast<LoadingScene*>(engine::Director::instance().runningScene());
+    ASSERT_TRUE(loading);
+    EXPECT_EQ(loading->targetType(), SCENE_MAIN_MENU);
 }
 
 }  // namespace

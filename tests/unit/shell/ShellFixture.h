@@ -17,8 +17,8 @@
 #include "engine/scene/TextureCache.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/AppShell.h"
-#include "game/shell/Globals.h"
 #include "game/shell/RemoteSwitch.h"
+#include "game/ui/Globals.h"
 #include "game/ui/Util.h"
 #include "game/ui/UtilHost.h"
 #include "tests/unit/data/SaveFixture.h"
@@ -104,6 +104,16 @@ class ShellFixture : public SaveFixture {
     }
 
     static engine::Scene* running() { return engine::Director::instance().runningScene(); }
+
+    // The running scene drawn as it stands, without running a frame.
+    engine::Image frameAsDrawn() {
+        renderer_->beginFrame({0, 0, 0, 255});
+        if (running()) running()->visit(*renderer_, engine::RenderState{});
+        renderer_->endFrame();
+        engine::Image frame;
+        EXPECT_TRUE(renderer_->readPixels(frame));
+        return frame;
+    }
 
     FakeHost host;
     std::vector<Notice> notices;

@@ -1,4 +1,4 @@
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,7 @@ TEST_F(TextsTest, EveryRowHasBothLanguagesAndEmptySpareSlots) {
         const TextRow& row = Texts::row(static_cast<TextId>(id));
         EXPECT_GT(std::strlen(row[LAN_ENGLISH]), 0u);
         EXPECT_GT(std::strlen(row[LAN_CHINESE]), 0u);
-        // The energy tip is English in both languages.
-        if (id != TEXT_RESULT_NO_ENERGY) {
-            EXPECT_STRNE(row[LAN_ENGLISH], row[LAN_CHINESE]);
-        }
+        EXPECT_STRNE(row[LAN_ENGLISH], row[LAN_CHINESE]);
         for (int slot = 2; slot < kTextSlots; ++slot) EXPECT_STREQ(row[slot], "");
     }
     // Loading tips are found by number from the first one.

@@ -18,8 +18,7 @@ class NumTipTest : public WidgetTest {
         WidgetTest::SetUp();
         useFonts();
         std::filesystem::create_directories(assetRoot_ / "font");
-        std::filesystem::copy_file("/usr/share/fonts/truetype/dseg/DSEG7Classic-Regular.ttf",
-                                   assetRoot_ / "font/DS-Digital.ttf");
+        std::filesystem::copy_file(TA_DIGIT_FONT, assetRoot_ / "font/DS-Digital.ttf");
         addFrame("gemTip_box.png", kBox.width, kBox.height, {0, 0, 80, 255});
     }
     static constexpr Size kBox{110, 32};
@@ -33,7 +32,7 @@ TEST_F(NumTipTest, ANumberStaysOnOneLineInsideTheBox) {
     };
     const Case cases[] = {{7, "+7", false},
                           {-250, "-250", false},
-                          {-800000, "-800000", true},
+                          {-80000000, "-80000000", true},
                           {1234567, "+1234567", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

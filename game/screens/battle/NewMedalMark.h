@@ -1,0 +1,12 @@
+#pragma once
+// What the build bar needs of the home screen when a medal is earned there:
+// the NEW mark on its MEDAL button. The home layer (the running scene's child
+// with tag 1096) implements it.
+
+class NewMedalMark {
+  public:
+    static constexpr int kTag = 1096;
+
+    virtual ~NewMedalMark() = default;
+    virtual void addNewMedalIcon() = 0;
+};
