@@ -9,6 +9,8 @@ namespace engine {
 
 namespace {
 
+constexpr size_t kMaxReserve = size_t{64} << 20;
+
 AssetStream::Opener& opener() {
     static AssetStream::Opener current;
     return current;
@@ -31,8 +33,10 @@ bool AssetReader::readPrefix(const std::string& path, size_t limit, std::string&
     SDL_RWops* stream = AssetStream::open(path);
     if (!stream) return false;
     // Streams that cannot tell their size (-1) are read in chunks to the end.
+    // A folder opens on Linux and claims the largest size there is, so the
+    // size only guides the first allocation, never sets it.
     const Sint64 size = SDL_RWsize(stream);
-    if (size >= 0) bytes.reserve(std::min(limit, static_cast<size_t>(size)));
+    if (size >= 0) bytes.reserve(std::min({limit, static_cast<size_t>(size), kMaxReserve}));
     char chunk[16384];
     bool failed = false;
     while (bytes.size() < limit) {

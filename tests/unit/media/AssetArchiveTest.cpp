@@ -120,5 +120,20 @@ TEST_F(AssetArchiveTest, AHeaderReadStopsAtItsLimit) {
     EXPECT_EQ(whole.size(), StoredZip::find(apk_, "assets/img/icons.png")->size());
 }
 
+// Straight from the disk, as on the desktop: a folder opens as a stream on
+// Linux but is no file, and a missing name is no file either.
+TEST(AssetReader, AFolderOrAMissingFileReadsAsNothing) {
+    for (const std::string& path :
+         {std::string(TA_ASSET_DIR) + "/img", std::string(TA_ASSET_DIR) + "/img/missing.png"}) {
+        SCOPED_TRACE(path);
+        std::string bytes = "left over";
+        EXPECT_FALSE(AssetReader::read(path, bytes));
+        EXPECT_TRUE(bytes.empty());
+    }
+    std::string bytes;
+    EXPECT_TRUE(AssetReader::read(std::string(TA_ASSET_DIR) + "/img/icons.plist", bytes));
+    EXPECT_NE(bytes.find("icon_enemy.png"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace media_test
