@@ -45,9 +45,15 @@ class HostWindow {
     // Where the frame is drawn; null draws nothing.
     virtual Renderer* renderer() = 0;
     virtual void present() = 0;
+    // Has the frame drawn so far really drawn, so that a present after a wait
+    // only shows it. Renderers that defer their work do it here.
+    virtual void finishDrawing() {}
     // True when frames must follow the wall clock (a window people look at);
     // false runs them back to back.
     virtual bool paced() const = 0;
+    // True when no one looks at the frames: the scene is then walked and drawn
+    // only for frames the run's input asks to see (a screenshot).
+    virtual bool drawsOnlyWhenAsked() const { return false; }
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "game/battle/FireSupport.h"
 #include "game/battle/MedalTable.h"  // isMedalReached, asked as the kill counters grow
 #include "game/battle/MissionTables.h"
+#include "game/ui/NodeTags.h"
 #include "game/units/BattleList.h"
 #include "game/units/Elements.h"
 #include "game/units/UnitDirector.h"
@@ -66,7 +67,7 @@ struct ScreenLinks {
 
 class GameAi : public engine::Layer, public UnitDirector {
   public:
-    static constexpr int kTag = 793;
+    static constexpr int kTag = NodeTags::kGameAi;
     static constexpr int kMakerSlots = 21;
     static constexpr int kWaves = 10;
     // Fire supports, in panel order.

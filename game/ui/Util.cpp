@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Director.h"
 #include "game/ui/UtilHost.h"
 
 namespace {
@@ -141,7 +142,7 @@ void Util::splitString(const std::string& text, const std::string& delimiters,
 }
 
 void Util::quitApplication() {
-    std::exit(0);
+    engine::Director::instance().end();
 }
 
 vqTimeStruct_ Util::parseDateTime(const std::string& reply) {

@@ -62,8 +62,10 @@ class Util {
     static void splitString(const std::string& text, const std::string& delimiters,
                             std::vector<std::string>& out);
     static bool isIpad() { return false; }
-    // Ends the process at once, without the host.
-    [[noreturn]] static void quitApplication();
+    // Ends the game without asking the host: the main loop stops after this
+    // frame and the program leaves through its one way out (the save, the
+    // report), with status 0.
+    static void quitApplication();
 
     // A host date-time reply as a record; all zeros unless it is seven integers.
     static vqTimeStruct_ parseDateTime(const std::string& reply);

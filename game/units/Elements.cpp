@@ -65,7 +65,13 @@ Elements::~Elements() = default;
 
 bool Elements::initUnit(UnitDirector* ai, bool enemySide, int unitKind, int unitLevel,
                         const std::string& body, const std::string& gunFrame) {
-    if (!ai || !setSpriteFrame(body)) return false;
+    if (!ai) return false;
+    // Every frame the kind is drawn with must exist: a tank without its gun
+    // would fight with nothing to show for it.
+    engine::Sprite* g = nullptr;
+    if (!gunFrame.empty() && !(g = engine::Sprite::createWithSpriteFrameName(gunFrame)))
+        return false;
+    if (!setSpriteFrame(body)) return false;
     bodyFrame_ = body;
     director = ai;
     enemy = enemySide;
@@ -75,13 +81,11 @@ bool Elements::initUnit(UnitDirector* ai, bool enemySide, int unitKind, int unit
     defaultTarget = enemySide ? ai->playerBase() : ai->enemyBase();
     kind = unitKind;
     upgrade(unitLevel);
-    if (!gunFrame.empty()) {
-        if (engine::Sprite* g = engine::Sprite::createWithSpriteFrameName(gunFrame)) {
-            gunRestPoint = {contentSize().width * 0.5f, contentSize().height * 0.5f};
-            g->setPosition(gunRestPoint);
-            addChild(g, 1);
-            gun = g;
-        }
+    if (g) {
+        gunRestPoint = {contentSize().width * 0.5f, contentSize().height * 0.5f};
+        g->setPosition(gunRestPoint);
+        addChild(g, 1);
+        gun = g;
     }
     scheduleUpdate();
     return true;

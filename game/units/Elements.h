@@ -103,7 +103,7 @@ class Elements : public engine::Sprite {
 
   protected:
     // Shared part of every kind's init: director, lists, side and art. False
-    // when the body frame is missing.
+    // when the body frame or a gun frame that is named is missing.
     bool initUnit(UnitDirector* director, bool enemySide, int kind, int level,
                   const std::string& bodyFrame, const std::string& gunFrame);
     void applyStats(const UnitStats& stats);

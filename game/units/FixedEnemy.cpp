@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/scene/SpriteFrameCache.h"
 #include "game/units/BattleMap.h"
 #include "game/units/Bullets.h"
 #include "game/units/DropItem.h"
@@ -46,6 +48,11 @@ FixedEnemy* FixedEnemy::initWithCode(UnitDirector* ai, int code, int lv) {
 }
 
 bool FixedEnemy::initWithFrame(UnitDirector* ai, int code, int lv) {
+    // The gun stands beside the guard once it enters; its frame must exist now.
+    if (!engine::SpriteFrameCache::instance().hasSpriteFrame(guardGunFrame(code))) {
+        ENGINE_LOG_WARN("guard %d: gun frame %s missing", code, guardGunFrame(code).c_str());
+        return false;
+    }
     return initUnit(ai, true, code, lv, guardBodyFrame(code), "");
 }
 

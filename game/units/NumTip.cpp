@@ -5,10 +5,11 @@
 
 #include "engine/action/Actions.h"
 #include "game/shell/AllValue.h"
+#include "game/ui/GameStyle.h"
 
 namespace {
 constexpr engine::Color3B kNegative{255, 100, 100};
-constexpr engine::Color3B kDefaultPositive{255, 255, 0};
+constexpr engine::Color3B kDefaultPositive = Palette::kYellow;
 constexpr float kFontSize = 23;
 constexpr float kBoxHeight = 24;
 constexpr float kDrop = 20;

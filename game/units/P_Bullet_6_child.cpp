@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "game/ui/GameStyle.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr engine::Color3B kStreakColour{155, 155, 155};
+constexpr engine::Color3B kStreakColour = Palette::kSmoke;
 constexpr float kSpeedStep = 0.2f;
 // Below this the missile stops braking and starts to accelerate.
 constexpr float kTurnaroundSpeed = 4;

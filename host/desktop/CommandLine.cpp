@@ -140,6 +140,12 @@ const std::map<std::string, Flag>& flags() {
               c.autoplay = true;
               return std::string{};
           }}},
+        {"--draw-every-frame",
+         {false,
+          [](CommandLine& c, const std::string&) {
+              c.drawEveryFrame = true;
+              return std::string{};
+          }}},
         {"--help",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -239,6 +245,7 @@ std::string usage() {
            "field)\n"
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
+           "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"
            "  --help           this text\n"

@@ -39,6 +39,8 @@ struct CommandLine {
     bool autoplay = false;
     // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.
     int speed = 0;
+    // Headless: walk and draw every frame, as a window does, not only the shots.
+    bool drawEveryFrame = false;
 };
 
 struct ParsedCommandLine {

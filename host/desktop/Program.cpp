@@ -1,11 +1,13 @@
 #include "host/desktop/Program.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
 
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/MainLoop.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AutoPlayer.h"
@@ -31,6 +33,14 @@ uint64_t chooseSeed(const CommandLine& options) {
 
 nlohmann::json pixelsOf(engine::Size size) {
     return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+nlohmann::json toJson(const engine::FrameTiming::Summary& s) {
+    auto ms = [](double v) { return std::round(v * 100) / 100; };
+    return {{"median", ms(s.medianMs)},
+            {"p95", ms(s.p95Ms)},
+            {"p99", ms(s.p99Ms)},
+            {"max", ms(s.maxMs)}};
 }
 
 }  // namespace
@@ -112,6 +122,17 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
             return nlohmann::json{{"tanksOrdered", autoPlayer->tanksOrdered()},
                                   {"drags", autoPlayer->drags()},
                                   {"tutorialTaps", autoPlayer->tutorialTaps()}};
+        });
+    }
+    // Wall-clock figures differ run to run: only a paced window reports them,
+    // so headless reports stay the same for the same seed.
+    engine::FrameTiming timing;
+    if (window.paced()) {
+        loop.setFrameTiming(&timing);
+        report.addSection("frameTiming", [&timing] {
+            return nlohmann::json{{"frames", timing.frames()},
+                                  {"workMs", toJson(timing.work())},
+                                  {"presentToPresentMs", toJson(timing.presentToPresent())}};
         });
     }
     uint64_t frames = loop.run();

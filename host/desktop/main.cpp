@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHostWindow.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
+#include "engine/base/Log.h"
 #include "engine/core/HeadlessWindow.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FilePaths.h"
@@ -17,7 +18,7 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleSpeed.h"
-#include "game/shell/AppShell.h"
+#include "game/screens/home/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
 #include "host/desktop/CommandLine.h"
@@ -45,6 +46,7 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
     engine::TextureCache::instance().setRenderer(frame);
     engine::HeadlessWindow window(frame);
+    window.setDrawsOnlyWhenAsked(!options.drawEveryFrame);
     int status = host::runProgram(options, window, hooks, std::cerr);
     engine::TextureCache::instance().setRenderer(nullptr);
     return status;
@@ -153,6 +155,8 @@ int main(int argc, char** argv) {
         return true;
     };
 
+    // The window and the audio say what they found before the data folder opens.
+    engine::holdLogLinesForFile();
     int status = options.headless ? runHeadless(options, hooks) : runInWindow(options, hooks);
     Util::setHost(nullptr);
     return status;

@@ -17,6 +17,7 @@ class SdlHostWindow : public HostWindow {
     bool poll(HostEvent& event) override;
     Renderer* renderer() override;
     void present() override { window_->present(); }
+    void finishDrawing() override { window_->finishDrawing(); }
     bool paced() const override { return true; }
 
     SdlWindow& window() { return *window_; }

@@ -18,6 +18,14 @@ namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Most images with alpha show it within their first rows, so the scan is short.
+bool allOpaque(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
 struct ExactBlend {
     BlendFunc func;
     SDL_BlendMode mode;
@@ -106,35 +114,11 @@ SdlTexture* asSdl(Texture* texture) {
     return static_cast<SdlTexture*>(texture);
 }
 
-// An image file as RGBA rows from the top, read through the asset reader.
-bool decodeImage(const std::string& path, Image& image) {
-    SDL_RWops* stream = AssetStream::open(path);
-    if (!stream) {
-        ENGINE_LOG_WARN("cannot load image %s: no such asset", path.c_str());
-        return false;
-    }
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    if (!loaded) {
-        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
-        return false;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return true;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : fonts_(std::make_unique<SdlFontCache>()) {
+    // Once here, so decoding threads later find the PNG loader ready.
+    IMG_Init(IMG_INIT_PNG);
     adopt(renderer);
 }
 
@@ -177,9 +161,7 @@ bool SdlRenderer::rebuild(const std::function<SDL_Renderer*()>& create) {
 }
 
 SDL_Texture* SdlRenderer::remake(const SdlTexture& texture) {
-    if (texture.isRenderTarget()) {
-        return makeTarget(texture.pixelWidth(), texture.pixelHeight());
-    }
+    if (texture.isRenderTarget()) return makeTarget(texture.pixelWidth(), texture.pixelHeight());
     if (!texture.path().empty()) {
         Image image;
         if (!decodeImage(texture.path(), image)) return nullptr;
@@ -248,8 +230,8 @@ SDL_Texture* SdlRenderer::makeHandle(const Image& image) {
                         SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     return handle;
 }
 
@@ -277,18 +259,42 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
     SDL_Texture* handle = makeHandle(image);
     if (!handle) return nullptr;
     auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
+    // Kept to make it again if the device is lost.
     texture->keepSourcePixels(image);
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);
 }
 
+bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
+    // Through the asset reader, so a file packed in the APK is found too.
+    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
+    if (!loaded) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
 Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     Image image;
-    if (!decodeImage(path, image)) return nullptr;
+    if (!decodeImage(path, image)) {
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
     SDL_Texture* handle = makeHandle(image);
     if (!handle) return nullptr;
     // Made again from its file, so its pixels need not be kept.
     auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
     texture->setPath(path);
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);
@@ -358,6 +364,11 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
     if (plan.onCpu) {
         compositeOnCpu(handle, v, 4, kQuadIndices, 6, blend);
         return;
+    }
+    // An opaque image at full opacity covers what is under it either way;
+    // copying it spares the blend (the ground is a screen of such pixels).
+    if (plan.mode == SDL_BLENDMODE_BLEND && quad.color.a == 255 && texture->isOpaque()) {
+        plan.mode = SDL_BLENDMODE_NONE;
     }
     if (tryCopyEx(handle, *texture, v, plan.mode)) return;
     appendToBatch(handle, plan.mode, v, 4, kQuadIndices, 6);

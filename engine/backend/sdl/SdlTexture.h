@@ -22,6 +22,7 @@ class SdlTexture : public Texture {
 
     SDL_Texture* handle() const { return handle_; }
     SdlRenderer* owner() const { return owner_; }
+    using Texture::setOpaque;
     // Called by the renderer when it is destroyed first.
     void detach();
     // Called by the renderer as it remakes its device: the old handle is
@@ -30,6 +31,11 @@ class SdlTexture : public Texture {
 
     const Image& sourcePixels() const { return source_; }
     void keepSourcePixels(Image pixels) { source_ = std::move(pixels); }
+    // One with a file is read again instead: its pixels are let go.
+    void setPath(std::string path) override {
+        Texture::setPath(std::move(path));
+        source_ = Image();
+    }
 
   private:
     SdlRenderer* owner_;

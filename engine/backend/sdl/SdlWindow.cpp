@@ -87,6 +87,16 @@ void SdlWindow::updateFrameSize() {
     Director::instance().setFrameSize(drawableSize());
 }
 
+void SdlWindow::finishDrawing() {
+    // SDL has no finish call; reading a pixel back makes the driver complete
+    // the frame (GL drivers otherwise draw it inside the present).
+    SDL_Renderer* r = renderer_->sdlRenderer();
+    SDL_RenderFlush(r);
+    uint32_t pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 bool SdlWindow::isFullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }

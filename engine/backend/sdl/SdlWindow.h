@@ -37,6 +37,8 @@ class SdlWindow {
     // The next event, if any; never blocks.
     bool pollEvent(WindowEvent& event);
     void present();
+    // Waits until the renderer has drawn everything sent to it so far.
+    void finishDrawing();
     SdlRenderer& renderer() { return *renderer_; }
     Size drawableSize() const;
     SDL_Window* sdlWindow() const { return window_; }

@@ -9,6 +9,7 @@
 #include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/NewMedalTip.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 #include "game/units/BattleSound.h"
 
@@ -52,7 +53,7 @@ bool CreateBombTip::init() {
         box_->setPosition(at);
         addChild(box_);
     }
-    prompt_ = Label::create("", "Arial-BoldMT", kPromptSize, boxSize, TextAlignment::Center,
+    prompt_ = Label::create("", GameFonts::kBold, kPromptSize, boxSize, TextAlignment::Center,
                             VerticalTextAlignment::Center);
     prompt_->setColor(kPromptColour);
     prompt_->setPosition(at.x, at.y - kPromptDrop);

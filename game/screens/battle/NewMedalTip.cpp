@@ -9,13 +9,13 @@
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "Arial-BoldMT";
 constexpr Color3B kCaptionColour{50, 50, 50};
 constexpr Color3B kNameColour{110, 45, 0};
 constexpr Size kTextBox{400, 28};
@@ -63,12 +63,12 @@ bool NewMedalTip::initNewMedal() {
         icon->setPosition(0, size.height / 2);
         addChild(icon);
     }
-    Label* caption = Label::create(Texts::get(TEXT_MEDAL_NEW), kFont, 20, kTextBox,
+    Label* caption = Label::create(Texts::get(TEXT_MEDAL_NEW), GameFonts::kBold, 20, kTextBox,
                                    TextAlignment::Left, VerticalTextAlignment::Center);
     caption->setColor(kCaptionColour);
     caption->setPosition(0.53f * size.width, size.height / 2 - 1);
     addChild(caption);
-    Label* name = Label::create(quoted_, kFont, 24, kTextBox, TextAlignment::Center,
+    Label* name = Label::create(quoted_, GameFonts::kBold, 24, kTextBox, TextAlignment::Center,
                                 VerticalTextAlignment::Center);
     name->setColor(kNameColour);
     name->setPosition(caption->position().x + window().width * 0.085f, caption->position().y);

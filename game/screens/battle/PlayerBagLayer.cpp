@@ -32,6 +32,7 @@
 #include "game/shell/LoadingScene.h"
 #include "game/ui/Button.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
@@ -228,7 +229,7 @@ void PlayerBagLayer::buildCounters() {
     goldLabel_->setPosition(kGoldRightX, kCounterY);
     addChild(goldLabel_, 1);
     // The digit face has no slash.
-    slashLabel_ = Label::create("/", "Arial-BoldMT", 26, {20, 48}, TextAlignment::Center,
+    slashLabel_ = Label::create("/", GameFonts::kBold, 26, {20, 48}, TextAlignment::Center,
                                 VerticalTextAlignment::Center);
     slashLabel_->setPosition(kGoldRightX + 10, kCounterY);
     addChild(slashLabel_, 1);
@@ -281,7 +282,7 @@ Button* PlayerBagLayer::makeTankButton(int kind, float x) {
     cost->setPosition(0.5f * size.width, 14);
     button->addChild(cost, 2, kCostTag);
     if (Data::GET_PLAIN_IS_NEW(kind)) {
-        if (Sprite* mark = Sprite::createWithSpriteFrameName("icon_new.png")) {
+        if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
             mark->setPosition(kNewMarkAt.x * size.width, kNewMarkAt.y * size.height);
             button->addChild(mark, 3, kNewTag);
         }
@@ -336,7 +337,7 @@ Button* PlayerBagLayer::makeBombButton(int kind, float x) {
     addChild(button, 2);
     const Size size = button->contentSize();
     placeBombIcon(button, kind, std::max(bombLevel(kind), 1));
-    Label* qty = Label::create(Texts::get(TEXT_BAG_QTY), "Arial-BoldMT", 18, {70, 24},
+    Label* qty = Label::create(Texts::get(TEXT_BAG_QTY), GameFonts::kBold, 18, {70, 24},
                                TextAlignment::Center, VerticalTextAlignment::Center);
     qty->setPosition(kQtyAt.x * size.width, kQtyAt.y * size.height);
     button->addChild(qty, 2, kQtyTag);
@@ -506,6 +507,10 @@ void PlayerBagLayer::flushLabel() {
     for (const auto& b : bombButtons_) {
         if (auto* qty = dynamic_cast<Label*>(b->getChildByTag(kQtyTag)))
             qty->setString(Texts::get(TEXT_BAG_QTY));
+    }
+    for (const auto& b : tankButtons_) {
+        if (auto* mark = dynamic_cast<Sprite*>(b->getChildByTag(kNewTag)))
+            mark->setSpriteFrame(std::string(Texts::newBadgeFrame()));
     }
     if (upgradePanel_) upgradePanel_->flushLabel();
     if (Scene* scene = runningScene()) {
@@ -712,7 +717,7 @@ void PlayerBagLayer::setAidButton(Vec2 minimapBottomCentre, float minimapFrameHe
     MenuItemSpriteEx* item = MenuItemSpriteEx::itemWithSpriteFiles(
         "img/bt_support_0.png", "img/bt_support_1.png", "img/bt_support_1.png",
         Texts::get(TEXT_BAG_AID), kAidColour, kAidColour, kAidColour, {200, 24},
-        TextAlignment::Center, VerticalTextAlignment::Center, "Arial-BoldMT", 13,
+        TextAlignment::Center, VerticalTextAlignment::Center, GameFonts::kBold, 13,
         [this](Node* sender) { callForAid(sender); });
     if (!item) return;
     item->setTag(kAidTag);
@@ -794,7 +799,6 @@ void PlayerBagLayer::openTip(const char* text, Color3B colour, Size content, Win
 
 namespace {
 
-constexpr const char* kTipFont = "Arial-BoldMT";
 constexpr float kTipFontSize = 24;
 constexpr float kTallHeight = 1136;
 const Color3B kTipColour{0, 255, 255};
@@ -884,7 +888,7 @@ Tutorial* makeBarTip(const BarTip& plan, PlayerBagLayer* bar, void (PlayerBagLay
              : Tutorial::create(plan.at, plan.size, plan.arrow, nullptr, nullptr, true,
                                 plan.swallow);
     if (!tip) return nullptr;
-    tip->setString(plan.text, plan.textSize, TextAlignment::Left, kTipFont, kTipFontSize,
+    tip->setString(plan.text, plan.textSize, TextAlignment::Left, GameFonts::kBold, kTipFontSize,
                    plan.textAt, plan.colour);
     return tip;
 }
@@ -960,7 +964,7 @@ void PlayerBagLayer::startBombTour() {
                                      &PlayerBagLayer::tutorial_bomb_1, true, false);
     if (!tip) return;
     tip->setString(Texts::get(TEXT_TUTORIAL_BOMB_ARROW), kBombArrowText, TextAlignment::Left,
-                   kTipFont, kTipFontSize, kBombArrowTextAt, kTipColour);
+                   GameFonts::kBold, kTipFontSize, kBombArrowTextAt, kTipColour);
     if (type_ == BAG_BATTLE)
         tip->setStringPos(static_cast<int>(kBombTextShiftInBattle.x),
                           static_cast<int>(kBombTextShiftInBattle.y));

@@ -18,7 +18,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/TextureCache.h"
-#include "game/shell/AppShell.h"
+#include "game/screens/home/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 
 // The Android build names the maintenance switch's server; elsewhere none.

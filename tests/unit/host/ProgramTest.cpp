@@ -142,6 +142,8 @@ TEST(Program, ScenesTheGameAnnouncesAndItsOwnSectionsGoInTheReport) {
     EXPECT_EQ(report["scenes"], nlohmann::json::array({"Title", "engine::Scene"}));
     EXPECT_EQ(report["scene"], "engine::Scene");
     EXPECT_EQ(report["battles"], nlohmann::json::array({"stage 1"}));
+    // Wall-clock timing is only for paced windows; it would break replays.
+    EXPECT_FALSE(report.contains("frameTiming"));
 }
 
 TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {

@@ -148,9 +148,34 @@ TEST_F(BattlefieldMapTest, ANewTouchStopsAFlingWhereItIs) {
 TEST_F(BattlefieldMapTest, AFlingWithinOneFrameIsTimedAsOneFrame) {
     start(1);
     drag(600, 500, 0);
-    EXPECT_NEAR(map_->flingTime(), 1e6 / 30 / 200, 1e-3);
+    EXPECT_NEAR(map_->flingTime(), Background::kClockTicksPerFrame / 200, 1e-3);
     tick(30);
     EXPECT_LT(containerY(), -100);
+}
+
+TEST_F(BattlefieldMapTest, AFlickOfAFewFramesFlingsAndATenFrameDragDoesNot) {
+    struct Case {
+        int frames;
+        bool flings;
+    };
+    for (const Case& c : {Case{1, true}, Case{3, true}, Case{4, true}, Case{10, false}}) {
+        SCOPED_TRACE(c.frames);
+        start(1);
+        // The finger moves 150 points upward (the field goes down), one step a frame.
+        touches().touchDown(1, {320, 500});
+        for (int i = 1; i <= c.frames; ++i) {
+            tick();
+            touches().touchMove(1, {320, 500 - 150.0f * float(i) / float(c.frames)});
+        }
+        touches().touchUp(1, {320, 350});
+        EXPECT_EQ(map_->flingTime() < Background::kFlingTimeLimit, c.flings) << map_->flingTime();
+        tick(framesFor(3));
+        if (c.flings) {
+            EXPECT_LT(containerY(), -160);
+        } else {
+            EXPECT_FLOAT_EQ(containerY(), -150);
+        }
+    }
 }
 
 TEST_F(BattlefieldMapTest, ACraterFadesAndIsGoneSevenSecondsAfterItWasMade) {

@@ -216,6 +216,23 @@ TEST_F(BuildBarTest, ANewTanksMarkIsClearedByItsFirstPress) {
     EXPECT_FALSE(Data::GET_PLAIN_IS_NEW(2));
 }
 
+TEST_F(BuildBarTest, TheNewMarkSpeaksTheLanguageAndFollowsAChange) {
+    const auto frame = [](const char* name) {
+        return engine::SpriteFrameCache::instance().spriteFrameByName(name);
+    };
+    Data::SET_PLAIN_IS_NEW(2, true);
+    Data::SAVE(KEY_LANGUAGE, "1");
+    start(1);
+    auto* mark =
+        dynamic_cast<engine::Sprite*>(bar_->tankButton(2)->getChildByTag(PlayerBagLayer::kNewTag));
+    ASSERT_TRUE(mark);
+    ASSERT_TRUE(frame("icon_new_zh.png"));
+    EXPECT_TRUE(mark->isFrameDisplayed(frame("icon_new_zh.png")));
+    Data::SAVE(KEY_LANGUAGE, "0");
+    bar_->flushLabel();
+    EXPECT_TRUE(mark->isFrameDisplayed(frame("icon_new.png")));
+}
+
 TEST_F(BuildBarTest, ButtonSpacingAndWeaponButtonsFollowTheWeaponUnlock) {
     struct Case {
         const char* unlocked;

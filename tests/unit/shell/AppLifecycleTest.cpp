@@ -13,7 +13,7 @@
 #include "engine/core/MainLoop.h"
 #include "engine/core/NotificationCenter.h"
 #include "game/data/Data.h"
-#include "game/shell/MainMenuScene.h"
+#include "game/screens/home/MainMenuScene.h"
 
 namespace shell_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/BattleScene.h"
+#include "game/screens/battle/BattleScene.h"
 
 #include "engine/platform/Audio.h"
 #include "engine/scene/Layer.h"

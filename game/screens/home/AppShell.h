@@ -11,6 +11,7 @@
 #include "engine/base/Geometry.h"
 #include "game/data/LanType.h"
 #include "game/data/SaveSetup.h"
+#include "game/shell/AppEvents.h"
 
 namespace engine {
 class Scene;
@@ -21,7 +22,7 @@ class AppShell {
     static constexpr float kFrameInterval = 1.0f / 30.0f;
     static constexpr int kDeviceKind = 101;
     // Posted once the game is back from the background, after it has restarted.
-    static constexpr const char* kBackInForeground = "app.back-in-foreground";
+    static constexpr const char* kBackInForeground = AppEvents::kBackInForeground;
 
     // 640 x 960 or 640 x 1136 for a frame of that many pixels.
     static engine::Size designSizeFor(engine::Size frame);
@@ -38,6 +39,9 @@ class AppShell {
     // or the system's; a later start only a launch language.
     static void applyStartLanguage(SaveSetup::Start start);
 
+    // Hands the scene flow its builders: title, home base and battle. Launch
+    // does it first; a test that changes scenes without a launch calls it.
+    static void registerScenes();
     // Launch: returns the title scene for the director to run first.
     engine::Scene* launch();
     // Launch straight into the battle of `stage` (1..50), through the loading

@@ -1,4 +1,4 @@
-#include "game/shell/SpaceStationScene.h"
+#include "game/screens/home/SpaceStationScene.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -16,8 +16,6 @@
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Texts.h"
 #include "game/ui/Util.h"
-
-bool SpaceStationScene::adSwitch = false;
 
 namespace {
 

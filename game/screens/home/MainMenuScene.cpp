@@ -1,4 +1,4 @@
-#include "game/shell/MainMenuScene.h"
+#include "game/screens/home/MainMenuScene.h"
 
 #include "engine/action/Actions.h"
 #include "engine/action/TileFadeOut.h"
@@ -10,15 +10,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
 #include "game/data/Data.h"
 #include "game/data/SaveSetup.h"
 #include "game/screens/battle/OptionLayer.h"
+#include "game/screens/home/AppShell.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/AppShell.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/StandIn.h"
 #include "game/ui/AboutLayer.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/HelpLayer.h"
 #include "game/ui/MenuItemSpriteEx.h"
@@ -32,6 +33,10 @@ namespace {
 
 using engine::Vec2;
 
+const char* splashImage() {
+    return AllValue::tallScreen() ? "Default-568h@2x.png" : "Default@2x.png";
+}
+
 constexpr const char* kAtlases[] = {
     "img/allBt.plist", "img/icons.plist",     "img/tanks.plist",
     "img/bombs.plist", "img/playerBag.plist",
@@ -44,12 +49,13 @@ constexpr const char* kMusic[] = {
 constexpr TextId kButtonTexts[] = {TEXT_PLAY, TEXT_HELP, TEXT_OPTIONS, TEXT_ABOUT};
 
 constexpr engine::Color3B kLabelNormal{210, 195, 165};
-constexpr engine::Color3B kLabelSelected{109, 207, 246};
+constexpr engine::Color3B kLabelSelected = Palette::kSky;
 
 constexpr float kSplashFade = 0.8f;
 constexpr int kSplashTiles = 45;
 constexpr float kLogoFade = 0.8f;
 constexpr float kLogoFloat = 3.0f;
+constexpr int kParticlesZ = 9;
 constexpr float kButtonsWait = 0.6f;
 constexpr float kButtonUnfold = 0.2f;
 
@@ -84,6 +90,7 @@ void MainMenuScene::initializeGameData() {
 
 bool MainMenuScene::init() {
     setName("MainMenuScene");
+    preloadImages();
     addSplash();
     loadAtlases();
     addBackgrounds();
@@ -97,14 +104,25 @@ bool MainMenuScene::init() {
 }
 
 void MainMenuScene::addSplash() {
-    engine::Sprite* splash =
-        engine::Sprite::create(AllValue::tallScreen() ? "Default-568h@2x.png" : "Default@2x.png");
+    engine::Sprite* splash = engine::Sprite::create(splashImage());
     if (!splash) return;
     splash->setPosition(design().width / 2, design().height / 2);
     addChild(splash, 100);
     splash->runAction(engine::Sequence::create(
         {engine::TileFadeOut::create(kSplashFade, kSplashTiles, kSplashTiles),
          engine::Hide::create()}));
+}
+
+// The title's images are decoded side by side before the first of them is
+// needed: start-up is mostly inflating PNGs.
+void MainMenuScene::preloadImages() {
+    std::vector<std::string> images = {splashImage(), "img/mainBackground.png", "logo_quarn.png",
+                                       "img/logo.png"};
+    if (AllValue::tallScreen()) images.push_back("img/mainBackground_bg.png");
+    for (const char* atlas : kAtlases) {
+        images.push_back(engine::SpriteFrameCache::textureFileOf(atlas));
+    }
+    engine::TextureCache::instance().preload(images);
 }
 
 void MainMenuScene::loadAtlases() {
@@ -160,7 +178,7 @@ void MainMenuScene::addButtons() {
         MenuItemSpriteEx* item = MenuItemSpriteEx::itemWithFrameName(
             "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", Texts::get(kButtonTexts[i]),
             kLabelNormal, kLabelSelected, kLabelSelected, {300, 40}, engine::TextAlignment::Center,
-            "Arial-BoldMT", 36, MenuItemSpriteEx::bind(this, kHandlers[i]));
+            GameFonts::kBold, 36, MenuItemSpriteEx::bind(this, kHandlers[i]));
         buttons_[i] = item;
         if (!item) continue;
         item->setPosition(at);
@@ -208,7 +226,8 @@ void MainMenuScene::addParticles() {
     if (!glow) return;
     glow->setPosition(design().width / 2, design().height / 2);
     glow->setScale(2.0f);
-    addChild(glow, 10);
+    // Just under the buttons (z 10), so the sparkles never draw over their text.
+    addChild(glow, kParticlesZ);
 }
 
 void MainMenuScene::flushLabel() {

@@ -1,4 +1,4 @@
-#include "game/shell/AppShell.h"
+#include "game/screens/home/AppShell.h"
 
 #include <array>
 #include <cmath>
@@ -11,10 +11,13 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/BattleScene.h"
+#include "game/screens/home/MainMenuScene.h"
+#include "game/screens/home/SpaceStationScene.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/MainMenuScene.h"
+#include "game/shell/SceneBuilders.h"
 #include "game/ui/Globals.h"
 #include "game/ui/Util.h"
 
@@ -88,7 +91,14 @@ void AppShell::applyStartLanguage(SaveSetup::Start start) {
     }
 }
 
+void AppShell::registerScenes() {
+    SceneBuilders::set(SCENE_MAIN_MENU, &MainMenuScene::scene);
+    SceneBuilders::set(SCENE_SPACE_STATION, &SpaceStationScene::scene);
+    SceneBuilders::set(SCENE_BATTLE, &BattleScene::scene);
+}
+
 engine::Scene* AppShell::launch() {
+    registerScenes();
     Util::cancelRemind();
     engine::Director& director = engine::Director::instance();
     director.setFrameInterval(kFrameInterval);
@@ -101,6 +111,7 @@ engine::Scene* AppShell::launch() {
 }
 
 engine::Scene* AppShell::launchIntoStage(int stage) {
+    registerScenes();
     Util::cancelRemind();
     engine::Director& director = engine::Director::instance();
     director.setFrameInterval(kFrameInterval);

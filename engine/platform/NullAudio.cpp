@@ -1,4 +1,4 @@
-#include "engine/backend/null/NullAudio.h"
+#include "engine/platform/NullAudio.h"
 
 namespace engine {
 

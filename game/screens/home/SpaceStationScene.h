@@ -5,6 +5,7 @@
 // out of service, it shows the notice and quits 6 s later.
 
 #include "engine/scene/Scene.h"
+#include "game/shell/HomeAdSwitch.h"
 
 namespace engine {
 class HttpClient;
@@ -14,7 +15,7 @@ struct HttpResponse;
 class SpaceStationScene : public engine::Scene {
   public:
     // Set by the result screen when the player goes back home.
-    static bool adSwitch;
+    static inline bool& adSwitch = HomeAdSwitch::on;
     static constexpr float kCheckDelay = 0.1f;
 
     static engine::Scene* scene();

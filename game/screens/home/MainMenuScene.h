@@ -51,6 +51,7 @@ class MainMenuScene : public engine::Layer {
     engine::Menu* menu() const { return menu_; }
 
   private:
+    static void preloadImages();
     void addSplash();
     static void loadAtlases();
     void addBackgrounds();

@@ -1,8 +1,9 @@
-#include "game/battle/StandInBattle.h"
+#include "tests/support/StandInBattle.h"
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/GameAi.h"
+#include "game/data/Data.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
@@ -13,6 +14,9 @@ constexpr float kEnemyBaseFromTop = 85;
 constexpr float kMapLength = 3.1f;
 constexpr float kTallMapLength = 3.11f;
 constexpr int kTrackZ = 4;
+constexpr int kMapZ = 0;
+constexpr int kDirectorZ = 1;
+constexpr int kBagZ = 2;
 }  // namespace
 
 StandInMap* StandInMap::create(int stage) {
@@ -43,7 +47,7 @@ StandInMap::StandInMap(int stage) {
 }
 
 void StandInMap::createFixedEnemy(int kind, engine::Vec2 point) {
-    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Node* scene = parent();
     auto* ai = scene ? dynamic_cast<GameAi*>(scene->getChildByTag(GameAi::kTag)) : nullptr;
     FixedEnemy* guard = FixedEnemy::initWithCode(ai, kind < 1 ? 1 : kind, FixedEnemy::kMapLevel);
     if (!guard) return;
@@ -77,4 +81,25 @@ StandInBag::StandInBag() {
 void StandInBag::setCurrentMoney(int amount, bool withTip) {
     gold_ += amount;
     if (!withTip) ++goldTicks_;
+}
+
+Battle buildBattle(engine::Scene* scene, int stage) {
+    Data::SAVE(KEY_MISSION, Data::i2s(stage));
+    return buildBattle(scene, BattleContext::standard());
+}
+
+Battle buildBattle(engine::Scene* scene, BattleContext context) {
+    loadBattleAtlases();
+    Battle b;
+    b.map = StandInMap::create(context.stage);
+    b.bag = StandInBag::create();
+    b.director = GameAi::layer(b.map, std::move(context));
+    scene->addChild(b.map, kMapZ);
+    scene->addChild(b.bag, kBagZ);
+    scene->addChild(b.director, kDirectorZ, GameAi::kTag);
+    return b;
+}
+
+BattleReport reportOf(const Battle& battle) {
+    return reportOf(*battle.director, battle.bag ? battle.bag->gold() : 0);
 }
