@@ -55,6 +55,8 @@ void openSaveStore() {
     Result result =
         engine::SettingsStore::shared().open(paths.dataFile(engine::SettingsStore::kFileName));
     if (result == Result::FromBackup) ENGINE_LOG_WARN("save file unreadable; restored the backup");
+    if (result == Result::Unreadable)
+        ENGINE_LOG_ERROR("save file unreadable: playing without saving this time");
 }
 
 // Native code on Android has no locale in its environment; the shell reads
