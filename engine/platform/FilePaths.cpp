@@ -14,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Asset folders relative to the binary's folder, in the order tried.
-constexpr const char* kAssetCandidates[] = {"assets", "../../assets"};
+// Asset folders relative to the binary's folder, in the order tried: beside
+// it, the build tree's, and an installed bin/'s sibling share/.
+constexpr const char* kAssetCandidates[] = {"assets", "../../assets", "../share/tankascent/assets"};
 
 std::string homeDir() {
     const char* home = std::getenv("HOME");

@@ -270,15 +270,26 @@ bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
     // Through the asset reader, so a file packed in the APK is found too.
     SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
     if (!loaded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // Most images decode as RGBA already: then no converted copy is made.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) return false;
     image.width = rgba->w;
     image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    // Copied, not zero-filled first: on a large image the fill costs as much.
+    image.rgba.clear();
+    if (static_cast<size_t>(rgba->pitch) == row) {
+        image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
+    } else {
+        image.rgba.reserve(row * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y) {
+            const uint8_t* from = pixels + static_cast<size_t>(y) * rgba->pitch;
+            image.rgba.insert(image.rgba.end(), from, from + row);
+        }
     }
     SDL_FreeSurface(rgba);
     return true;

@@ -19,6 +19,8 @@ namespace {
 constexpr Color3B kCaptionColour{50, 50, 50};
 constexpr Color3B kNameColour{110, 45, 0};
 constexpr Size kTextBox{400, 28};
+// Small enough that the name's descenders stay clear of a result title below.
+constexpr float kNameSize = 21;
 constexpr size_t kMaxNameBytes = NewMedalTip::kNameBuffer - 3;
 
 Size window() {
@@ -68,8 +70,8 @@ bool NewMedalTip::initNewMedal() {
     caption->setColor(kCaptionColour);
     caption->setPosition(0.53f * size.width, size.height / 2 - 1);
     addChild(caption);
-    Label* name = Label::create(quoted_, GameFonts::kBold, 24, kTextBox, TextAlignment::Center,
-                                VerticalTextAlignment::Center);
+    Label* name = Label::create(quoted_, GameFonts::kBold, kNameSize, kTextBox,
+                                TextAlignment::Center, VerticalTextAlignment::Center);
     name->setColor(kNameColour);
     name->setPosition(caption->position().x + window().width * 0.085f, caption->position().y);
     addChild(name);
@@ -81,8 +83,9 @@ bool NewMedalTip::initNewMedal() {
 
 void NewMedalTip::onEnter() {
     Sprite::onEnter();
-    if (Node* scene = Director::instance().runningScene()) {
-        if (Node* older = scene->getChildByTag(kTag); older && older != this) {
+    // Banners stack with the ones beside them (on the scene, or on a panel).
+    if (Node* holder = parent()) {
+        if (Node* older = holder->getChildByTag(kTag); older && older != this) {
             older->setTag(kOlderTag);
             setPosition(position().x, older->position().y - kStackStep);
         }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/Audio.h"
@@ -131,6 +132,7 @@ void AppShell::toBackground() {
     engine::Director::instance().stopAnimation();
     // The process may be killed out there without another word.
     engine::SettingsStore::shared().flush();
+    ENGINE_LOG_INFO("in the background, the save flushed");
     engine::Audio& audio = engine::Audio::shared();
     audio.pauseMusic();
     audio.pauseAllEffects();

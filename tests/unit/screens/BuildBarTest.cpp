@@ -5,7 +5,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/screens/battle/BagTables.h"
+#include "game/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/shell/LoadingScene.h"
 #include "game/ui/TipWindow.h"
@@ -169,6 +169,12 @@ TEST_F(BuildBarTest, QueuedBuildsTakeTheirSlotsAndMoveDownWhenTheFirstFinishes) 
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ai_->makerList.at(i)->position(), ai_->makerSlots[size_t(i)]);
+        // Rising from its button, a card passes behind the bar's gold counter,
+        // yet stays over the battlefield.
+        engine::Node* card = ai_->makerList.at(i);
+        EXPECT_EQ(card->parent(), bar_->parent());
+        EXPECT_LT(card->zOrder(), bar_->zOrder());
+        EXPECT_EQ(card->zOrder(), map_->zOrder());
     }
     // Light and Heavy both take 2.4 s; the Laser tank's 6 s build is left.
     tick(framesFor(2.4f + PlainMaker::kFadeTime + 0.4f) + 2);

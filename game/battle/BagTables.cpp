@@ -1,4 +1,4 @@
-#include "game/screens/battle/BagTables.h"
+#include "game/battle/BagTables.h"
 
 #include <array>
 
