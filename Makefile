@@ -15,11 +15,18 @@ else
   BUILD ?= build
   CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
+# Where `make install` puts the game (bin/, share/ below it).
+ifdef PREFIX
+  CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+endif
 ifeq ($(CI),true)
   CMAKE_FLAGS += -DTA_WERROR=ON
 endif
 
-.PHONY: deps configure build run test bench contact-sheet gallery format clean
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+
+.PHONY: deps configure build run test bench contact-sheet gallery format clean install fuzz soak
 
 deps:
 	@bash tools/deps.sh
@@ -45,8 +52,23 @@ contact-sheet: build
 gallery: build
 	@bash tools/gallery.sh $(BUILD)
 
+# Long proofs, not part of `make test`: libFuzzer on every reader of outside
+# input (FUZZ_SECONDS each), and sanitized autoplay sessions (tools/soak.sh).
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DTA_FUZZ=ON -DTA_BUILD_TESTS=OFF -DTA_BUILD_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/run-fuzz.sh $(FUZZ_BUILD)
+
+soak:
+	@$(MAKE) --no-print-directory build SANITIZE=1 JOBS=$(JOBS)
+	@bash tools/soak.sh build-asan
+
+install: build
+	@cmake --install $(BUILD)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan $(FUZZ_BUILD)

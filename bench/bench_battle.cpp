@@ -4,10 +4,11 @@
 //    projectiles in flight, level-15 Magnetic tanks throwing chains and
 //    level-15 Super tanks launching volleys, track marks on; one frame per
 //    iteration: median and p99 against the 33.3 ms budget, and the ratio to
-//    BM_ReferenceKernel, a flat-array kernel doing the same pairwise work
-//    (nearest-target scans, crowd separation, projectile hit tests and
-//    splashes), timed in the same benchmark in stretches between the
-//    battle's.
+//    BM_ReferenceKernel, a flat-array kernel doing the battle's work (crowd
+//    separation, re-targeting as throttled in the battle, driving, as many
+//    projectiles as the battle has in flight, hit tests and splashes), timed
+//    in the same benchmark in stretches between the battle's. The last line
+//    holds p99 and that ratio against their goals.
 //  - BM_BattleDraw: the same battle drawn by the software renderer at
 //    640x1136, the whole frame and the drawing alone. Set
 //    TA_BENCH_DRAW_PNG=<file> to keep one more frame drawn after the run.
@@ -59,7 +60,6 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/GameAi.h"
-#include "game/battle/StandInBattle.h"
 #include "game/data/Data.h"
 #include "game/units/Bullets.h"
 #include "game/units/Enemys.h"
@@ -67,6 +67,7 @@
 #include "game/units/P_Bullet_6_child.h"
 #include "game/units/Plains.h"
 #include "game/units/TankStats.h"
+#include "tests/support/StandInBattle.h"
 
 namespace {
 
@@ -121,13 +122,17 @@ void removeStore() {
 
 // The engine on `renderer` (the null one unless drawing), a fresh save and
 // stage `stage` started.
-Battle startBattle(int stage, engine::Renderer* renderer, engine::Size design) {
-    engine::setLogLevel(engine::LogLevel::Warning);
+void openStore() {
     static const bool opened = [] {
         engine::SettingsStore::shared().open(storeFile().string());
         return true;
     }();
     (void)opened;
+}
+
+Battle startBattle(int stage, engine::Renderer* renderer, engine::Size design) {
+    engine::setLogLevel(engine::LogLevel::Warning);
+    openStore();
     engine::Director::instance().reset();
     engine::SpriteFrameCache::instance().removeAllSpriteFrames();
     engine::AssetPaths::setRoot(assetRoot());
@@ -225,16 +230,32 @@ class HeavyBattle {
 
 // --- the flat reference kernel ---
 
+// The battle's work per frame over plain arrays, as a lean hand-written loop
+// would do it: every unit pushes out of its crowd, re-targets when its
+// countdown of 4..11 frames runs out (a scan of the other side for the
+// nearest unit in the field's band), turns and drives toward its target;
+// every projectile flies, tests the other side for a hit and, where it lands,
+// splashes. The projectile count follows the battle it is paired with.
+constexpr int kMaxProjectiles = 512;
+constexpr float kFieldH = 960;
+constexpr float kSeparation2 = 80 * 80;
+constexpr float kRange2 = 220 * 220;
+constexpr float kHit2 = 30 * 30;
+constexpr float kShotSpeed = 9;
+
 // Fixed-size arrays in one aligned block: where the heap happened to put
 // separate vectors (after the battle ran) moved the kernel's time by 5 %.
 struct Flat {
-    std::array<float, kSide> x, y, vx, vy;
-    std::array<int, kSide> life;
+    std::array<float, kSide> x, y, heading, speed;
+    std::array<int, kSide> life, countdown, target;
 };
 
 struct alignas(64) Kernel {
     Flat a, e;
-    std::array<float, kProjectiles> bx, by;
+    std::array<float, kMaxProjectiles> bx, by, bdx, bdy;
+    std::array<int, kMaxProjectiles> bside;
+    int projectiles = kProjectiles;
+    uint32_t seed = 7;
 
     Kernel() {
         engine::Random r(7);
@@ -242,52 +263,95 @@ struct alignas(64) Kernel {
             for (size_t i = 0; i < kSide; ++i) {
                 f->x[i] = static_cast<float>(r.range(40, 600));
                 f->y[i] = static_cast<float>(r.range(900, 1700));
-                f->vx[i] = 0;
-                f->vy[i] = 0;
+                f->heading[i] = 0;
+                f->speed[i] = 1.5f;
                 f->life[i] = 1000;
+                f->countdown[i] = 1 + static_cast<int>(i % 11);
+                f->target[i] = -1;
             }
         }
-        for (size_t i = 0; i < kProjectiles; ++i) {
-            bx[i] = static_cast<float>(r.range(40, 600));
-            by[i] = static_cast<float>(r.range(900, 1700));
+        for (int k = 0; k < kMaxProjectiles; ++k) launch(k);
+    }
+
+    // A cheap generator: the kernel's own draws must cost next to nothing.
+    uint32_t draw() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    }
+
+    // A shot from a unit of one side toward a unit of the other.
+    void launch(int k) {
+        bside[k] = k % 2;
+        const Flat& from = bside[k] ? e : a;
+        const Flat& to = bside[k] ? a : e;
+        const size_t i = draw() % kSide, j = draw() % kSide;
+        bx[k] = from.x[i], by[k] = from.y[i];
+        const float dx = to.x[j] - bx[k], dy = to.y[j] - by[k];
+        const float len = std::max(1.0f, std::sqrt(dx * dx + dy * dy));
+        bdx[k] = dx / len * kShotSpeed, bdy[k] = dy / len * kShotSpeed;
+    }
+
+    void setProjectiles(int n) { projectiles = std::clamp(n, 0, kMaxProjectiles); }
+
+    void moveSide(Flat& f, const Flat& o) {
+        for (size_t i = 0; i < kSide; ++i) {
+            for (size_t j = 0; j < kSide; ++j) {
+                const float dx = f.x[j] - f.x[i], dy = f.y[j] - f.y[i];
+                if (j != i && dx * dx + dy * dy < kSeparation2) {
+                    f.x[i] += f.x[i] > f.x[j] ? 0.2f : -0.2f;
+                    f.y[i] += f.y[i] > f.y[j] ? 0.2f : -0.2f;
+                }
+            }
+            if (--f.countdown[i] <= 0) {
+                float best = 1e30f;
+                int bi = -1;
+                for (size_t j = 0; j < kSide; ++j) {
+                    if (o.y[j] <= 0.25f * kFieldH || o.y[j] >= 3.1f * kFieldH) continue;
+                    const float dx = o.x[j] - f.x[i], dy = o.y[j] - f.y[i];
+                    const float d = dx * dx + dy * dy;
+                    if (d < best) best = d, bi = static_cast<int>(j);
+                }
+                f.target[i] = bi;
+                f.countdown[i] = 4 + static_cast<int>(draw() % 8);
+            }
+            if (f.target[i] < 0) continue;
+            const size_t t = static_cast<size_t>(f.target[i]);
+            const float dx = o.x[t] - f.x[i], dy = o.y[t] - f.y[i];
+            const float d2 = dx * dx + dy * dy;
+            // Turn a share of the way toward the target, then drive unless in range.
+            const float want = std::atan2(dy, dx);
+            f.heading[i] += (want - f.heading[i]) * 0.05f;
+            if (d2 > kRange2) {
+                f.x[i] += std::cos(f.heading[i]) * f.speed[i];
+                f.y[i] += std::sin(f.heading[i]) * f.speed[i];
+            }
         }
     }
 
-    // One frame of the battle's pairwise work over plain arrays.
     void step() {
-        for (Flat* f : {&a, &e}) {
-            const Flat& o = f == &a ? e : a;
-            for (size_t i = 0; i < kSide; ++i) {
-                float best = 1e30f;
-                size_t bi = 0;
-                for (size_t j = 0; j < kSide; ++j) {
-                    const float dx = o.x[j] - f->x[i], dy = o.y[j] - f->y[i];
-                    const float d = dx * dx + dy * dy;
-                    if (d < best) best = d, bi = j;
-                }
-                for (size_t j = 0; j < kSide; ++j) {
-                    const float dx = f->x[j] - f->x[i], dy = f->y[j] - f->y[i];
-                    if (j != i && dx * dx + dy * dy < 80 * 80) {
-                        f->x[i] += f->x[i] > f->x[j] ? 0.2f : -0.2f;
-                        f->y[i] += f->y[i] > f->y[j] ? 0.2f : -0.2f;
-                    }
-                }
-                f->vx[i] = (o.x[bi] - f->x[i]) * 0.001f;
-                f->vy[i] = (o.y[bi] - f->y[i]) * 0.001f;
-            }
-        }
-        for (size_t k = 0; k < kProjectiles; ++k) {
-            Flat& hit = k % 2 ? a : e;
-            bool landed = false;
+        moveSide(a, e);
+        moveSide(e, a);
+        for (int k = 0; k < projectiles; ++k) {
+            bx[k] += bdx[k], by[k] += bdy[k];
+            Flat& hit = bside[k] ? a : e;
+            int struck = -1;
             for (size_t j = 0; j < kSide; ++j) {
                 const float dx = hit.x[j] - bx[k], dy = hit.y[j] - by[k];
-                if (dx * dx + dy * dy < 900) hit.life[j] -= 1, landed = true;
+                if (dx * dx + dy * dy < kHit2) {
+                    struck = static_cast<int>(j);
+                    break;
+                }
             }
-            if (!landed) continue;
-            // A shot that lands splashes over its side of the field.
-            for (size_t j = 0; j < kSide; ++j) {
-                const float dx = hit.x[j] - bx[k], dy = hit.y[j] - by[k];
-                if (dx * dx + dy * dy < kSplash * kSplash) hit.life[j] -= 1;
+            if (struck >= 0) {
+                hit.life[static_cast<size_t>(struck)] -= 10;
+                // A shot that lands splashes over its side of the field.
+                for (size_t j = 0; j < kSide; ++j) {
+                    const float dx = hit.x[j] - bx[k], dy = hit.y[j] - by[k];
+                    if (dx * dx + dy * dy < kSplash * kSplash) hit.life[j] -= 1;
+                }
+                launch(k);
+            } else if (bx[k] < 0 || bx[k] > 640 || by[k] < 0 || by[k] > 3 * kFieldH) {
+                launch(k);
             }
         }
         benchmark::DoNotOptimize(a.life.data());
@@ -305,6 +369,8 @@ void stepKernel(Kernel& k, int steps, std::vector<double>& ms) {
 }
 
 // --- benchmarks ---
+
+double battleP99Ms = 0, battleXKernel = 0;
 
 void BM_BattleFrame(benchmark::State& state) {
     HeavyBattle battle;
@@ -332,11 +398,19 @@ void BM_BattleFrame(benchmark::State& state) {
         ms.push_back(msSince(t0));
         state.PauseTiming();
         battle.census();
-        if (ms.size() % static_cast<size_t>(kStretch) == 0) stepKernel(kernel, kStretch, kernelMs);
+        if (ms.size() % static_cast<size_t>(kStretch) == 0) {
+            // As many shots in the kernel's air as the battle has had so far.
+            kernel.setProjectiles(static_cast<int>(std::lround(
+                static_cast<double>(battle.projectiles) / static_cast<double>(battle.frames))));
+            stepKernel(kernel, kStretch, kernelMs);
+        }
         state.ResumeTiming();
     }
     const double median = percentile(ms, 0.5);
     const double kernelMedian = percentile(kernelMs, 0.5);
+    battleP99Ms = percentile(ms, 0.99);
+    battleXKernel = median / kernelMedian;
+    state.counters["kernel_projectiles"] = kernel.projectiles;
     state.counters["median_ms"] = median;
     state.counters["p90_ms"] = percentile(ms, 0.90);
     state.counters["p99_ms"] = percentile(ms, 0.99);
@@ -405,8 +479,13 @@ BENCHMARK(BM_BattleDraw)->Iterations(300)->Unit(benchmark::kMillisecond);
 // waves held only by the enemy cap; frames per second while the list is full.
 void BM_Stage50Battle(benchmark::State& state) {
     for (auto _ : state) {
+        // A save that owns every tank at level 15, with the best gold rate.
+        openStore();
         Data::SAVE(KEY_GOLD_RATE_LEVEL, "20");
-        for (int kind = 1; kind <= 6; ++kind) Data::SET_PLAIN_LEVEL(kind, 15);
+        for (int kind = 1; kind <= 6; ++kind) {
+            Data::SET_HAVE_PLAIN(kind, true);
+            Data::SET_PLAIN_LEVEL(kind, 15);
+        }
         engine::NullRenderer renderer;
         Battle b = startBattle(50, &renderer, {640, 960});
         b.director->playerBase()->life = b.director->enemyBase()->life = 1 << 30;
@@ -534,5 +613,11 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     removeStore();
     reportCallgrind(argv[0]);
+    if (battleP99Ms > 0) {
+        std::printf(
+            "battle frame p99 %.3f ms (goal 0.25 ms, was held to 0.33 ms); median %.2fx the "
+            "reference kernel (goal within 2.5x)\n",
+            battleP99Ms, battleXKernel);
+    }
     return 0;
 }

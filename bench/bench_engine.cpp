@@ -3,7 +3,9 @@
 // Each prints its cost per frame beside the 33.3 ms a frame may take.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
@@ -32,6 +34,8 @@ class Mover : public Node {
     }
 };
 
+double worstFrameMs = 0;
+
 // Runs one director tick per iteration and reports the mean frame time.
 void runFrames(benchmark::State& state, engine::Scene* scene) {
     Director& director = Director::instance();
@@ -43,6 +47,7 @@ void runFrames(benchmark::State& state, engine::Scene* scene) {
     double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     double perFrame = ms / static_cast<double>(state.iterations());
+    worstFrameMs = std::max(worstFrameMs, perFrame);
     state.counters["frame_ms"] = perFrame;
     state.counters["budget_ms"] = kFrameBudgetMs;
     state.counters["budget_used_%"] = 100 * perFrame / kFrameBudgetMs;
@@ -95,4 +100,14 @@ BENCHMARK(BM_Timers500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf(
+        "engine frame, the dearer of 2,000 nodes and 1,500 timers: %.3f ms, %.2f%% of the "
+        "%.1f ms frame (goal within the frame)\n",
+        worstFrameMs, 100 * worstFrameMs / kFrameBudgetMs, kFrameBudgetMs);
+    return 0;
+}

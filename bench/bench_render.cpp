@@ -1,7 +1,7 @@
 // One crowded battle-like frame at 640x1136 drawn through the scene graph,
 // against the identical sprite list drawn by a plain SDL loop on the same
-// software renderer in the same process. Prints the ratio of the two and the
-// scene graph's draw calls per frame.
+// software renderer in the same process, the two taking turns in one run.
+// Prints the ratio of the two last, and the scene graph's draw calls per frame.
 //
 // The atlases and the font are made here, in a temporary asset folder.
 // Three particle systems and two streaks (moved every frame, as missiles
@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -342,9 +343,50 @@ std::vector<Ribbon> effectRibbons(Fixture& f) {
 }
 
 // The same sprites and label images, one SDL call each, positions worked out once.
-void PlainSdl(benchmark::State& state) {
-    Fixture& f = fixture();
-    SDL_Renderer* sdl = f.renderer->sdlRenderer();
+class PlainSdlFrame {
+  public:
+    explicit PlainSdlFrame(Fixture& f) : sdl_(f.renderer->sdlRenderer()) {
+        for (const Placed& p : f.sprites) {
+            SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(p.frame);
+            const Rect& r = frame->rect();
+            float w = r.size.width * p.scale, h = r.size.height * p.scale;
+            calls_.push_back({f.renderer->sdlTexture(frame->texture()),
+                              {static_cast<int>(r.minX()), static_cast<int>(r.minY()),
+                               static_cast<int>(r.size.width), static_cast<int>(r.size.height)},
+                              {p.position.x - w / 2, kHeight - p.position.y - h / 2, w, h},
+                              p.rotation,
+                              p.color.a});
+        }
+        for (auto& label : f.labels) {
+            Size s = label->contentSize();
+            Vec2 p = label->position();
+            calls_.push_back({f.renderer->sdlTexture(label->texture()),
+                              {0, 0, static_cast<int>(s.width), static_cast<int>(s.height)},
+                              {p.x - s.width / 2, kHeight - p.y - s.height / 2, s.width, s.height},
+                              0,
+                              255});
+        }
+        ribbons_ = effectRibbons(f);
+    }
+
+    void draw() {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        for (const Call& c : calls_) {
+            SDL_SetTextureAlphaMod(c.texture, c.alpha);
+            SDL_RenderCopyExF(sdl_, c.texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
+        }
+        SDL_SetTextureAlphaMod(calls_.front().texture, 255);
+        for (const Ribbon& r : ribbons_) {
+            SDL_SetTextureBlendMode(r.texture, r.mode);
+            SDL_RenderGeometry(sdl_, r.texture, r.vertices.data(),
+                               static_cast<int>(r.vertices.size()), r.indices.data(),
+                               static_cast<int>(r.indices.size()));
+        }
+    }
+    size_t drawCalls() const { return calls_.size() + ribbons_.size(); }
+
+  private:
     struct Call {
         SDL_Texture* texture;
         SDL_Rect src;
@@ -352,52 +394,53 @@ void PlainSdl(benchmark::State& state) {
         double angle;
         uint8_t alpha;
     };
-    std::vector<Call> calls;
-    for (const Placed& p : f.sprites) {
-        SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(p.frame);
-        const Rect& r = frame->rect();
-        float w = r.size.width * p.scale, h = r.size.height * p.scale;
-        calls.push_back({f.renderer->sdlTexture(frame->texture()),
-                         {static_cast<int>(r.minX()), static_cast<int>(r.minY()),
-                          static_cast<int>(r.size.width), static_cast<int>(r.size.height)},
-                         {p.position.x - w / 2, kHeight - p.position.y - h / 2, w, h},
-                         p.rotation,
-                         p.color.a});
-    }
-    for (auto& label : f.labels) {
-        Size s = label->contentSize();
-        Vec2 p = label->position();
-        calls.push_back({f.renderer->sdlTexture(label->texture()),
-                         {0, 0, static_cast<int>(s.width), static_cast<int>(s.height)},
-                         {p.x - s.width / 2, kHeight - p.y - s.height / 2, s.width, s.height},
-                         0,
-                         255});
-    }
-    std::vector<Ribbon> ribbons = effectRibbons(f);
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        for (const Call& c : calls) {
-            SDL_SetTextureAlphaMod(c.texture, c.alpha);
-            SDL_RenderCopyExF(sdl, c.texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
-        }
-        SDL_SetTextureAlphaMod(calls.front().texture, 255);
-        for (const Ribbon& r : ribbons) {
-            SDL_SetTextureBlendMode(r.texture, r.mode);
-            SDL_RenderGeometry(sdl, r.texture, r.vertices.data(),
-                               static_cast<int>(r.vertices.size()), r.indices.data(),
-                               static_cast<int>(r.indices.size()));
-        }
-    }
-    state.counters["draw_calls"] = static_cast<double>(calls.size() + ribbons.size());
+    SDL_Renderer* sdl_;
+    std::vector<Call> calls_;
+    std::vector<Ribbon> ribbons_;
+};
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// Repeated and compared by median: other work on the machine makes single runs noisy.
-BENCHMARK_CAPTURE(SceneGraph, auto_paths, SdlRenderer::RotatedPath::Auto)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(PlainSdl)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double renderRatio = 0;
+
+// The scene graph and the plain loop take turns, a stretch of frames each
+// (A, B, A, B ...), so a neighbour's load on a shared machine falls on both
+// alike; each side's median frame is compared.
+void SceneGraphVsPlainSdl(benchmark::State& state) {
+    constexpr int kStretch = 10;
+    Fixture& f = fixture();
+    f.renderer->setRotatedPath(SdlRenderer::RotatedPath::Auto);
+    PlainSdlFrame plain(f);
+    std::vector<double> sceneMs, plainMs;
+    for (auto _ : state) {
+        for (int i = 0; i < kStretch; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            Director::instance().tick(f.renderer.get());
+            sceneMs.push_back(msSince(t0));
+        }
+        for (int i = 0; i < kStretch; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            plain.draw();
+            plainMs.push_back(msSince(t0));
+        }
+    }
+    const double scene = median(sceneMs), bare = median(plainMs);
+    renderRatio = scene / bare;
+    state.counters["scene_graph_ms"] = scene;
+    state.counters["plain_sdl_ms"] = bare;
+    state.counters["x_plain"] = renderRatio;
+    state.counters["draw_calls"] = f.renderer->drawCallCount();
+    state.counters["plain_draw_calls"] = static_cast<double>(plain.drawCalls());
+}
+
+BENCHMARK(SceneGraphVsPlainSdl)->Iterations(30)->Unit(benchmark::kMillisecond);
 // The same scene with rotated quads through SDL_RenderGeometry, to keep the path choice honest.
 BENCHMARK_CAPTURE(SceneGraph, geometry_only, SdlRenderer::RotatedPath::Geometry)
     ->Unit(benchmark::kMillisecond)
@@ -431,34 +474,16 @@ BENCHMARK(RotatedSprite)
     ->ArgNames({"size", "copyex", "opacity"})
     ->Unit(benchmark::kMicrosecond);
 
-// Remembers each run's time per iteration so main can print the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> perIteration;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                perIteration[run.run_name.function_name +
-                             (run.run_name.args.empty() ? "" : "/" + run.run_name.args) +
-                             "_median"] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto scene = reporter.perIteration.find("SceneGraph/auto_paths_median");
-    auto plain = reporter.perIteration.find("PlainSdl_median");
-    if (scene != reporter.perIteration.end() && plain != reporter.perIteration.end()) {
-        double ratio = scene->second / plain->second;
-        std::printf("render ratio scene graph / plain SDL: %.2fx (goal within 1.30x)\n", ratio);
-    }
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (renderRatio > 0) {
+        std::printf(
+            "render ratio scene graph / plain SDL, interleaved: %.2fx (goal within 1.30x)\n",
+            renderRatio);
+    }
     return 0;
 }

@@ -1,9 +1,10 @@
 // Start-up: from process start to the first drawn and presented frame of a
 // title-like screen (window, renderer, atlases, fonts, labels, menu, bar),
-// against a bare SDL probe (window, renderer, one present), both as child
-// processes of this benchmark, timed in the same run. Also compares their
-// peak resident memory. Without a display SDL's offscreen (or dummy) video
-// driver stands in.
+// against a bare SDL probe (window, renderer, one present), all as child
+// processes of this benchmark taking turns in one run, under each video
+// driver it can use (X11 with a display, offscreen, dummy). Also compares
+// their peak resident memory. The last line is the goal: the game's title
+// within 3x the probe under every driver.
 
 #include <benchmark/benchmark.h>
 
@@ -12,14 +13,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -80,10 +82,11 @@ void writeAssets(const std::filesystem::path& folder) {
              "</string></dict></dict></plist>";
 }
 
-int runProbe() {
+// `width` x `height`: a window run at another size is held against a probe of its size.
+int runProbe(int width, int height) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 3;
     SDL_Window* window =
-        SDL_CreateWindow("probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640, 960,
+        SDL_CreateWindow("probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return 3;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -218,68 +221,70 @@ ChildResult spawnGame() {
     return result;
 }
 
-std::map<std::string, ChildResult> medians;
-
-void StartUp(benchmark::State& state, const char* mode) {
-    ChildResult last;
-    long peak = 0;
-    for (auto _ : state) {
-        last = std::strcmp(mode, "--game") == 0 ? spawnGame() : spawn(mode);
-        if (last.status != 0) {
-            state.SkipWithError("child failed");
-            return;
-        }
-        state.SetIterationTime(last.seconds);
-        peak = std::max(peak, last.peakKb);
-    }
-    state.counters["peak_rss_MB"] = peak / 1024.0;
-    medians[mode].peakKb = std::max(medians[mode].peakKb, peak);
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
 }
 
-BENCHMARK_CAPTURE(StartUp, bare_sdl_probe, "--probe")
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(StartUp, engine_title_frame, "--engine")
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK_CAPTURE(StartUp, game_title_frame, "--game")
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> median;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                median[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
+// What one video driver gave: median seconds and peak memory of each side.
+struct DriverResult {
+    std::string driver;
+    double probe = 0, engine = 0, game = 0;
+    long probeKb = 0, engineKb = 0, gameKb = 0;
 };
+std::vector<DriverResult> results;
+
+// One round per iteration: the probe, the engine's title frame and the game's,
+// one after the other (A, B, C, A, B, C ...), so the machine's passing load
+// falls on all three alike.
+void StartUpInterleaved(benchmark::State& state, std::string driver) {
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    std::vector<double> probe, engine, game;
+    DriverResult r{driver};
+    for (auto _ : state) {
+        ChildResult p = spawn("--probe"), e = spawn("--engine"), g = spawnGame();
+        if (p.status != 0 || e.status != 0 || g.status != 0) {
+            state.SkipWithError(("a child failed under " + driver).c_str());
+            return;
+        }
+        probe.push_back(p.seconds), engine.push_back(e.seconds), game.push_back(g.seconds);
+        r.probeKb = std::max(r.probeKb, p.peakKb);
+        r.engineKb = std::max(r.engineKb, e.peakKb);
+        r.gameKb = std::max(r.gameKb, g.peakKb);
+    }
+    r.probe = median(probe), r.engine = median(engine), r.game = median(game);
+    state.counters["probe_ms"] = 1000 * r.probe;
+    state.counters["engine_ms"] = 1000 * r.engine;
+    state.counters["game_ms"] = 1000 * r.game;
+    state.counters["x_probe_engine"] = r.engine / r.probe;
+    state.counters["x_probe_game"] = r.game / r.probe;
+    state.counters["game_extra_MB"] = (r.gameKb - r.probeKb) / 1024.0;
+    results.push_back(r);
+}
+
+// The offscreen driver always, the dummy one (a software window surface)
+// always, and X11 when there is a display.
+std::vector<std::string> videoDrivers() {
+    std::vector<std::string> drivers;
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) drivers.push_back("x11");
+    drivers.push_back("offscreen");
+    drivers.push_back("dummy");
+    return drivers;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--probe") == 0) return reportPeak(runProbe());
+    if (argc >= 2 && std::strcmp(argv[1], "--probe") == 0) {
+        int width = 640, height = 960;
+        if (argc >= 4) std::sscanf(argv[3], "%dx%d", &width, &height);
+        return reportPeak(runProbe(width, height));
+    }
     if (argc >= 3 && std::strcmp(argv[1], "--engine") == 0) {
         return reportPeak(runEngine(argv[2]));
     }
 
-    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    }
     selfPath = std::filesystem::canonical("/proc/self/exe").string();
     gamePath = (std::filesystem::path(selfPath).parent_path().parent_path() / "host" / "desktop" /
                 "tankascent")
@@ -289,25 +294,35 @@ int main(int argc, char** argv) {
     writeAssets(assetFolder);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto probe = reporter.median.find("StartUp/bare_sdl_probe");
-    auto engine = reporter.median.find("StartUp/engine_title_frame");
-    if (probe != reporter.median.end() && engine != reporter.median.end()) {
-        std::printf("start-up ratio engine / bare SDL: %.2fx (goal within 4x)\n",
-                    engine->second / probe->second);
-        double extraMb = (medians["--engine"].peakKb - medians["--probe"].peakKb) / 1024.0;
-        std::printf("peak RSS engine %.1f MB, probe %.1f MB, difference %+.1f MB (goal +64 MB)\n",
-                    medians["--engine"].peakKb / 1024.0, medians["--probe"].peakKb / 1024.0,
-                    extraMb);
+    for (const std::string& driver : videoDrivers()) {
+        benchmark::RegisterBenchmark(("StartUpInterleaved/" + driver).c_str(), StartUpInterleaved,
+                                     driver)
+            ->Iterations(15)
+            ->Unit(benchmark::kMillisecond);
     }
-    auto game = reporter.median.find("StartUp/game_title_frame");
-    if (probe != reporter.median.end() && game != reporter.median.end()) {
-        std::printf("start-up ratio tankascent title / bare SDL: %.2fx (goal within 4x)\n",
-                    game->second / probe->second);
-        std::printf("peak RSS tankascent %.1f MB, difference %+.1f MB (goal +64 MB)\n",
-                    medians["--game"].peakKb / 1024.0,
-                    (medians["--game"].peakKb - medians["--probe"].peakKb) / 1024.0);
+    benchmark::RunSpecifiedBenchmarks();
+    double worstEngine = 0, worstGame = 0, worstExtraMb = 0;
+    std::string drivers;
+    for (const DriverResult& r : results) {
+        const double extraMb = (r.gameKb - r.probeKb) / 1024.0;
+        std::printf(
+            "%-9s probe %6.1f ms  engine %6.1f ms (%.2fx)  tankascent %6.1f ms (%.2fx)  "
+            "peak RSS probe %.1f MB, engine %+.1f MB, tankascent %+.1f MB\n",
+            r.driver.c_str(), 1000 * r.probe, 1000 * r.engine, r.engine / r.probe, 1000 * r.game,
+            r.game / r.probe, r.probeKb / 1024.0, (r.engineKb - r.probeKb) / 1024.0, extraMb);
+        worstEngine = std::max(worstEngine, r.engine / r.probe);
+        worstGame = std::max(worstGame, r.game / r.probe);
+        worstExtraMb = std::max(worstExtraMb, extraMb);
+        drivers += (drivers.empty() ? "" : ", ") + r.driver;
+    }
+    if (!results.empty()) {
+        std::printf(
+            "peak RSS tankascent title over the probe, worst of %s: %+.1f MB (goal +64 MB)\n",
+            drivers.c_str(), worstExtraMb);
+        std::printf("start-up engine title / bare SDL, worst of %s: %.2fx (goal within 4x)\n",
+                    drivers.c_str(), worstEngine);
+        std::printf("start-up tankascent title / bare SDL, worst of %s: %.2fx (goal within 3x)\n",
+                    drivers.c_str(), worstGame);
     }
     benchmark::Shutdown();
     std::filesystem::remove_all(assetFolder);

@@ -65,6 +65,10 @@ class Renderer {
     virtual Ptr<Texture> createTexture(const Image& image) = 0;
     // A PNG file by absolute path; null and one log line when missing or bad.
     virtual Ptr<Texture> loadTexture(const std::string& path) = 0;
+    // A PNG file's pixels, for createTexture; safe to call from several
+    // threads at once, and silent. False when the file is missing or bad, and
+    // from renderers that keep no pixels (they load on the main thread).
+    virtual bool decodeImage(const std::string& path, Image& out) { return false; }
     // An empty, transparent texture nodes can be drawn into.
     virtual Ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) = 0;
 

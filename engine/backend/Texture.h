@@ -18,18 +18,23 @@ class Texture : public Ref {
     Size contentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     // Render targets keep their rows bottom-up, so a sprite showing one flips it.
     bool isRenderTarget() const { return renderTarget_; }
+    // Every pixel fully opaque: drawn at full opacity it needs no blending.
+    bool isOpaque() const { return opaque_; }
     // The file it came from, empty for generated ones.
     const std::string& path() const { return path_; }
-    void setPath(std::string path) { path_ = std::move(path); }
+    // Backends that keep what a texture was made from may let go of it now.
+    virtual void setPath(std::string path) { path_ = std::move(path); }
 
   protected:
     Texture(int width, int height, bool renderTarget)
         : width_(width), height_(height), renderTarget_(renderTarget) {}
+    void setOpaque(bool opaque) { opaque_ = opaque; }
 
   private:
     int width_;
     int height_;
     bool renderTarget_;
+    bool opaque_ = false;
     std::string path_;
 };
 

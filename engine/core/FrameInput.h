@@ -14,6 +14,9 @@ class FrameInput {
     virtual ~FrameInput() = default;
     // The next event due at `frame`; false once none is left for it.
     virtual bool poll(uint64_t frame, HostEvent& event) = 0;
+    // True when frame `frame` must be drawn even where frames are not looked
+    // at (a screenshot is due); asked after its events were polled.
+    virtual bool wantsDrawn(uint64_t frame) const { return false; }
     // Frame `frame` has been drawn and presented (screenshots are taken here).
     virtual void frameDrawn(uint64_t frame) {}
 };

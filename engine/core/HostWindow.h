@@ -23,6 +23,9 @@ struct HostEvent {
         Foreground,  // focus back or restored
         Key,         // a key the game gives a meaning (`key`)
         Wheel,       // the mouse wheel turned `wheel` notches over `position`
+        // The rendering device was lost (Android re-created the surface's
+        // context) and the window has already made every texture again.
+        DeviceReset,
     };
     Type type = Type::Quit;
     // Touches: where, in pixels with the origin top left, or in design points
@@ -42,9 +45,15 @@ class HostWindow {
     // Where the frame is drawn; null draws nothing.
     virtual Renderer* renderer() = 0;
     virtual void present() = 0;
+    // Has the frame drawn so far really drawn, so that a present after a wait
+    // only shows it. Renderers that defer their work do it here.
+    virtual void finishDrawing() {}
     // True when frames must follow the wall clock (a window people look at);
     // false runs them back to back.
     virtual bool paced() const = 0;
+    // True when no one looks at the frames: the scene is then walked and drawn
+    // only for frames the run's input asks to see (a screenshot).
+    virtual bool drawsOnlyWhenAsked() const { return false; }
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/FrameInput.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/HostWindow.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace engine {
 
@@ -41,11 +43,13 @@ uint64_t MainLoop::run() {
 
 bool MainLoop::step() {
     if (finished()) return false;
-    waitForFrameTime();
+    // Stopped, even an unpaced loop waits: nothing runs until an event comes.
+    if (!director_.isAnimating()) waitForFrameTime();
+    const double workStart = timing_ ? clock_.now() : 0;
     pollEvents();
     if (director_.hasEnded()) return false;
     if (director_.isAnimating()) {
-        runFrame();
+        runFrame(workStart);
     } else {
         ++idlePasses_;
     }
@@ -57,8 +61,6 @@ bool MainLoop::finished() const {
 }
 
 void MainLoop::waitForFrameTime() {
-    // Stopped, even an unpaced loop waits: nothing runs until an event comes.
-    if (!window_.paced() && director_.isAnimating()) return;
     double interval = director_.frameInterval();
     double now = clock_.now();
     if (nextFrameAt_ < 0 || now - nextFrameAt_ > kMaxLagFrames * interval) {
@@ -120,15 +122,37 @@ void MainLoop::handle(const HostEvent& event) {
         case Type::Foreground:
             // Time in the background is not game time: pacing starts afresh.
             nextFrameAt_ = -1;
+            if (timing_) timing_->forgetLastPresent();
             toForeground_ ? toForeground_() : director_.startAnimation();
+            break;
+        case Type::DeviceReset:
+            // The window has made every texture again; what screens drew into
+            // one themselves is theirs to draw again.
+            NotificationCenter::instance().post(kDeviceRestored);
             break;
     }
 }
 
-void MainLoop::runFrame() {
+bool MainLoop::drawsFrame() const {
+    if (!window_.drawsOnlyWhenAsked()) return true;
+    return input_ && input_->wantsDrawn(inputFrame());
+}
+
+void MainLoop::runFrame(double workStart) {
     runSteps();
-    director_.draw(window_.renderer());
+    // Drawing never changes the game, so an unwatched frame skips the walk.
+    director_.draw(drawsFrame() ? window_.renderer() : nullptr);
+    // A paced frame is worked out first and shown on its deadline, so the
+    // presents keep the beat however long each frame's work took.
+    if (window_.paced()) window_.finishDrawing();
+    const double worked = timing_ ? clock_.now() : 0;
+    if (window_.paced()) waitForFrameTime();
+    const double presentStart = timing_ ? clock_.now() : 0;
     window_.present();
+    if (timing_) {
+        const double presented = clock_.now();
+        timing_->addFrame(worked - workStart + presented - presentStart, presented);
+    }
     if (input_) input_->frameDrawn(inputFrame());
     ++framesRun_;
 }

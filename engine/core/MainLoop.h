@@ -9,11 +9,16 @@
 // frames, which go on counting, one a pass, while the app is in the
 // background, so a replayed return from the background comes when it is due.
 //
-// In a paced window a frame starts at each multiple of the interval on the wall
-// clock; a loop that falls far behind (a stall, a debugger) starts counting
-// afresh instead of racing to catch up. Unpaced, frames run back to back.
+// In a paced window a frame is worked out as soon as the one before was shown,
+// then presented at the next multiple of the interval on the wall clock; a loop
+// that falls far behind (a stall, a debugger) starts counting afresh instead of
+// racing to catch up. Unpaced, frames run back to back.
 // While the director is stopped (the app is in the background) no frame runs,
 // but events are still polled once an interval, so the loop hears the way back.
+// A window no one looks at (headless) draws only the frames its input asks for.
+//
+// A rendering device that was lost and rebuilt (DeviceReset) is announced by
+// the named notification kDeviceRestored.
 //
 // The loop ends on a Quit event (before that frame runs), when game code calls
 // Director::end() (after the frame it was called in), or at the frame limit.
@@ -25,6 +30,7 @@ namespace engine {
 
 class Director;
 class FrameInput;
+class FrameTiming;
 class HostWindow;
 struct HostEvent;
 
@@ -38,6 +44,8 @@ class MainLoop {
     };
     // How far behind, in frames, the loop may fall before it stops catching up.
     static constexpr int kMaxLagFrames = 5;
+    // Posted once the window has rebuilt a lost rendering device.
+    static constexpr const char* kDeviceRestored = "event_come_to_foreground";
 
     explicit MainLoop(HostWindow& window);
     MainLoop(HostWindow& window, Director& director);
@@ -47,6 +55,8 @@ class MainLoop {
     void setInput(FrameInput* input) { input_ = input; }
     // Polled before every fixed step with the steps run so far.
     void setStepInput(FrameInput* input) { stepInput_ = input; }
+    // Times every frame that runs into `timing` (none by default).
+    void setFrameTiming(FrameTiming* timing) { timing_ = timing; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
     // The app shell's reaction to going to the background and coming back. It
     // stops and starts the director itself; without it the loop does only that.
@@ -65,7 +75,8 @@ class MainLoop {
     void waitForFrameTime();
     void pollEvents();
     void handle(const HostEvent& event);
-    void runFrame();
+    void runFrame(double workStart);
+    bool drawsFrame() const;
     void runSteps();
     void pollStepInput();
     bool finished() const;
@@ -74,6 +85,7 @@ class MainLoop {
     Director& director_;
     FrameInput* input_ = nullptr;
     FrameInput* stepInput_ = nullptr;
+    FrameTiming* timing_ = nullptr;
     Clock clock_;
     std::function<void()> toBackground_, toForeground_;
     uint64_t frameLimit_ = 0;

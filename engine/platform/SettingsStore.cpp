@@ -208,6 +208,14 @@ void removeStaleTemporaries(const std::string& path) {
 
 }  // namespace
 
+std::string SettingsStore::encode(const std::map<std::string, std::string>& values) {
+    return encodeFile(values);
+}
+
+bool SettingsStore::decode(std::string_view bytes, std::map<std::string, std::string>& values) {
+    return decodeFile(bytes, values);
+}
+
 SettingsStore& SettingsStore::shared() {
     static SettingsStore store;
     return store;

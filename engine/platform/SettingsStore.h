@@ -27,6 +27,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -70,6 +71,11 @@ class SettingsStore {
     bool flush();
 
     static std::string backupPath(const std::string& path) { return path + ".bak"; }
+
+    // The file layout above, in memory. decode() leaves `values` untouched
+    // unless the bytes are a whole valid file.
+    static std::string encode(const std::map<std::string, std::string>& values);
+    static bool decode(std::string_view bytes, std::map<std::string, std::string>& values);
 
   private:
     enum class Load { Loaded, Absent, OutOfReach };

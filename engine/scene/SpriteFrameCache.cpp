@@ -36,10 +36,10 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return *cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    std::string path = AssetPaths::resolve(plist);
-    PropertyList root;
-    if (!readPlist(path, root)) return false;
+namespace {
+
+// The atlas image a plist at `path` names, resolved beside it.
+std::string textureFileIn(const PropertyList& root, const std::string& path) {
     std::string textureName;
     if (const PropertyList* meta = root.find("metadata")) {
         textureName = meta->stringFor("textureFileName");
@@ -47,10 +47,25 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     }
     if (textureName.empty()) {
         // No metadata: the texture is the plist's namesake.
-        textureName = path.substr(0, path.rfind('.')) + ".png";
-    } else if (textureName.front() != '/') {
-        textureName = AssetPaths::folderOf(path) + textureName;
+        return path.substr(0, path.rfind('.')) + ".png";
     }
+    if (textureName.front() != '/') return AssetPaths::folderOf(path) + textureName;
+    return textureName;
+}
+
+}  // namespace
+
+std::string SpriteFrameCache::textureFileOf(const std::string& plist) {
+    std::string path = AssetPaths::resolve(plist);
+    PropertyList root;
+    return readPlist(path, root) ? textureFileIn(root, path) : std::string();
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    std::string path = AssetPaths::resolve(plist);
+    PropertyList root;
+    if (!readPlist(path, root)) return false;
+    std::string textureName = textureFileIn(root, path);
     Texture* texture = TextureCache::instance().addImage(textureName);
     if (!texture) {
         ENGINE_LOG_WARN("atlas %s: texture %s missing", path.c_str(), textureName.c_str());

@@ -20,6 +20,9 @@ class SpriteFrameCache {
 
     // By asset name or path; false (logged) when the plist or its texture is missing.
     bool addSpriteFramesWithFile(const std::string& plist);
+    // The image an atlas plist names (empty when the plist cannot be read),
+    // so that several atlases' images can be loaded together first.
+    static std::string textureFileOf(const std::string& plist);
     // With a texture already at hand instead of the one the plist names.
     bool addSpriteFramesWithFile(const std::string& plist, Texture* texture);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/Renderer.h"
 
@@ -20,6 +21,10 @@ class TextureCache {
 
     // A PNG by asset name or absolute path; null if it cannot be loaded.
     Texture* addImage(const std::string& name);
+    // Loads the images not cached yet, their files decoded side by side on
+    // several threads; addImage then finds them. What fails is left for
+    // addImage to load and report.
+    void preload(const std::vector<std::string>& names);
     Texture* textureForName(const std::string& name) const;
     // Registers a texture made elsewhere (e.g. from pixels) under a name.
     void addTexture(const std::string& name, Texture* texture);

@@ -1,16 +1,10 @@
 #include "game/battle/BattleSetup.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/GameAi.h"
-#include "game/battle/StandInBattle.h"
-#include "game/data/Data.h"
 #include "game/units/Elements.h"
 
 namespace {
-constexpr int kMapZ = 0;
-constexpr int kDirectorZ = 1;
-constexpr int kBagZ = 2;
 
 constexpr const char* kBattleAtlases[] = {
     "img/allBt.plist",
@@ -38,23 +32,6 @@ bool loadBattleAtlases() {
         all = engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas) && all;
     }
     return all;
-}
-
-Battle buildBattle(engine::Scene* scene, int stage) {
-    Data::SAVE(KEY_MISSION, Data::i2s(stage));
-    loadBattleAtlases();
-    Battle b;
-    b.map = StandInMap::create(stage);
-    b.bag = StandInBag::create();
-    b.director = GameAi::layer(b.map);
-    scene->addChild(b.map, kMapZ);
-    scene->addChild(b.bag, kBagZ);
-    scene->addChild(b.director, kDirectorZ, GameAi::kTag);
-    return b;
-}
-
-BattleReport reportOf(const Battle& battle) {
-    return reportOf(*battle.director, battle.bag ? battle.bag->gold() : 0);
 }
 
 BattleReport reportOf(const GameAi& ai, int gold) {

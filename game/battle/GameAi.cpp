@@ -11,20 +11,21 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/BagLink.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/HudLink.h"
+#include "game/battle/BossWarning.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/PlacementPrompt.h"
+#include "game/battle/ResultPanel.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
-#include "game/screens/battle/CreateBombTip.h"
-#include "game/screens/battle/MissionResult.h"
-#include "game/screens/home/MedalAward.h"
 #include "game/ui/Util.h"
+#include "game/units/BagLink.h"
+#include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Bombs.h"
 #include "game/units/Boos.h"
 #include "game/units/Elements.h"
 #include "game/units/Enemys.h"
+#include "game/units/HudLink.h"
 #include "game/units/Plains.h"
 
 const std::array<int, 21> GOLD_RATE_TABLE{0,  4,  5,  7,  10,  14,  19,  25,  32,  40, 49,
@@ -49,16 +50,8 @@ constexpr float kFreezeLength = 40;
 constexpr float kMissileInterval = 6;
 constexpr float kBombLaunchY = 0.06f;
 
-engine::Size design() {
-    return engine::Director::instance().designSize();
-}
-
-float randomFieldX() {
-    return design().width * static_cast<float>(engine::Random::game().range(0.2, 0.8));
-}
-
-void addToKey(KEYS key, int n) {
-    Data::ADD(key, n);
+void addToKey(engine::SettingsStore& save, KEYS key, int n) {
+    Data::ADD(save, key, n);
 }
 
 }  // namespace
@@ -72,16 +65,26 @@ float BOMB_COOLDOWN(int kind, int level) {
 
 GameAi* GameAi::layer(BattleMap* map) {
     if (!map) return nullptr;
-    return engine::makeAutoreleased<GameAi>(map);
+    return layer(map, BattleContext::standard());
 }
 
-GameAi::GameAi(BattleMap* map) : map_(map) {
+GameAi* GameAi::layer(BattleMap* map, BattleContext context) {
+    if (!map) return nullptr;
+    return engine::makeAutoreleased<GameAi>(map, std::move(context));
+}
+
+GameAi::GameAi(BattleMap* map, BattleContext context)
+    : UnitDirector(std::move(context)), map_(map) {
     for (int i = 0; i < kMakerSlots; ++i) {
-        makerSlots[static_cast<size_t>(i)] = {-0.01f * design().width + 72.0f * (i + 1), 240};
+        makerSlots[static_cast<size_t>(i)] = {-0.01f * designSize().width + 72.0f * (i + 1), 240};
     }
     playerBase_ = map->playerBase();
     enemyBase_ = map->enemyBase();
-    mission_ = Data::LOAD(KEY_MISSION);
+    // The headquarters end the battle and show their life through it.
+    for (Elements* base : {playerBase_, enemyBase_}) {
+        if (base) base->director = this;
+    }
+    mission_ = context_.stage;
     ENGINE_LOG_INFO("==================== MISSION %d ====================", mission_);
     maxEnemies_ = MISSION_MAX_ENEMYS(mission_);
     freezeLength_ = kFreezeLength;
@@ -93,6 +96,11 @@ GameAi::~GameAi() = default;
 
 void GameAi::onEnter() {
     engine::Layer::onEnter();
+    if (!context_.scene) {
+        engine::Node* root = this;
+        while (root->parent()) root = root->parent();
+        context_.scene = root;
+    }
     frameCount_ = 0;
     waveSpawning_ = false;
     battleTime_ = 0;
@@ -103,14 +111,14 @@ void GameAi::onEnter() {
     missileWaiting_ = false;
     if (engine::Node* p = parent())
         plBag_ = dynamic_cast<BagLink*>(p->getChildByTag(BagLink::kTag));
-    const int rateLevel = Data::LOAD(KEY_GOLD_RATE_LEVEL);
+    const int rateLevel = Data::LOAD(save(), KEY_GOLD_RATE_LEVEL);
     goldPerTick_ =
         rateLevel >= 0 && rateLevel <= 20 ? GOLD_RATE_TABLE[static_cast<size_t>(rateLevel)] : 0;
     for (int id = 1; id <= MedalTable::kCount; ++id)
-        medalCache_[static_cast<size_t>(id)] = Data::GET_HAVE_MEDAL(id);
+        medalCache_[static_cast<size_t>(id)] = Data::GET_HAVE_MEDAL(save(), id);
     scheduleUpdate();
-    clock_.nextWaveTime = MISSION_START_TIME(mission_);
-    const BossTimer boss = MISSION_BOOS_TIMER(mission_);
+    clock_.nextWaveTime = MISSION_START_TIME(mission_, random());
+    const BossTimer boss = MISSION_BOOS_TIMER(mission_, random());
     bossKind_ = boss.kind;
     clock_.bossTime = boss.time;
     if (bossKind_ == 0) clock_.bossCreated = true;
@@ -152,7 +160,8 @@ void GameAi::runWaveClock(float dt) {
     if (clock_.waitingForRoom) {
         if (enemyList.size() < maxEnemies_) {
             clock_.waitingForRoom = false;
-            clock_.nextWaveTime += static_cast<float>(getCodeAndLv(mission_, wave_).delay);
+            clock_.nextWaveTime +=
+                static_cast<float>(getCodeAndLv(mission_, wave_, random()).delay);
             waveSpawning_ = false;
         }
         return;
@@ -175,7 +184,7 @@ void GameAi::beginWave() {
     waveSpawning_ = true;
     wave_ = wave_ >= kWaves ? 1 : wave_ + 1;
     ++wavesBegun_;
-    waveSize_ = getCodeAndLv(mission_, wave_).count;
+    waveSize_ = getCodeAndLv(mission_, wave_, random()).count;
     ENGINE_LOG_INFO("------------------------------------BeginCreateEnemy\tENEMY NUM: %d",
                     waveSize_);
 }
@@ -184,7 +193,7 @@ void GameAi::finishWaveSpawning() {
     spawnedInWave_ = 0;
     if (enemyList.size() < maxEnemies_) {
         waveSpawning_ = false;
-        const int delay = getCodeAndLv(mission_, wave_).delay;
+        const int delay = getCodeAndLv(mission_, wave_, random()).delay;
         clock_.nextWaveTime = battleTime_ + static_cast<float>(delay);
         ENGINE_LOG_INFO(
             "------------------------------------CreateCompleted\tNEXT TIME: %d, CURRENT WAVE: "
@@ -195,14 +204,21 @@ void GameAi::finishWaveSpawning() {
     }
 }
 
+bool GameAi::addToScene(engine::Node* node, int z) {
+    if (!node || !context_.scene) return false;
+    context_.scene->addChild(node, z);
+    return true;
+}
+
 void GameAi::placeOnField(Elements* unit, float y) {
-    unit->setPosition(randomFieldX(), y * design().height);
+    const float x = designSize().width * static_cast<float>(random().range(0.2, 0.8));
+    unit->setPosition(x, y * designSize().height);
     if (map_ && map_->unitLayer()) map_->unitLayer()->addChild(unit);
 }
 
 void GameAi::beginCreateEnemy() {
-    const int code = getCodeAndLv(mission_, wave_).kind;
-    const int level = getCodeAndLv(mission_, wave_).level;
+    const int code = getCodeAndLv(mission_, wave_, random()).kind;
+    const int level = getCodeAndLv(mission_, wave_, random()).level;
     ENGINE_LOG_DEBUG("Create Enemy: Code: %d\tLEVEL: %d", code, level);
     // A code without art builds nothing, but still takes its place in the wave.
     if (Enemys* e = Enemys::initWithCode(this, code, level)) {
@@ -222,19 +238,11 @@ void GameAi::createBoos() {
     b->setRotation(180);
     placeOnField(b, kBossY);
     enemyList.add(b);
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    const engine::Vec2 warningAt{b->position().x, 0.91f * design().height};
-    engine::Sprite* warning = engine::Sprite::createWithSpriteFrameName("icon_warning.png");
-    if (scene && warning) {
-        warning->setOpacity(0);
-        warning->setPosition(warningAt);
-        scene->addChild(warning);
-        warning->runAction(engine::Sequence::create(
-            {engine::FadeTo::create(0.3f, 255), engine::Blink::create(3, 6),
-             engine::FadeOut::create(0.4f), engine::RemoveSelf::create()}));
-    }
+    const engine::Vec2 warningAt{b->position().x, 0.91f * designSize().height};
+    if (screens.bossWarning && context_.scene)
+        screens.bossWarning->showBossWarning(context_.scene, warningAt);
     playBattleEffect("sound/boos_warning.mp3");
-    if (!Data::GET_HAVE_TUTORIAL(5) && map_) map_->tutorial_boos(warningAt);
+    if (!Data::GET_HAVE_TUTORIAL(save(), 5) && map_) map_->tutorial_boos(warningAt);
 }
 
 void GameAi::createPlain(int kind) {
@@ -273,9 +281,8 @@ void GameAi::creatBomb(int kind, engine::Node* button) {
     cancleBomb();
     armedKind_ = kind;
     armedButton_ = button;
-    placementTip_ = CreateBombTip::layer(this, &GameAi::creatBombIsTrue);
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (scene && placementTip_) scene->addChild(placementTip_.get(), zOrder() + 1);
+    placementTip_ = screens.placement ? screens.placement->placementPrompt(this) : nullptr;
+    addToScene(placementTip_.get(), zOrder() + 1);
 }
 
 void GameAi::cancleBomb() {
@@ -293,13 +300,13 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
     const engine::Vec2 p = layer ? layer->convertToNodeSpace(point) : point;
     if (Bombs* bomb = Bombs::bombWithID(this, kind, p)) {
         // It rises from the bottom of the view to the point.
-        bomb->setPosition(p.x, kBombLaunchY * design().height);
+        bomb->setPosition(p.x, kBombLaunchY * designSize().height);
         if (layer) layer->addChild(bomb);
         bombList.add(bomb);
     }
-    const int count = Data::LOAD(static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
-    Data::SET_BOMB_COUNT(kind, saturatingAdd(count, -1));
-    engine::SettingsStore::shared().flush();
+    const int count = Data::LOAD(save(), static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
+    Data::SET_BOMB_COUNT(save(), kind, saturatingAdd(count, -1));
+    save().flush();
     if (engine::Node* button = armedButton_) {
         if (weaponHooks.showCount) weaponHooks.showCount(button, count - 1);
         if (weaponHooks.setSelected) weaponHooks.setSelected(button, false);
@@ -312,7 +319,7 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
 void GameAi::startCooldown(int kind, engine::Node* button) {
     engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("progressImg2.png");
     if (!face) return;
-    const int level = Data::LOAD(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
+    const int level = Data::LOAD(save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
     engine::ProgressTimer* indicator = engine::ProgressTimer::create(face);
     indicator->setType(engine::ProgressTimer::Type::Radial);
     indicator->setReverseDirection(true);
@@ -360,7 +367,7 @@ void GameAi::resumeGame() {
 
 void GameAi::awardMedals(std::initializer_list<int> ids) {
     for (int id : ids) {
-        if (medalCache_[static_cast<size_t>(id)] || !isMedalReached(id)) continue;
+        if (medalCache_[static_cast<size_t>(id)] || !isMedalReached(save(), id)) continue;
         newMedal(id);
         medalCache_[static_cast<size_t>(id)] = 1;
     }
@@ -368,18 +375,22 @@ void GameAi::awardMedals(std::initializer_list<int> ids) {
 
 void GameAi::setKillCount(int n) {
     ++killCount_;
-    addToKey(KEY_KILLS, n);
+    addToKey(save(), KEY_KILLS, n);
     awardMedals({2, 3, 4, 24, 25});
 }
 
 void GameAi::setKillBigCount(int n) {
     ++killCount_;
-    addToKey(KEY_BOSS_KILLS, n);
+    addToKey(save(), KEY_BOSS_KILLS, n);
     awardMedals({10, 11});
 }
 
 void GameAi::newMedal(int id) {
-    awardMedal(id);
+    newMedalOn(id, context_.scene);
+}
+
+void GameAi::newMedalOn(int id, engine::Node* bannerParent) {
+    awardMedal(id, save(), bannerParent, screens.medals);
 }
 
 // --- end of battle ---
@@ -408,7 +419,7 @@ void GameAi::endGame() {
     }
     schedule(
         "endTip", [this](float) { endTip(); }, kEndTipDelay);
-    engine::Scene* scene = engine::Director::instance().runningScene();
+    engine::Node* scene = context_.scene;
     if (auto* hud = scene ? dynamic_cast<HudLink*>(scene->getChildByTag(HudLink::kTag)) : nullptr) {
         hud->setMenuCanTouch(false);
     }
@@ -418,23 +429,16 @@ void GameAi::endTip() {
     unschedule("endTip");
     const bool won = enemyBase_ && enemyBase_->dead;
     ENGINE_LOG_INFO("Level %d %s", mission_, won ? "finished" : "failed");
-    const std::string level = Util::getLevelId(Data::LOAD(KEY_MISSION));
-    if (won) {
-        Util::umFinishLevel(level);
-    } else {
-        Util::umFailLevel(level);
-    }
+    if (context_.levelEnded) context_.levelEnded(Util::getLevelId(mission_), won);
     winner_ = won ? 0 : 1;
-    if (engine::Scene* scene = engine::Director::instance().runningScene()) {
-        scene->addChild(MissionResult::layer(this, winner_), kResultZ);
-    }
+    if (screens.result) addToScene(screens.result->resultPanel(this, winner_), kResultZ);
 }
 
 // --- development aids ---
 
 void GameAi::showMissionLog(int mission) {
     int total = 0;
-    for (int w = 1; w <= kWaves; ++w) total += getCodeAndLv(mission, w).count;
+    for (int w = 1; w <= kWaves; ++w) total += getCodeAndLv(mission, w, random()).count;
     ENGINE_LOG_DEBUG("Mission %d: %d enemies in 10 waves", mission, total);
 }
 

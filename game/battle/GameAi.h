@@ -6,23 +6,33 @@
 // placement and its cooldown, counts kills and awards the kill medals, runs
 // the three fire supports (GameAiSupport.cpp), pauses the battle and ends it
 // when a headquarters falls. Units, projectiles, pickups and effects all find
-// it through the pointer they were made with.
+// it through the pointer they were made with, as their `UnitDirector`, and
+// reach the battle's context (random source, stage, scene, save store) through
+// it. What it shows on the screen (the boss warning, the placement prompt, the
+// result panel, the medal banner) it gets through `screens`, set by the scene
+// that builds the battle; a battle without them shows none of these.
 
 #include <array>
 #include <functional>
 #include <unordered_map>
 
 #include "engine/scene/Layer.h"
-#include "game/battle/BattleList.h"
 #include "game/battle/FireSupport.h"
+#include "game/battle/MedalTable.h"  // isMedalReached, asked as the kill counters grow
 #include "game/battle/MissionTables.h"
-#include "game/screens/home/MedalTable.h"  // isMedalReached, asked as the kill counters grow
+#include "game/ui/NodeTags.h"
+#include "game/units/BattleList.h"
 #include "game/units/Elements.h"
+#include "game/units/UnitDirector.h"
 
 class BagLink;
 class BattleMap;
+class BossWarning;
 class Elements;
 class GameAi;
+class MedalBanner;
+class PlacementPrompt;
+class ResultPanel;
 
 // Gold per tick by gold-rate level (save key 13), 0..20.
 extern const std::array<int, 21> GOLD_RATE_TABLE;
@@ -47,9 +57,17 @@ struct WeaponHooks {
     std::function<void(engine::Node* button, int count)> showCount;
 };
 
-class GameAi : public engine::Layer {
+// The screen's parts the director shows; any may be null.
+struct ScreenLinks {
+    BossWarning* bossWarning = nullptr;
+    PlacementPrompt* placement = nullptr;
+    ResultPanel* result = nullptr;
+    MedalBanner* medals = nullptr;
+};
+
+class GameAi : public engine::Layer, public UnitDirector {
   public:
-    static constexpr int kTag = 793;
+    static constexpr int kTag = NodeTags::kGameAi;
     static constexpr int kMakerSlots = 21;
     static constexpr int kWaves = 10;
     // Fire supports, in panel order.
@@ -58,8 +76,10 @@ class GameAi : public engine::Layer {
     static constexpr int kSupportFreeze = 2;
     static constexpr int kSupportMissiles = 10;
 
+    // With the process-wide context (`BattleContext::standard`).
     static GameAi* layer(BattleMap* map);
-    explicit GameAi(BattleMap* map);
+    static GameAi* layer(BattleMap* map, BattleContext context);
+    GameAi(BattleMap* map, BattleContext context);
     ~GameAi() override;
 
     virtual void createPlain(int kind);
@@ -69,11 +89,14 @@ class GameAi : public engine::Layer {
     virtual void pauseGame();
     virtual void resumeGame();
     virtual void makersAnm();
-    virtual void endGame();
+    void endGame() override;
     virtual void endTip();
     virtual void newMedal(int id);
-    virtual void setKillCount(int n);
-    virtual void setKillBigCount(int n);
+    // The same, with the banner put on `bannerParent` rather than the scene
+    // (the result panel holds it under its title).
+    void newMedalOn(int id, engine::Node* bannerParent);
+    void setKillCount(int n) override;
+    void setKillBigCount(int n) override;
     virtual void cancleBomb();
     virtual void cooldownCompleted(engine::Node* indicator, engine::Node* button);
     virtual void createBoos();
@@ -103,23 +126,17 @@ class GameAi : public engine::Layer {
     const FireSupport& support(int index) const { return supports_[static_cast<size_t>(index)]; }
     bool isMissileWaiting() const { return missileWaiting_; }
 
-    // --- the battle's registries ---
-    BattleList<Elements> plainList{64};
-    BattleList<Elements> enemyList{64};
-    BattleList<engine::Node> bulletList{128};
-    BattleList<engine::Node> makerList{16};
-    BattleList<engine::Node> effectList{64};
-    BattleList<engine::Node> bombList{64};
+    // Where builds wait, in order (the battle's registries are the UnitDirector's).
     std::array<engine::Vec2, kMakerSlots> makerSlots{};
 
-    BattleMap* map() const { return map_; }
-    Elements* playerBase() const { return playerBase_; }
-    Elements* enemyBase() const { return enemyBase_; }
+    BattleMap* map() const override { return map_; }
+    Elements* playerBase() const override { return playerBase_; }
+    Elements* enemyBase() const override { return enemyBase_; }
     BagLink* bag() const { return plBag_; }
 
     int killCount() const { return killCount_; }
     int lossCount() const { return lossCount_; }
-    void addLoss() { ++lossCount_; }
+    void addLoss() override { ++lossCount_; }
     int frameCount() const { return frameCount_; }
     int wave() const { return wave_; }
     int wavesBegun() const { return wavesBegun_; }
@@ -141,6 +158,7 @@ class GameAi : public engine::Layer {
     int enemiesCreated() const { return enemiesCreated_; }
 
     WeaponHooks weaponHooks;
+    ScreenLinks screens;
     // Called with each enemy as the wave creates it (the report's spawn log).
     std::function<void(Elements&)> onEnemyCreated;
 
@@ -155,6 +173,8 @@ class GameAi : public engine::Layer {
     void placeOnField(Elements* unit, float y);
     void startCooldown(int kind, engine::Node* button);
     void freezeEnemies(bool frozen);
+    // Adds `node` to the battle's scene at `z`; false without one.
+    bool addToScene(engine::Node* node, int z);
 
     BattleMap* map_;
     Elements* playerBase_ = nullptr;

@@ -5,8 +5,8 @@
 // battle resumes; their timers are the director's own and stop with it.
 
 #include "engine/core/Director.h"
-#include "game/battle/BattleMap.h"
 #include "game/battle/GameAi.h"
+#include "game/units/BattleMap.h"
 #include "game/units/Bombs.h"
 #include "game/units/Elements.h"
 
@@ -22,8 +22,8 @@ constexpr float kSupportInterval = 1.0f;
 constexpr float kSupportDelay = 0.5f;
 
 // Where the missiles leave from: the bottom centre of the battlefield.
-engine::Vec2 missileBase() {
-    return {0.5f * engine::Director::instance().designSize().width, 0};
+engine::Vec2 missileBase(engine::Size field) {
+    return {0.5f * field.width, 0};
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ void GameAi::createSupportMissile(int kind, int level, engine::Vec2 from, engine
 // target waits for the first later second that finds one.
 void GameAi::actionMissileSupport(float /*dt*/) {
     FireSupport& s = supports_[kSupportMissile];
-    const engine::Vec2 from = missileBase();
+    const engine::Vec2 from = missileBase(designSize());
     if (missileWaiting_) {
         if (Elements* target = findNearestAliveEnemy(from)) {
             fireSupportMissileTo(from, target->position());

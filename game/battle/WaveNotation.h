@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <string_view>
 
+namespace engine {
+class Random;
+}
+
 enum class WaveRule {
     Fixed,   // "a": a
     Either,  // "a or b": RM(a, b)
@@ -29,8 +33,9 @@ struct WaveCell {
     WaveDraw delay;  // seconds
 };
 
-// A fresh value of the draw, from the game's random source.
+// A fresh value of the draw, from `random` (a battle's source) or the game's.
 int drawWaveValue(const WaveDraw& draw);
+int drawWaveValue(const WaveDraw& draw, engine::Random& random);
 
 namespace wave_notation {
 

@@ -40,18 +40,26 @@ bool keyOf(ItemKeys spans, int item, KEYS& key) {
     return false;
 }
 
-void setItem(ItemKeys spans, int item, const std::string& value) {
+void setItem(engine::SettingsStore& store, ItemKeys spans, int item, const std::string& value) {
     KEYS key;
-    if (keyOf(spans, item, key)) Data::SAVE(key, value);
+    if (keyOf(spans, item, key)) Data::SAVE(store, key, value);
+}
+
+int getItem(engine::SettingsStore& store, ItemKeys spans, int item) {
+    KEYS key;
+    return keyOf(spans, item, key) ? Data::LOAD(store, key) : 0;
+}
+
+void setItem(ItemKeys spans, int item, const std::string& value) {
+    setItem(engine::SettingsStore::shared(), spans, item, value);
 }
 
 int getItem(ItemKeys spans, int item) {
-    KEYS key;
-    return keyOf(spans, item, key) ? Data::LOAD(key) : 0;
+    return getItem(engine::SettingsStore::shared(), spans, item);
 }
 
-std::string loadText(KEYS key) {
-    return keloLoadData(engine::SettingsStore::shared().getString(Data::storeKey(key)));
+std::string loadText(engine::SettingsStore& store, KEYS key) {
+    return keloLoadData(store.getString(Data::storeKey(key)));
 }
 
 std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
@@ -76,26 +84,37 @@ std::string Data::storeKey(KEYS key) {
 }
 
 void Data::SAVE(KEYS key, const std::string& value) {
-    engine::SettingsStore::shared().setString(storeKey(key),
-                                              keloSaveData(value.data(), value.size()));
+    SAVE(engine::SettingsStore::shared(), key, value);
+}
+
+void Data::SAVE(engine::SettingsStore& store, KEYS key, const std::string& value) {
+    store.setString(storeKey(key), keloSaveData(value.data(), value.size()));
 }
 
 int Data::LOAD(KEYS key) {
+    return LOAD(engine::SettingsStore::shared(), key);
+}
+
+int Data::LOAD(engine::SettingsStore& store, KEYS key) {
     // atoi's reading without its undefined overflow: out-of-range text clamps.
-    long long value = std::strtoll(loadText(key).c_str(), nullptr, 10);
+    long long value = std::strtoll(loadText(store, key).c_str(), nullptr, 10);
     if (value > INT_MAX) return INT_MAX;
     if (value < INT_MIN) return INT_MIN;
     return static_cast<int>(value);
 }
 
 int Data::ADD(KEYS key, int n) {
-    const int sum = saturatingAdd(LOAD(key), n);
-    SAVE(key, i2s(sum));
+    return ADD(engine::SettingsStore::shared(), key, n);
+}
+
+int Data::ADD(engine::SettingsStore& store, KEYS key, int n) {
+    const int sum = saturatingAdd(LOAD(store, key), n);
+    SAVE(store, key, i2s(sum));
     return sum;
 }
 
 double Data::LOAD_DOUBLE(KEYS key) {
-    return std::strtod(loadText(key).c_str(), nullptr);
+    return std::strtod(loadText(engine::SettingsStore::shared(), key).c_str(), nullptr);
 }
 
 std::string Data::i2s(int value) {
@@ -120,6 +139,9 @@ void Data::SET_PLAIN_LEVEL(int kind, int level) {
 int Data::GET_PLAIN_LEVEL(int kind) {
     return getItem(kPlainLevel, kind);
 }
+int Data::GET_PLAIN_LEVEL(engine::SettingsStore& store, int kind) {
+    return getItem(store, kPlainLevel, kind);
+}
 void Data::SET_PLAIN_IS_NEW(int kind, bool isNew) {
     setItem(kPlainIsNew, kind, b2s(isNew));
 }
@@ -130,6 +152,9 @@ bool Data::GET_PLAIN_IS_NEW(int kind) {
 void Data::SET_BOMB_COUNT(int kind, int count) {
     setItem(kBombCount, kind, i2s(count));
 }
+void Data::SET_BOMB_COUNT(engine::SettingsStore& store, int kind, int count) {
+    setItem(store, kBombCount, kind, i2s(count));
+}
 void Data::SET_BOMB_LEVEL(int kind, int level) {
     setItem(kBombLevel, kind, i2s(level));
 }
@@ -137,8 +162,14 @@ void Data::SET_BOMB_LEVEL(int kind, int level) {
 void Data::SET_HAVE_MEDAL(int medal, bool owned) {
     setItem(kMedalOwned, medal, b2s(owned));
 }
+void Data::SET_HAVE_MEDAL(engine::SettingsStore& store, int medal, bool owned) {
+    setItem(store, kMedalOwned, medal, b2s(owned));
+}
 bool Data::GET_HAVE_MEDAL(int medal) {
     return getItem(kMedalOwned, medal) != 0;
+}
+bool Data::GET_HAVE_MEDAL(engine::SettingsStore& store, int medal) {
+    return getItem(store, kMedalOwned, medal) != 0;
 }
 void Data::SET_HAVE_MEDAL_BONUS(int medal, bool collected) {
     setItem(kMedalBonus, medal, b2s(collected));
@@ -152,6 +183,9 @@ void Data::SET_HAVE_TUTORIAL(int tutorial, bool seen) {
 }
 bool Data::GET_HAVE_TUTORIAL(int tutorial) {
     return getItem(kTutorial, tutorial) != 0;
+}
+bool Data::GET_HAVE_TUTORIAL(engine::SettingsStore& store, int tutorial) {
+    return getItem(store, kTutorial, tutorial) != 0;
 }
 
 void Data::SET_AID_SUPER_PLAIN(int count) {

@@ -9,8 +9,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/ClickSound.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/TipWindow.h"
 #include "game/ui/Util.h"
 
 using namespace engine;
@@ -84,7 +86,7 @@ void AboutLayer::addLogoAndVersion() {
     char text[160];
     std::snprintf(text, sizeof text, "Ferrox tank TD V%s", Util::getAppVersion().c_str());
     version_ =
-        Label::create(text, "Arial-BoldMT", kVersionSize, kVersionBox, TextAlignment::Center);
+        Label::create(text, GameFonts::kBold, kVersionSize, kVersionBox, TextAlignment::Center);
     version_->setColor(kVersionColor);
     version_->setPosition(size.width / 2, layout().versionY);
     contentLayer()->addChild(version_);
@@ -98,7 +100,7 @@ void AboutLayer::addMenu() {
     if (backItem_) menu->addChild(backItem_);
     email_ = MenuItemSpriteEx::itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", "E-MAIL", kEmailNormal, kEmailActive,
-        kEmailActive, {360, 40}, TextAlignment::Center, "Arial-BoldMT", 28,
+        kEmailActive, {360, 40}, TextAlignment::Center, GameFonts::kBold, 28,
         MenuItemSpriteEx::bind(this, &AboutLayer::onEmail));
     if (email_) {
         email_->setScaleY(0.8f);
@@ -112,7 +114,15 @@ void AboutLayer::addMenu() {
 
 void AboutLayer::sendEmail() {
     ClickSound::play();
-    Util::sendEmail(nullptr, kSupportEmail, "", "", "");
+    if (Util::canSendEmail()) {
+        Util::sendEmail(nullptr, kSupportEmail, "", "", "");
+        return;
+    }
+    // No mail program to hand the mail to: the address, for the player to copy.
+    if (TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr)) {
+        tip->setText((std::string("E-MAIL\n") + kSupportEmail).c_str());
+        if (Node* parent = this->parent()) parent->addChild(tip, zOrder() + 1);
+    }
 }
 
 void AboutLayer::closeCall() {

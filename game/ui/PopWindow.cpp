@@ -6,9 +6,9 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
+#include "game/ui/ClickSound.h"
 #include "game/ui/EventCenter.h"
+#include "game/ui/Globals.h"
 
 using namespace engine;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Director.h"
 #include "game/ui/UtilHost.h"
 
 namespace {
@@ -92,6 +93,10 @@ void Util::sendEmail(const char* first, const char* to, const char* text1, const
     host().sendEmail(first, to, text1, text2, text3);
 }
 
+bool Util::canSendEmail() {
+    return host().canSendEmail();
+}
+
 std::string Util::getAppVersion() {
     return host().getAppVersion();
 }
@@ -137,7 +142,7 @@ void Util::splitString(const std::string& text, const std::string& delimiters,
 }
 
 void Util::quitApplication() {
-    std::exit(0);
+    engine::Director::instance().end();
 }
 
 vqTimeStruct_ Util::parseDateTime(const std::string& reply) {

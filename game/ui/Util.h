@@ -40,6 +40,7 @@ class Util {
     static void cancelRemind();
     static void sendEmail(const char* first, const char* to, const char* text1, const char* text2,
                           const char* text3);
+    static bool canSendEmail();
     static std::string getAppVersion();
     static void umStartLevel(const std::string& levelId);
     static void umFailLevel(const std::string& levelId);
@@ -61,8 +62,10 @@ class Util {
     static void splitString(const std::string& text, const std::string& delimiters,
                             std::vector<std::string>& out);
     static bool isIpad() { return false; }
-    // Ends the process at once, without the host.
-    [[noreturn]] static void quitApplication();
+    // Ends the game without asking the host: the main loop stops after this
+    // frame and the program leaves through its one way out (the save, the
+    // report), with status 0.
+    static void quitApplication();
 
     // A host date-time reply as a record; all zeros unless it is seven integers.
     static vqTimeStruct_ parseDateTime(const std::string& reply);

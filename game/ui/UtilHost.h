@@ -29,6 +29,9 @@ class UtilHost {
     // paragraph of the body.
     virtual void sendEmail(const char* first, const char* to, const char* text1, const char* text2,
                            const char* text3) = 0;
+    // Whether a mail program is there to take sendEmail; without one the game
+    // shows the address instead.
+    virtual bool canSendEmail() { return true; }
     virtual std::string getAppVersion() = 0;
     virtual void umStartLevel(const std::string& levelId) = 0;
     virtual void umFailLevel(const std::string& levelId) = 0;

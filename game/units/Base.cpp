@@ -7,10 +7,10 @@
 #include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/GameAi.h"
-#include "game/battle/HudLink.h"
 #include "game/data/Data.h"
 #include "game/units/Explode.h"
+#include "game/units/HudLink.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
 
@@ -43,17 +43,13 @@ int lifeAt(const std::array<int, 50>& table, int stage) {
 
 template <class B>
 B* makeBase(bool enemySide, int stage) {
-    B* b = new B();
-    if (!b->initBase(enemySide, stage)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return engine::autoreleasedIfInit(new B(),
+                                      [&](auto& b) { return b.initBase(enemySide, stage); });
 }
 
-engine::Node* runningChild(int tag) {
-    engine::Scene* scene = engine::Director::instance().runningScene();
+// The battle scene's child with `tag`; none without a director.
+engine::Node* sceneChild(const UnitDirector* director, int tag) {
+    engine::Node* scene = director ? director->context().scene : nullptr;
     return scene ? scene->getChildByTag(tag) : nullptr;
 }
 
@@ -93,7 +89,7 @@ void Base::addHalves(const Halves& halves) {
 void Base::setLife(int damage, bool /*raw*/) {
     if (dead) return;
     life -= damage;
-    if (auto* hud = dynamic_cast<HudLink*>(runningChild(HudLink::kTag))) {
+    if (auto* hud = dynamic_cast<HudLink*>(sceneChild(director, HudLink::kTag))) {
         hud->setStationProgress(hudSide, maxLife, life);
     }
     showDamage();
@@ -101,7 +97,7 @@ void Base::setLife(int damage, bool /*raw*/) {
     dead = true;
     bombAnm();
     schedule(&Base::fallTick, kFallInterval);
-    if (auto* ai = dynamic_cast<GameAi*>(runningChild(GameAi::kTag))) ai->endGame();
+    if (director) director->endGame();
 }
 
 void Base::addEmitter(const char* file, engine::Vec2 at, float scale) {
@@ -141,7 +137,7 @@ void Base::fallTick(float /*dt*/) {
 void Base::bombAnm() {
     Explode* e = Explode::explodeWithName("explode_C", 20, nullptr, false);
     if (!e || !parent()) return;
-    auto& random = engine::Random::visual();
+    auto& random = battleVisual(director);
     e->setPosition(position().x + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
                    position().y + static_cast<float>(random.range(-kFallSpreadY, kFallSpreadY)));
     e->setScale(static_cast<float>(1 + random.range(0, 0.79999995)));

@@ -6,12 +6,12 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
+#include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BombStats.h"
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
+#include "game/units/UnitDirector.h"
 
 using engine::Vec2;
 

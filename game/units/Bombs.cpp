@@ -7,11 +7,11 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/TextureCache.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/units/BattleMap.h"
 #include "game/units/BombKinds.h"
 #include "game/units/BombStats.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
 
@@ -36,37 +36,33 @@ std::string frameName(int kind, int level) {
 
 }  // namespace
 
-Bombs* Bombs::bombWithID(GameAi* ai, int kind, engine::Vec2 point) {
-    const int level = Data::LOAD(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
+Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, engine::Vec2 point) {
+    const int level = Data::LOAD(battleSave(ai), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
     return bombWithID(ai, kind, level, point);
 }
 
-Bombs* Bombs::bombWithID(GameAi* ai, int kind, int level, engine::Vec2 point) {
+Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 point) {
     return bombWithID(ai, kind, level, point, "", 0);
 }
 
-Bombs* Bombs::bombWithID(GameAi* ai, int kind, int level, engine::Vec2 point,
+Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 point,
                          const std::string& imageName, int imageType) {
-    Bombs* b = makeKind(kind);
-    if (!b) return nullptr;
-    if (!b->initWithID(ai, kind, level, point, imageName, imageType)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return engine::autoreleasedIfInit(makeKind(kind), [&](auto& b) {
+        return b.initWithID(ai, kind, level, point, imageName, imageType);
+    });
 }
 
-bool Bombs::initWithID(GameAi* ai, int weaponKind, engine::Vec2 point) {
-    const int stored = Data::LOAD(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + weaponKind - 1));
+bool Bombs::initWithID(UnitDirector* ai, int weaponKind, engine::Vec2 point) {
+    const int stored =
+        Data::LOAD(battleSave(ai), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + weaponKind - 1));
     return initWithID(ai, weaponKind, stored, point);
 }
 
-bool Bombs::initWithID(GameAi* ai, int weaponKind, int weaponLevel, engine::Vec2 point) {
+bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine::Vec2 point) {
     return initWithID(ai, weaponKind, weaponLevel, point, "", 0);
 }
 
-bool Bombs::initWithID(GameAi* ai, int weaponKind, int weaponLevel, engine::Vec2 point,
+bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine::Vec2 point,
                        const std::string& imageName, int imageType) {
     if (weaponKind < 1 || weaponKind > kKinds || weaponLevel < 1 || weaponLevel > kLevels)
         return false;
@@ -87,8 +83,8 @@ bool Bombs::initWithID(GameAi* ai, int weaponKind, int weaponLevel, engine::Vec2
     return true;
 }
 
-engine::Size Bombs::field() {
-    return engine::Director::instance().designSize();
+engine::Size Bombs::field() const {
+    return battleField(director);
 }
 
 engine::Node* Bombs::unitLayer() const {

@@ -12,7 +12,7 @@
 
 #include "engine/scene/Sprite.h"
 
-class GameAi;
+class UnitDirector;
 
 class Bombs : public engine::Sprite {
   public:
@@ -28,14 +28,14 @@ class Bombs : public engine::Sprite {
 
     // Kinds 1..3 only; the level from save key 37 + kind. Null for another
     // kind, a level outside 1..10 or missing art.
-    static Bombs* bombWithID(GameAi* ai, int kind, engine::Vec2 point);
-    static Bombs* bombWithID(GameAi* ai, int kind, int level, engine::Vec2 point);
-    static Bombs* bombWithID(GameAi* ai, int kind, int level, engine::Vec2 point,
+    static Bombs* bombWithID(UnitDirector* ai, int kind, engine::Vec2 point);
+    static Bombs* bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 point);
+    static Bombs* bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 point,
                              const std::string& imageName, int imageType);
 
-    virtual bool initWithID(GameAi* ai, int kind, engine::Vec2 point);
-    virtual bool initWithID(GameAi* ai, int kind, int level, engine::Vec2 point);
-    virtual bool initWithID(GameAi* ai, int kind, int level, engine::Vec2 point,
+    virtual bool initWithID(UnitDirector* ai, int kind, engine::Vec2 point);
+    virtual bool initWithID(UnitDirector* ai, int kind, int level, engine::Vec2 point);
+    virtual bool initWithID(UnitDirector* ai, int kind, int level, engine::Vec2 point,
                             const std::string& imageName, int imageType);
     // One frame of flight toward the target point.
     virtual void fly();
@@ -52,7 +52,7 @@ class Bombs : public engine::Sprite {
     int kind = 0;
     int level = 0;
     int duration = 0;  // whole seconds
-    GameAi* director = nullptr;
+    UnitDirector* director = nullptr;
     engine::Vec2 targetPoint;  // in the unit layer's space
     engine::Ptr<engine::Sprite> targetMarker;
 
@@ -63,7 +63,7 @@ class Bombs : public engine::Sprite {
     // Where the battle's units stand: the map's unit layer, else the parent.
     engine::Node* unitLayer() const;
     // The battle's designed width and height.
-    static engine::Size field();
+    engine::Size field() const;
 
   private:
     void showMarker();

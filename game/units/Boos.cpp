@@ -3,11 +3,11 @@
 #include <array>
 
 #include "engine/scene/SpriteFrameCache.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
+#include "game/units/BattleMap.h"
 #include "game/units/BossKinds.h"
 #include "game/units/BossStats.h"
 #include "game/units/DropItem.h"
+#include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
 #include "game/units/UnitFrames.h"
 #include "game/units/UnitKinds.h"
@@ -29,17 +29,12 @@ constexpr std::array<Boos* (*)(), 11> kClasses{
 
 }  // namespace
 
-Boos* Boos::initWithCode(GameAi* ai, int code) {
-    Boos* b = kClasses[static_cast<size_t>(bossClassFor(code))]();
-    if (!b->initWithFrame(ai, code)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+Boos* Boos::initWithCode(UnitDirector* ai, int code) {
+    return engine::autoreleasedIfInit(kClasses[static_cast<size_t>(bossClassFor(code))](),
+                                      [&](auto& b) { return b.initWithFrame(ai, code); });
 }
 
-bool Boos::initWithFrame(GameAi* ai, int code) {
+bool Boos::initWithFrame(UnitDirector* ai, int code) {
     boss = true;
     enemy = true;
     // Bosses without a gun frame aim with their whole body.
@@ -54,7 +49,7 @@ bool Boos::initWithFrame(GameAi* ai, int code) {
 
 void Boos::upgrade(int newLevel) {
     level = newLevel;
-    if (const auto stats = loadBossStats(kind)) applyStats(*stats);
+    if (const auto stats = loadBossStats(kind, battleRandom(director))) applyStats(*stats);
 }
 
 void Boos::hitAnm(engine::Vec2 /*from*/, float /*force*/) {}

@@ -7,8 +7,8 @@
 
 class Boos : public Elements {
   public:
-    static Boos* initWithCode(GameAi* director, int kind);
-    virtual bool initWithFrame(GameAi* director, int kind);
+    static Boos* initWithCode(UnitDirector* director, int kind);
+    virtual bool initWithFrame(UnitDirector* director, int kind);
 
     void upgrade(int level) override;
     void dropItem() override;

@@ -7,7 +7,6 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "game/battle/GameAi.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
 #include "game/units/Elements.h"
@@ -19,6 +18,7 @@
 #include "game/units/P_Bullet_5.h"
 #include "game/units/P_Bullet_6.h"
 #include "game/units/TankShells.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
 
@@ -69,12 +69,15 @@ float Bullets::speedFor(const Elements& s) {
     return bulletSpeed(family, s.kind);
 }
 
+float Bullets::fieldHeight() const {
+    return battleField(director).height;
+}
+
 Elements* Bullets::nearestTarget(const BattleList<Elements>* list, Elements* fallback,
-                                 engine::Vec2 from) {
+                                 engine::Vec2 from, float h) {
     Elements* best = fallback;
     float bestDistance = fallback ? (fallback->position() - from).lengthSquared() : INFINITY;
     if (!list) return best;
-    const float h = engine::Director::instance().designSize().height;
     if (list->crowdIsExact()) {
         // Where the units stand, from the side's mirror: a unit itself is
         // only looked at once it would be the nearest so far.
@@ -108,12 +111,8 @@ Bullets* Bullets::initWithCodeAndLv(Elements* shooter, Elements* target) {
     if (!shooter || !target) return nullptr;
     Bullets* b = newBulletFor(*shooter);
     playLaunchSound(*shooter);
-    if (!b->initWithTarget(shooter, target)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return engine::autoreleasedIfInit(
+        b, [&](Bullets& shot) { return shot.initWithTarget(shooter, target); });
 }
 
 bool Bullets::initWithTarget(Elements* s, Elements* t) {
@@ -151,7 +150,7 @@ void Bullets::onExit() {
 }
 
 void Bullets::update(float /*dt*/) {
-    const double r = engine::Random::game().range(10, 28);
+    const double r = battleRandom(director).range(10, 28);
     if ((destination - position()).lengthSquared() > r * r) {
         track();
         return;
@@ -251,7 +250,7 @@ bool Bullets::strikeWithBeam(int visualLevel, const std::string& flashFrame, flo
     flash->setColor(colour);
     flash->setBlendFunc(engine::BlendFunc::additive());
     flash->setScale(0.2f + flashGrowth * lv);
-    flash->setRotation(static_cast<float>(engine::Random::visual().range(0, 360)));
+    flash->setRotation(static_cast<float>(battleVisual(director).range(0, 360)));
     parent()->addChild(flash.get(), zOrder());
     registerEffect(flash.get());
     flash->runAction(engine::Sequence::create({engine::FadeTo::create(kFlashFade, 0),

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
-#include "game/battle/BattleList.h"
+#include "game/units/BattleList.h"
 #include "game/units/Light.h"
 
 class Elements;
 class Explode;
-class GameAi;
+class UnitDirector;
 
 class Bullets : public engine::Sprite {
   public:
@@ -32,9 +32,10 @@ class Bullets : public engine::Sprite {
     // Speed in points per frame by the shooter's family and kind.
     static float speedFor(const Elements& shooter);
     // Homing re-target: the nearest living unit of `list` strictly inside the
-    // field band and strictly nearer than `fallback` (the headquarters).
+    // field band (a field `height` high) and strictly nearer than `fallback`
+    // (the headquarters).
     static Elements* nearestTarget(const BattleList<Elements>* list, Elements* fallback,
-                                   engine::Vec2 from);
+                                   engine::Vec2 from, float height);
     // Damages every living unit of `list` closer than `radius` to `at`,
     // pushing each 1 point away from `origin` when asked, then `headquarters`
     // if it stands that close.
@@ -57,7 +58,7 @@ class Bullets : public engine::Sprite {
     float speed = 0;
     int type = 0;
     BattleList<Elements>* opposingList = nullptr;
-    GameAi* director = nullptr;
+    UnitDirector* director = nullptr;
     engine::Ptr<Elements> shooter;
     engine::Ptr<Elements> target;
     Elements* defaultTarget = nullptr;
@@ -70,6 +71,8 @@ class Bullets : public engine::Sprite {
     std::string imageName;
 
   protected:
+    // The height of the battle's field.
+    float fieldHeight() const;
     // splashAt around the projectile with its attack, pushing from its origin.
     void splash(float radius, bool push);
     // An explosion of `name` on this projectile's parent, where it is.

@@ -5,10 +5,10 @@
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/BagLink.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/units/BagLink.h"
+#include "game/units/BattleMap.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
 
@@ -27,21 +27,16 @@ constexpr DropLook kLooks[] = {{"icon_stone.png", BagLink::kGoldIconTag},
 
 }  // namespace
 
-DropItem* DropItem::dropWithCount(int type, int amount, GameAi* director, int delay) {
-    DropItem* d = new DropItem();
-    if (!d->initWithCount(type, amount, director, delay)) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    return d;
+DropItem* DropItem::dropWithCount(int type, int amount, UnitDirector* director, int delay) {
+    return engine::autoreleasedIfInit(
+        new DropItem(), [&](auto& d) { return d.initWithCount(type, amount, director, delay); });
 }
 
-void DropItem::dropPiles(GameAi* director, engine::Vec2 at, int goldTotal, int gemBase,
+void DropItem::dropPiles(UnitDirector* director, engine::Vec2 at, int goldTotal, int gemBase,
                          int minPiles) {
     engine::Node* layer = director && director->map() ? director->map()->unitLayer() : nullptr;
     if (!layer) return;
-    auto& random = engine::Random::game();
+    auto& random = director->random();
     const auto drop = [&](int type, int perPile, int piles) {
         for (int i = 0; i < piles; ++i) {
             const int spread = static_cast<int>(random.range(-0.1 * perPile, 0.1 * perPile));
@@ -58,22 +53,22 @@ void DropItem::dropPiles(GameAi* director, engine::Vec2 at, int goldTotal, int g
     drop(kDropGem, gemBase / m / 2, m);
 }
 
-bool DropItem::initWithCount(int type, int amount, GameAi* director, int delay) {
+bool DropItem::initWithCount(int type, int amount, UnitDirector* director, int delay) {
     if (type != kDropGold && type != kDropGem) return false;
     const DropLook& look = kLooks[type];
     if (!setSpriteFrame(look.frame)) return false;
     type_ = type;
     amount_ = amount;
     director_ = director;
-    if (engine::Scene* scene = engine::Director::instance().runningScene()) {
+    if (engine::Node* scene = director ? director->context().scene : nullptr) {
         if (engine::Node* bagNode = scene->getChildByTag(BagLink::kTag)) {
             bag_ = dynamic_cast<BagLink*>(bagNode);
             icon_ = bagNode->getChildByTag(look.iconTag);
         }
     }
-    auto& random = engine::Random::game();
+    auto& random = battleRandom(director);
     delay_ = delay != 0 ? delay : static_cast<int>(50 + random.uniform() * 30);
-    spin_ = static_cast<float>(engine::Random::visual().uniform() * 8 - 4);
+    spin_ = static_cast<float>(battleVisual(director).uniform() * 8 - 4);
     setScale(kScale);
     scheduleUpdate();
     return true;
@@ -81,7 +76,7 @@ bool DropItem::initWithCount(int type, int amount, GameAi* director, int delay) 
 
 void DropItem::onEnter() {
     engine::Sprite::onEnter();
-    auto& random = engine::Random::game();
+    auto& random = battleRandom(director_);
     const float dx = static_cast<float>(random.range(-kScatter, kScatter));
     const float dy = static_cast<float>(random.range(-kScatter, kScatter));
     runAction(engine::EaseExponentialOut::create(
@@ -112,7 +107,8 @@ void DropItem::credit() {
         if (bag_) bag_->setCurrentMoney(amount_, true);
         return;
     }
-    Data::ADD(KEY_GEMS, amount_);
-    engine::SettingsStore::shared().flush();
+    engine::SettingsStore& save = battleSave(director_);
+    Data::ADD(save, KEY_GEMS, amount_);
+    save.flush();
     if (bag_) bag_->flushGem();
 }

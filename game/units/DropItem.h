@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 
 class BagLink;
-class GameAi;
+class UnitDirector;
 
 enum TypeDrop { kDropGold = 0, kDropGem = 1 };
 
@@ -16,14 +16,14 @@ class DropItem : public engine::Sprite {
     static constexpr float kArrivalDistanceSq = 256;
 
     // `delay` 0 picks 50..79 frames.
-    static DropItem* dropWithCount(int type, int amount, GameAi* director, int delay);
+    static DropItem* dropWithCount(int type, int amount, UnitDirector* director, int delay);
     // The loot of a guard or boss, at `at` on the map's unit layer: the gold
     // total split over `minPiles` or one more pickups, then gems from the gem
     // base split the same way and halved, each pile ±10 %; pickup i of each
     // kind waits 40 + 12 × i frames.
-    static void dropPiles(GameAi* director, engine::Vec2 at, int goldTotal, int gemBase,
+    static void dropPiles(UnitDirector* director, engine::Vec2 at, int goldTotal, int gemBase,
                           int minPiles);
-    bool initWithCount(int type, int amount, GameAi* director, int delay);
+    bool initWithCount(int type, int amount, UnitDirector* director, int delay);
 
     void onEnter() override;
     void update(float dt) override;
@@ -40,7 +40,7 @@ class DropItem : public engine::Sprite {
     BagLink* bag_ = nullptr;
     engine::Node* icon_ = nullptr;
     int type_ = kDropGold;
-    GameAi* director_ = nullptr;
+    UnitDirector* director_ = nullptr;
     int delay_ = 0;
     float spin_ = 0;
 };

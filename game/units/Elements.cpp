@@ -8,8 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
+#include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Bullets.h"
 #include "game/units/DropItem.h"
@@ -17,6 +16,7 @@
 #include "game/units/Explode.h"
 #include "game/units/FirePatterns.h"
 #include "game/units/Move.h"
+#include "game/units/UnitDirector.h"
 #include "game/units/UnitStats.h"
 #include "game/units/XTrack.h"
 
@@ -31,14 +31,10 @@ constexpr float kAcceleration = 0.04f;
 constexpr int kCooldownFloor = -100;
 constexpr float kDieDelay = 0.3f;
 
-engine::Size design() {
-    return engine::Director::instance().designSize();
-}
-
 }  // namespace
 
-int retargetDelay() {
-    return 4 + engine::Random::game().intInRange(0, 7);
+int retargetDelay(engine::Random& random) {
+    return 4 + random.intInRange(0, 7);
 }
 
 constexpr uint8_t kLifeBackingOpacity = 190;
@@ -72,9 +68,15 @@ engine::ProgressTimer* makeLifeBar(const std::string& frameName) {
 Elements::Elements() = default;
 Elements::~Elements() = default;
 
-bool Elements::initUnit(GameAi* ai, bool enemySide, int unitKind, int unitLevel,
+bool Elements::initUnit(UnitDirector* ai, bool enemySide, int unitKind, int unitLevel,
                         const std::string& body, const std::string& gunFrame) {
-    if (!ai || !setSpriteFrame(body)) return false;
+    if (!ai) return false;
+    // Every frame the kind is drawn with must exist: a tank without its gun
+    // would fight with nothing to show for it.
+    engine::Sprite* g = nullptr;
+    if (!gunFrame.empty() && !(g = engine::Sprite::createWithSpriteFrameName(gunFrame)))
+        return false;
+    if (!setSpriteFrame(body)) return false;
     bodyFrame_ = body;
     director = ai;
     enemy = enemySide;
@@ -84,13 +86,11 @@ bool Elements::initUnit(GameAi* ai, bool enemySide, int unitKind, int unitLevel,
     defaultTarget = enemySide ? ai->playerBase() : ai->enemyBase();
     kind = unitKind;
     upgrade(unitLevel);
-    if (!gunFrame.empty()) {
-        if (engine::Sprite* g = engine::Sprite::createWithSpriteFrameName(gunFrame)) {
-            gunRestPoint = {contentSize().width * 0.5f, contentSize().height * 0.5f};
-            g->setPosition(gunRestPoint);
-            addChild(g, 1);
-            gun = g;
-        }
+    if (g) {
+        gunRestPoint = {contentSize().width * 0.5f, contentSize().height * 0.5f};
+        g->setPosition(gunRestPoint);
+        addChild(g, 1);
+        gun = g;
     }
     scheduleUpdate();
     return true;
@@ -168,7 +168,7 @@ void Elements::update(float /*dt*/) {
         lifeBar->setPosition(position().x, position().y + dy);
     }
     if (frozen) return;
-    const float w = design().width;
+    const float w = battleField(director).width;
     if (position().x < 0) setPosition(0, position().y);
     if (position().x > w) setPosition(w, position().y);
     retarget();
@@ -184,9 +184,9 @@ void Elements::retarget() {
     if (!target || target.get() == defaultTarget) {
         if (engaged) {
             engaged = false;
-            retargetCountdown = retargetDelay();
+            retargetCountdown = retargetDelay(battleRandom(director));
         } else if (retargetCountdown <= 0) {
-            retargetCountdown = retargetDelay();
+            retargetCountdown = retargetDelay(battleRandom(director));
         }
         tick = true;
     } else if (!engaged) {
@@ -195,7 +195,7 @@ void Elements::retarget() {
     if (!tick) return;
     if (--retargetCountdown == 0) {
         findTarget();
-        retargetCountdown = retargetDelay();
+        retargetCountdown = retargetDelay(battleRandom(director));
     }
 }
 
@@ -213,7 +213,7 @@ void Elements::returnGun() {
 void Elements::findTarget() {
     target = defaultTarget;
     if (!opposingList || opposingList->empty()) return;
-    const float h = design().height;
+    const float h = battleField(director).height;
     const engine::Vec2 me = position();
     float best = target ? (target->position() - me).lengthSquared() : INFINITY;
     if (opposingList->crowdIsExact()) {
@@ -284,7 +284,7 @@ void Elements::separateFromCrowdOneByOne() {
 void Elements::armTurretIdle() {
     if (turretIdle) return;
     turretIdle = true;
-    turretIdleTimer = 6 + engine::Random::game().intInRange(0, 3);
+    turretIdleTimer = 6 + battleRandom(director).intInRange(0, 3);
 }
 
 void Elements::tickTurretIdle() {
@@ -326,7 +326,7 @@ void Elements::fly() {
     const float d2 = (goal - position()).lengthSquared();
     const float r2 = range * range;
     const float far2 = r2 * 1.4f * 1.4f;
-    const float h = design().height;
+    const float h = battleField(director).height;
     const auto aim = [this] {
         if (!gun) return;
         aimed = adjustGun();
@@ -456,7 +456,7 @@ Bullets* Elements::createBullet(int offsetX, bool pushForward, float pushDistanc
 
 void Elements::gunRecoil() {
     if (!gun) return;
-    const double u = engine::Random::game().uniform();
+    const double u = battleRandom(director).uniform();
     const float k = static_cast<float>(recoilDistance * (0.9 + u * 0.20000005));
     if (k <= (gun->position() - gunRestPoint).lengthSquared()) return;
     const double theta = gun->rotation() * kPi / 180.0;
@@ -472,7 +472,7 @@ void Elements::setLife(int damage, bool raw) {
     if (!raw) {
         const float lo = static_cast<float>(-0.1 * defence);
         const float hi = static_cast<float>(0.1 * defence);
-        const double u = engine::Random::game().uniform();
+        const double u = battleRandom(director).uniform();
         damage -= static_cast<int>(std::trunc(lo + u * (hi - lo)));
     }
     if (damage <= 0) damage = 1;
@@ -540,7 +540,7 @@ int Elements::dropAmount() const {
 
 void Elements::dropItem() {
     const int a = dropAmount();
-    auto& random = engine::Random::game();
+    auto& random = battleRandom(director);
     auto spawn = [this](int type, int amount) {
         DropItem* d = DropItem::dropWithCount(type, amount, director, 0);
         if (!d) return;

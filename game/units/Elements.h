@@ -12,10 +12,13 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/BattleList.h"
+#include "game/units/BattleList.h"
 
+namespace engine {
+class Random;
+}
 class Bullets;
-class GameAi;
+class UnitDirector;
 class XTrackGroup;
 struct Shot;
 struct UnitStats;
@@ -72,7 +75,7 @@ class Elements : public engine::Sprite {
     bool engaged = false;
     bool frozen = false;
     engine::Ptr<engine::ProgressTimer> lifeBar;
-    GameAi* director = nullptr;
+    UnitDirector* director = nullptr;
     std::string sidePrefix;
     BattleList<Elements>* opposingList = nullptr;
     BattleList<Elements>* ownList = nullptr;
@@ -100,8 +103,8 @@ class Elements : public engine::Sprite {
 
   protected:
     // Shared part of every kind's init: director, lists, side and art. False
-    // when the body frame is missing.
-    bool initUnit(GameAi* director, bool enemySide, int kind, int level,
+    // when the body frame or a gun frame that is named is missing.
+    bool initUnit(UnitDirector* director, bool enemySide, int kind, int level,
                   const std::string& bodyFrame, const std::string& gunFrame);
     void applyStats(const UnitStats& stats);
     // The start of every death: marked dead, off its list and its update,
@@ -138,6 +141,6 @@ class Elements : public engine::Sprite {
 };
 
 // Random integer 0..7 added to the 4-frame minimum between target searches.
-int retargetDelay();
+int retargetDelay(engine::Random& random);
 // A unit's horizontal life bar over `frameName`, full; null if the frame is missing.
 engine::ProgressTimer* makeLifeBar(const std::string& frameName);

@@ -2,19 +2,21 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "game/ui/GameStyle.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
 #include "game/units/Elements.h"
 #include "game/units/Move.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
-constexpr engine::Color3B kStreakColour{155, 155, 155};
+constexpr engine::Color3B kStreakColour = Palette::kSmoke;
 constexpr float kStreakFade = 0.6f;
 constexpr float kMissileTurn = 0.16f;
 constexpr const char* kFlashFrame = "p_bullet_4_1.png";
 
-float hitRadius() {
-    return static_cast<float>(engine::Random::game().range(10, 28));
+float hitRadius(engine::Random& random) {
+    return static_cast<float>(random.range(10, 28));
 }
 }  // namespace
 
@@ -44,7 +46,7 @@ void EnemyBullet::update(float /*dt*/) {
 
 void EnemyBullet::flyShell() {
     Move::Track(this, destination, speed, 0);
-    if (!censorDistance(this, destination, hitRadius())) return;
+    if (!censorDistance(this, destination, hitRadius(battleRandom(director)))) return;
     engine::Ptr<EnemyBullet> keep(this);
     unscheduleUpdate();
     hurt();
@@ -59,10 +61,12 @@ void EnemyBullet::createStreak() {
 }
 
 void EnemyBullet::flyMissile() {
-    if (!target || target->dead) target = nearestTarget(opposingList, defaultTarget, position());
+    if (!target || target->dead)
+        target = nearestTarget(opposingList, defaultTarget, position(), fieldHeight());
     if (target) Move::Track(this, target->position(), speed, kMissileTurn);
     if (streak) streak->setPosition(position());
-    const bool arrived = target && censorDistance(this, target->position(), hitRadius());
+    const bool arrived =
+        target && censorDistance(this, target->position(), hitRadius(battleRandom(director)));
     if (arrived || lifetime < 1) {
         burst();
         return;

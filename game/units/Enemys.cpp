@@ -20,17 +20,12 @@ constexpr std::array<Enemys* (*)(), 11> kClasses{
 
 }  // namespace
 
-Enemys* Enemys::initWithCode(GameAi* ai, int code, int lv) {
-    Enemys* e = kClasses[static_cast<size_t>(enemyClassFor(code))]();
-    if (!e->initWithFrame(ai, code, lv)) {
-        delete e;
-        return nullptr;
-    }
-    e->autorelease();
-    return e;
+Enemys* Enemys::initWithCode(UnitDirector* ai, int code, int lv) {
+    return engine::autoreleasedIfInit(kClasses[static_cast<size_t>(enemyClassFor(code))](),
+                                      [&](auto& e) { return e.initWithFrame(ai, code, lv); });
 }
 
-bool Enemys::initWithFrame(GameAi* ai, int code, int lv) {
+bool Enemys::initWithFrame(UnitDirector* ai, int code, int lv) {
     return initUnit(ai, true, code, lv, enemyBodyFrame(code, lv), enemyGunFrame(code, lv));
 }
 

@@ -7,7 +7,7 @@
 
 class Enemys : public Elements {
   public:
-    static Enemys* initWithCode(GameAi* director, int kind, int level);
-    virtual bool initWithFrame(GameAi* director, int kind, int level);
+    static Enemys* initWithCode(UnitDirector* director, int kind, int level);
+    virtual bool initWithFrame(UnitDirector* director, int kind, int level);
     void onEnter() override;
 };

@@ -6,27 +6,23 @@
 #include "engine/action/Animate.h"
 #include "engine/action/AnimationCache.h"
 #include "engine/base/Random.h"
-#include "game/battle/GameAi.h"
+#include "game/units/UnitDirector.h"
 
-Explode* Explode::explodeWithName(const std::string& name, int frameCount, GameAi* director,
+Explode* Explode::explodeWithName(const std::string& name, int frameCount, UnitDirector* director,
                                   bool registered) {
-    Explode* e = new Explode();
-    if (!e->initWithName(name, frameCount, director, registered)) {
-        delete e;
-        return nullptr;
-    }
-    e->autorelease();
-    return e;
+    return engine::autoreleasedIfInit(new Explode(), [&](auto& e) {
+        return e.initWithName(name, frameCount, director, registered);
+    });
 }
 
-bool Explode::initWithName(const std::string& name, int frameCount, GameAi* director,
+bool Explode::initWithName(const std::string& name, int frameCount, UnitDirector* director,
                            bool registered) {
     if (!setSpriteFrame(name + "_1.png")) return false;
     name_ = name;
     frameCount_ = frameCount;
     director_ = director;
     registered_ = registered;
-    setRotation(static_cast<float>(engine::Random::visual().range(0, 360)));
+    setRotation(static_cast<float>(battleVisual(director).range(0, 360)));
     return true;
 }
 

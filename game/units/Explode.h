@@ -7,7 +7,7 @@
 
 #include "engine/scene/Sprite.h"
 
-class GameAi;
+class UnitDirector;
 namespace engine {
 class Animation;
 }
@@ -16,9 +16,10 @@ class Explode : public engine::Sprite {
   public:
     static constexpr float kFrameTime = 0.03f;
 
-    static Explode* explodeWithName(const std::string& name, int frameCount, GameAi* director,
+    static Explode* explodeWithName(const std::string& name, int frameCount, UnitDirector* director,
                                     bool registered);
-    bool initWithName(const std::string& name, int frameCount, GameAi* director, bool registered);
+    bool initWithName(const std::string& name, int frameCount, UnitDirector* director,
+                      bool registered);
     void onEnter() override;
     void anmEnd();
 
@@ -29,7 +30,7 @@ class Explode : public engine::Sprite {
   private:
     engine::Animation* sharedAnimation() const;
 
-    GameAi* director_ = nullptr;
+    UnitDirector* director_ = nullptr;
     bool registered_ = false;
     std::string name_;
     int frameCount_ = 0;

@@ -3,14 +3,16 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "game/units/BattleMap.h"
 #include "game/units/Bullets.h"
 #include "game/units/DropItem.h"
 #include "game/units/GuardKinds.h"
 #include "game/units/GuardStats.h"
 #include "game/units/Move.h"
+#include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
 #include "game/units/UnitFrames.h"
 #include "game/units/UnitStats.h"
@@ -35,17 +37,17 @@ constexpr float kDieDelay = 0.3f;
 
 }  // namespace
 
-FixedEnemy* FixedEnemy::initWithCode(GameAi* ai, int code, int lv) {
-    FixedEnemy* g = kClasses[static_cast<size_t>(guardClassFor(code))]();
-    if (!g->initWithFrame(ai, code, lv)) {
-        delete g;
-        return nullptr;
-    }
-    g->autorelease();
-    return g;
+FixedEnemy* FixedEnemy::initWithCode(UnitDirector* ai, int code, int lv) {
+    return engine::autoreleasedIfInit(kClasses[static_cast<size_t>(guardClassFor(code))](),
+                                      [&](auto& g) { return g.initWithFrame(ai, code, lv); });
 }
 
-bool FixedEnemy::initWithFrame(GameAi* ai, int code, int lv) {
+bool FixedEnemy::initWithFrame(UnitDirector* ai, int code, int lv) {
+    // The gun stands beside the guard once it enters; its frame must exist now.
+    if (!engine::SpriteFrameCache::instance().hasSpriteFrame(guardGunFrame(code))) {
+        ENGINE_LOG_WARN("guard %d: gun frame %s missing", code, guardGunFrame(code).c_str());
+        return false;
+    }
     return initUnit(ai, true, code, lv, guardBodyFrame(code), "");
 }
 
@@ -62,7 +64,7 @@ void FixedEnemy::onEnter() {
         gunSprite->setPosition(position());
         parent()->addChild(gunSprite.get(), zOrder() + 1);
     }
-    gunIdleAngle = static_cast<float>(engine::Random::game().range(0, 360));
+    gunIdleAngle = static_cast<float>(battleRandom(director).range(0, 360));
 }
 
 void FixedEnemy::fly() {

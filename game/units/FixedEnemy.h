@@ -19,8 +19,8 @@ class FixedEnemy : public Elements {
     // class, other codes an `E_Fixed_1` carrying the code (which fails for
     // want of art). Null when the guard's frames are missing or there is no
     // director. The caller positions it and adds it to the map's unit layer.
-    static FixedEnemy* initWithCode(GameAi* director, int kind, int level);
-    virtual bool initWithFrame(GameAi* director, int kind, int level);
+    static FixedEnemy* initWithCode(UnitDirector* director, int kind, int level);
+    virtual bool initWithFrame(UnitDirector* director, int kind, int level);
 
     void onEnter() override;
     void fly() override;

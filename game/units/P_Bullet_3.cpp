@@ -5,15 +5,17 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"
 #include "engine/base/Random.h"
+#include "game/ui/GameStyle.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
 #include "game/units/Move.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
 
 constexpr engine::Color3B kBlastColour{255, 150, 0};
-constexpr engine::Color3B kStreakColour{155, 155, 155};
+constexpr engine::Color3B kStreakColour = Palette::kSmoke;
 constexpr float kFlameFrameTime = 0.06f;
 constexpr int kFlameZ = 99;
 constexpr float kAcceleration = 0.1f;
@@ -28,7 +30,7 @@ float P_Bullet_3::blastRadius(int level) {
 
 int P_Bullet_3::chooseLeapSide() const {
     if (level >= kPairedLevel) return shooter && shooter->opacity() > 253 ? -1 : 1;
-    return engine::Random::game().uniform() > 0.5 ? -1 : 1;
+    return battleRandom(director).uniform() > 0.5 ? -1 : 1;
 }
 
 void P_Bullet_3::onEnter() {
@@ -45,7 +47,7 @@ void P_Bullet_3::onEnter() {
         flame = f;
     }
     Move::pointTo(this, destination, 0);
-    auto& random = engine::Random::game();
+    auto& random = battleRandom(director);
     leapSide_ = chooseLeapSide();
     const float u = static_cast<float>(random.range(36, 66));
     const float v = static_cast<float>(random.range(-20, 20));
@@ -72,7 +74,7 @@ void P_Bullet_3::anmEnd() {
 void P_Bullet_3::update(float /*dt*/) {
     if (currentSpeed < speed) currentSpeed += kAcceleration;
     if (streak) streak->setPosition(position());
-    target = nearestTarget(opposingList, defaultTarget, position());
+    target = nearestTarget(opposingList, defaultTarget, position(), fieldHeight());
     if (target) Move::Track(this, target->position(), currentSpeed, kTurn);
     if (reachedSomething()) {
         explode();
@@ -82,7 +84,7 @@ void P_Bullet_3::update(float /*dt*/) {
 }
 
 bool P_Bullet_3::reachedSomething() {
-    auto& random = engine::Random::game();
+    auto& random = battleRandom(director);
     const engine::Vec2 p = position();
     // The hit radius is drawn afresh for every unit, but it never reaches 28:
     // a unit that far away is missed whatever the draw, so it takes none.

@@ -33,7 +33,7 @@ void P_Bullet_6::createChild() {
         return;
     }
     if (!target || target->dead) {
-        target = nearestTarget(opposingList, defaultTarget, shooter->position());
+        target = nearestTarget(opposingList, defaultTarget, shooter->position(), fieldHeight());
     }
     playBattleEffect("sound/bullet_6_start.mp3");
     P_Bullet_6_child* missile = P_Bullet_6_child::bullet(shooter.get(), imageName, speed,

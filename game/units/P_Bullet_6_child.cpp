@@ -4,18 +4,19 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
-#include "game/battle/BattleMap.h"
-#include "game/battle/GameAi.h"
+#include "game/ui/GameStyle.h"
+#include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
 #include "game/units/Bullets.h"
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
 #include "game/units/Move.h"
+#include "game/units/UnitDirector.h"
 
 namespace {
 
-constexpr engine::Color3B kStreakColour{155, 155, 155};
+constexpr engine::Color3B kStreakColour = Palette::kSmoke;
 constexpr float kSpeedStep = 0.2f;
 // Below this the missile stops braking and starts to accelerate.
 constexpr float kTurnaroundSpeed = 4;
@@ -29,13 +30,9 @@ P_Bullet_6_child::~P_Bullet_6_child() = default;
 
 P_Bullet_6_child* P_Bullet_6_child::bullet(Elements* shooter, const std::string& imageName,
                                            float speed, int attack, Elements* target) {
-    auto* m = new P_Bullet_6_child();
-    if (!m->initBullet(shooter, imageName, speed, attack, target)) {
-        delete m;
-        return nullptr;
-    }
-    m->autorelease();
-    return m;
+    return engine::autoreleasedIfInit(new P_Bullet_6_child(), [&](auto& m) {
+        return m.initBullet(shooter, imageName, speed, attack, target);
+    });
 }
 
 bool P_Bullet_6_child::initBullet(Elements* s, const std::string& imageName, float speed,
@@ -83,7 +80,8 @@ void P_Bullet_6_child::update(float /*dt*/) {
         currentSpeed += kSpeedStep;
     }
     if (!target || target->dead) {
-        target = Bullets::nearestTarget(opposingList, defaultTarget, position());
+        target = Bullets::nearestTarget(opposingList, defaultTarget, position(),
+                                        battleField(director).height);
         currentSpeed = 1;
     }
     if (streak) streak->setPosition(position());
@@ -94,7 +92,7 @@ void P_Bullet_6_child::update(float /*dt*/) {
                     static_cast<float>(position().y + std::cos(r) * currentSpeed));
     }
     --lifetime;
-    const double hit = engine::Random::game().range(10, 28);
+    const double hit = battleRandom(director).range(10, 28);
     const bool arrived = target && hit * hit > (target->position() - position()).lengthSquared();
     if (arrived || lifetime <= 0) explode();
 }

@@ -8,10 +8,10 @@
 
 #include "engine/scene/MotionStreak.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/BattleList.h"
+#include "game/units/BattleList.h"
 
 class Elements;
-class GameAi;
+class UnitDirector;
 
 class P_Bullet_6_child : public engine::Sprite {
   public:
@@ -33,7 +33,7 @@ class P_Bullet_6_child : public engine::Sprite {
     void update(float dt) override;
 
     engine::Ptr<Elements> shooter;
-    GameAi* director = nullptr;
+    UnitDirector* director = nullptr;
     Elements* defaultTarget = nullptr;
     engine::Ptr<Elements> target;
     BattleList<Elements>* opposingList = nullptr;

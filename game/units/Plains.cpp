@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "game/data/Data.h"
 #include "game/units/PlainKinds.h"
+#include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
 #include "game/units/UnitFrames.h"
 
@@ -23,25 +24,20 @@ constexpr std::array<Plains* (*)(), 7> kClasses{make<Plains>,  make<Plain_1>, ma
 
 }  // namespace
 
-Plains* Plains::initWithCode(GameAi* ai, int code) {
-    return initWithCode(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(code)));
+Plains* Plains::initWithCode(UnitDirector* ai, int code) {
+    return initWithCode(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(battleSave(ai), code)));
 }
 
-Plains* Plains::initWithCode(GameAi* ai, int code, int lv) {
-    Plains* p = kClasses[static_cast<size_t>(tankClassFor(code))]();
-    if (!p->initWithFrame(ai, code, lv)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
+    return engine::autoreleasedIfInit(kClasses[static_cast<size_t>(tankClassFor(code))](),
+                                      [&](auto& p) { return p.initWithFrame(ai, code, lv); });
 }
 
-bool Plains::initWithFrame(GameAi* ai, int code) {
-    return initWithFrame(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(code)));
+bool Plains::initWithFrame(UnitDirector* ai, int code) {
+    return initWithFrame(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(battleSave(ai), code)));
 }
 
-bool Plains::initWithFrame(GameAi* ai, int code, int lv) {
+bool Plains::initWithFrame(UnitDirector* ai, int code, int lv) {
     const auto gunFrame = tankGunFrame(code, lv);
     if (!initUnit(ai, false, code, lv, tankBodyFrame(code, lv), gunFrame.value_or(""))) {
         return false;

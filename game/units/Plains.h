@@ -8,10 +8,10 @@
 class Plains : public Elements {
   public:
     // Level from the save store (the kind's upgrade level).
-    static Plains* initWithCode(GameAi* director, int kind);
-    static Plains* initWithCode(GameAi* director, int kind, int level);
+    static Plains* initWithCode(UnitDirector* director, int kind);
+    static Plains* initWithCode(UnitDirector* director, int kind, int level);
     // Level from the save store.
-    virtual bool initWithFrame(GameAi* director, int kind);
-    virtual bool initWithFrame(GameAi* director, int kind, int level);
+    virtual bool initWithFrame(UnitDirector* director, int kind);
+    virtual bool initWithFrame(UnitDirector* director, int kind, int level);
     void onEnter() override;
 };

@@ -19,10 +19,10 @@ float doubled(double value) {
 }
 
 // value - trunc(v), v uniform in [-10 %, +10 %] of value.
-int spreadTenPercent(int value) {
+int spreadTenPercent(int value, engine::Random& random) {
     const double lo = -0.1 * value;
     const double hi = 0.1 * value;
-    return value - static_cast<int>(engine::Random::game().range(lo, hi));
+    return value - static_cast<int>(random.range(lo, hi));
 }
 
 // What every table row gives a unit that fights.
@@ -69,12 +69,12 @@ std::optional<UnitStats> loadGuardStats(int kind) {
     return combatStats(*row);
 }
 
-std::optional<UnitStats> loadBossStats(int kind) {
+std::optional<UnitStats> loadBossStats(int kind, engine::Random& random) {
     const auto row = bossTableRow(kind);
     if (!row) return std::nullopt;
     UnitStats s;
-    s.life = s.maxLife = spreadTenPercent(row->life);
-    s.attack = spreadTenPercent(row->attack);
+    s.life = s.maxLife = spreadTenPercent(row->life, random);
+    s.attack = spreadTenPercent(row->attack, random);
     s.range = doubled(row->range);
     s.fireInterval = row->fireInterval;
     s.defence = row->defence;

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace engine {
+class Random;
+}
+
 struct UnitStats {
     int goldCost = 0;  // tanks only
     int life = 0;
@@ -27,5 +31,5 @@ std::optional<UnitStats> loadEnemyStats(int kind, int level);
 // still and has no recoiling turret, so speed, recoil and return rate stay 0.
 std::optional<UnitStats> loadGuardStats(int kind);
 // Boss of kind 1..10. Life and attack each get their own ±10 % spread, drawn
-// from the game's random source, so two bosses of one kind rarely match.
-std::optional<UnitStats> loadBossStats(int kind);
+// from `random` (the battle's source), so two bosses of one kind rarely match.
+std::optional<UnitStats> loadBossStats(int kind, engine::Random& random);

@@ -76,6 +76,7 @@ const std::map<std::string, Flag>& flags() {
               auto size = parseSize(v);
               if (!size) return "--size wants WIDTHxHEIGHT in pixels, not '" + v + "'";
               c.frameSize = *size;
+              c.frameSizeGiven = true;
               return std::string{};
           }}},
         {"--script",
@@ -138,6 +139,12 @@ const std::map<std::string, Flag>& flags() {
          {false,
           [](CommandLine& c, const std::string&) {
               c.autoplay = true;
+              return std::string{};
+          }}},
+        {"--draw-every-frame",
+         {false,
+          [](CommandLine& c, const std::string&) {
+              c.drawEveryFrame = true;
               return std::string{};
           }}},
         {"--help",
@@ -239,6 +246,7 @@ std::string usage() {
            "field)\n"
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
+           "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"
            "  --help           this text\n"

@@ -22,6 +22,7 @@ struct CommandLine {
     uint64_t frames = 0;  // 0: until quit
     std::optional<uint64_t> seed;
     engine::Size frameSize{640, 960};
+    bool frameSizeGiven = false;  // --size was on the command line
     std::string scriptPath;
     // What scriptPath held, read once by loadScript(): a pipe has nothing left
     // for a second reader.
@@ -39,6 +40,8 @@ struct CommandLine {
     bool autoplay = false;
     // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.
     int speed = 0;
+    // Headless: walk and draw every frame, as a window does, not only the shots.
+    bool drawEveryFrame = false;
 };
 
 struct ParsedCommandLine {

@@ -25,9 +25,12 @@ class DesktopLauncher {
     // Starts the program and waits for it: its exit status, or -1 when it
     // could not be started or did not exit normally.
     static int run(const std::vector<std::string>& argv);
+    // Starts the program, waits for it and returns what it wrote on its
+    // standard output (at most a few kilobytes); empty when it could not start.
+    static std::string output(const std::vector<std::string>& argv);
 
   private:
-    static pid_t spawn(const std::vector<std::string>& argv);
+    static pid_t spawn(const std::vector<std::string>& argv, int outFd = -1);
     void reapFinished();
 
     std::mutex mutex_;

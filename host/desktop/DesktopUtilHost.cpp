@@ -93,11 +93,12 @@ bool parseSeconds(const std::string& text, double& seconds) {
 
 }  // namespace
 
-DesktopUtilHost::DesktopUtilHost(std::string dataDir, Launch launch)
+DesktopUtilHost::DesktopUtilHost(std::string dataDir, Launch launch, Query query)
     : dataDir_(std::move(dataDir)),
       launch_(launch ? std::move(launch) : Launch([this](const std::vector<std::string>& argv) {
           return launcher_.launch(argv);
       })),
+      query_(query ? std::move(query) : Query(&DesktopLauncher::output)),
       reminder_([this](const std::string& reminderText) { showReminder(reminderText); }) {}
 
 bool DesktopUtilHost::isNetReachable() {
@@ -193,6 +194,13 @@ void DesktopUtilHost::sendEmail(const char*, const char* to, const char* text1, 
     const std::string url = mailtoUrl(to, text1, body.c_str());
     if (!launch_({"xdg-open", url}))
         ENGINE_LOG_WARN("e-mail: no mail handler to open %s", url.c_str());
+}
+
+bool DesktopUtilHost::canSendEmail() {
+    const std::string handler = query_({"xdg-mime", "query", "default", "x-scheme-handler/mailto"});
+    const bool found = handler.find_first_not_of(" \t\r\n") != std::string::npos;
+    if (!found) ENGINE_LOG_INFO("e-mail: no mail handler, showing the address");
+    return found;
 }
 
 std::string DesktopUtilHost::getAppVersion() {

@@ -25,14 +25,16 @@ class DesktopUtilHost : public UtilHost {
   public:
     // Starts a helper program from an argument vector; false when it cannot.
     using Launch = std::function<bool(const std::vector<std::string>& argv)>;
+    // Runs a helper program to its end; what it printed, empty when it could not run.
+    using Query = std::function<std::string(const std::vector<std::string>& argv)>;
 
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
     static constexpr const char* kReminderText =
         "Your energy is full. The tanks are ready to roll!";
 
     // `dataDir` holds the analytics file; empty keeps analytics in the log.
-    // Without `launch` helpers are started for real.
-    explicit DesktopUtilHost(std::string dataDir, Launch launch = {});
+    // Without `launch` and `query` helpers are started for real.
+    explicit DesktopUtilHost(std::string dataDir, Launch launch = {}, Query query = {});
 
     bool isNetReachable() override;
     double datetime() override;
@@ -42,6 +44,8 @@ class DesktopUtilHost : public UtilHost {
     void cancelRemind() override;
     void sendEmail(const char* first, const char* to, const char* text1, const char* text2,
                    const char* text3) override;
+    // True when the desktop names a handler for mailto: links.
+    bool canSendEmail() override;
     std::string getAppVersion() override;
     void umStartLevel(const std::string& levelId) override;
     void umFailLevel(const std::string& levelId) override;
@@ -69,6 +73,7 @@ class DesktopUtilHost : public UtilHost {
     std::string dataDir_;
     DesktopLauncher launcher_;
     Launch launch_;
+    Query query_;
     Clock::time_point networkCheckedAt_{};
     bool networkReachable_ = false;
     bool networkChecked_ = false;

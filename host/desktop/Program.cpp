@@ -1,14 +1,18 @@
 #include "host/desktop/Program.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <random>
 
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/MainLoop.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AutoPlayer.h"
+#include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
 
 namespace host {
@@ -31,6 +35,14 @@ uint64_t chooseSeed(const CommandLine& options) {
 
 nlohmann::json pixelsOf(engine::Size size) {
     return {static_cast<int>(size.width), static_cast<int>(size.height)};
+}
+
+nlohmann::json toJson(const engine::FrameTiming::Summary& s) {
+    auto ms = [](double v) { return std::round(v * 100) / 100; };
+    return {{"median", ms(s.medianMs)},
+            {"p95", ms(s.p95Ms)},
+            {"p99", ms(s.p99Ms)},
+            {"max", ms(s.maxMs)}};
 }
 
 }  // namespace
@@ -90,7 +102,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     director.runWithScene(hooks.firstScene ? hooks.firstScene() : emptyScene());
 
     std::unique_ptr<ScriptPlayer> player;
-    engine::MainLoop loop(window, director);
+    SignalAwareWindow guarded(window);
+    engine::MainLoop loop(guarded, director);
     loop.setFrameLimit(options.frames);
     if (hooks.toBackground || hooks.toForeground) {
         engine::Director* shown = &director;
@@ -114,7 +127,20 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
                                   {"tutorialTaps", autoPlayer->tutorialTaps()}};
         });
     }
+    // Wall-clock figures differ run to run: only a paced window reports them,
+    // so headless reports stay the same for the same seed.
+    engine::FrameTiming timing;
+    if (window.paced()) {
+        loop.setFrameTiming(&timing);
+        report.addSection("frameTiming", [&timing] {
+            return nlohmann::json{{"frames", timing.frames()},
+                                  {"workMs", toJson(timing.work())},
+                                  {"presentToPresentMs", toJson(timing.presentToPresent())}};
+        });
+    }
     uint64_t frames = loop.run();
+    // Whatever ended the run (the window closed, a signal, the game), nothing is lost.
+    if (hooks.openDataFolder) engine::SettingsStore::shared().flush();
 
     // An output that was asked for and not written fails the run, with one line.
     int status = 0;

@@ -26,6 +26,7 @@ class ScriptPlayer : public engine::FrameInput {
     void setScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
 
     bool poll(uint64_t frame, engine::HostEvent& event) override;
+    bool wantsDrawn(uint64_t frame) const override { return !shotsDue_.empty(); }
     void frameDrawn(uint64_t frame) override;
     bool finished() const { return next_ >= script_.events().size(); }
     // The first screenshot that could not be saved; empty when none failed.

@@ -77,9 +77,15 @@ void gearIcon(cairo_t* cr, double w, double h, State s) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
-void arrowButton(cairo_t* cr, double w, double h, State s) {
+// The page arrow is centred 9.6 points in from a screen edge (one side, then
+// the other after a page flip): its tab is drawn as a slim strip down the
+// middle of the picture, so all of it shows; the clear sides still take taps.
+void arrowButton(cairo_t* cr, double fullW, double h, State s) {
+    constexpr double kTabWidth = 16;
+    cairo_translate(cr, (fullW - kTabWidth) / 2, 0);
+    const double w = kTabWidth;
     ButtonStyle st;
-    st.corner = 8;
+    st.corner = 5;
     buttonPlate(cr, w, h, s, st);
     Rgb c = s == State::Disabled  ? rgb(110, 110, 110)
             : s == State::Pressed ? rgb(109, 207, 246)
@@ -88,7 +94,7 @@ void arrowButton(cairo_t* cr, double w, double h, State s) {
     for (int i = 0; i < 2; ++i) {
         double y = cy + (i - 0.5) * h * 0.28;
         polygon(cr,
-                {{cx - w * 0.18, y - h * 0.11}, {cx + w * 0.22, y}, {cx - w * 0.18, y + h * 0.11}});
+                {{cx - w * 0.28, y - h * 0.09}, {cx + w * 0.32, y}, {cx - w * 0.28, y + h * 0.09}});
         fillPath(cr, c, i == 0 ? 0.7 : 1.0);
     }
 }
@@ -187,9 +193,29 @@ std::vector<FramePlan> buttonFrames() {
     ButtonStyle pause{rgb(60, 50, 20), rgb(240, 210, 0), 8};
     for (int s : {0, 1, 4}) out.push_back(plate("bt_main", s, 300, 78, main));
     for (int s : {0, 1}) out.push_back(plate("btA", s, 220, 76, home));
-    for (int s : {0, 1}) out.push_back(plate("btB", s, 160, 100, buy));
+    // A clear margin all round: stretched to 138 x 118 on a support card it
+    // stays off the card's rim.
+    for (int s : {0, 1}) {
+        const State st = stateOf(s);
+        out.push_back({"btB_" + std::to_string(s) + ".png", 160, 100,
+                       [st, buy](cairo_t* cr, double w, double h) {
+                           constexpr double kMargin = 8;
+                           cairo_translate(cr, kMargin, kMargin);
+                           buttonPlate(cr, w - 2 * kMargin, h - 2 * kMargin, st, buy);
+                       }});
+    }
     for (int s : {0, 1}) out.push_back(plate("btD", s, 210, 50, lang));
-    for (int s : {0, 1, 4}) out.push_back(plate("bt_buy_gem", s, 180, 60, gem));
+    // Clear margins at the sides: as a medal's button it stays on its card, and
+    // stretched as an inner panel it stays inside the window's rim.
+    for (int s : {0, 1, 4}) {
+        const State st = stateOf(s);
+        out.push_back({"bt_buy_gem_" + std::to_string(s) + ".png", 180, 60,
+                       [st, gem](cairo_t* cr, double w, double h) {
+                           constexpr double kMargin = 16;
+                           cairo_translate(cr, kMargin, 0);
+                           buttonPlate(cr, w - 2 * kMargin, h, st, gem);
+                       }});
+    }
     for (int s : {0, 1, 3, 4}) out.push_back(plate("bt_mission", s, 440, 110, mission));
     for (int s : {0, 1}) out.push_back(plate("battle_pause", s, 120, 44, pause));
     for (int s : {0, 1, 4}) {
@@ -206,11 +232,13 @@ std::vector<FramePlan> buttonFrames() {
         out.push_back({"option_" + std::to_string(s) + ".png", 92, 92,
                        [st](cairo_t* cr, double w, double h) { gearIcon(cr, w, h, st); }});
     }
-    out.push_back({"sound_slider_bg_0.png", 280, 22,
+    // Centred at 0.7 of the window's width, the track is short enough that the
+    // knob at full volume stays inside the options window's rim.
+    out.push_back({"sound_slider_bg_0.png", 236, 22,
                    [](cairo_t* cr, double w, double h) { sliderTrack(cr, w, h, true); }});
-    out.push_back({"sound_slider_bg_1.png", 280, 22,
+    out.push_back({"sound_slider_bg_1.png", 236, 22,
                    [](cairo_t* cr, double w, double h) { sliderTrack(cr, w, h, false); }});
-    out.push_back({"sound_slider_bt_0.png", 40, 40, sliderThumb});
+    out.push_back({"sound_slider_bt_0.png", 36, 36, sliderThumb});
     return out;
 }
 

@@ -321,8 +321,14 @@ std::vector<FramePlan> battleHudFrames() {
              star(cr, w / 2, h / 2, w / 2, w / 4, 4);
              fillPath(cr, rgb(255, 240, 90));
          }},
-        {"stageName_box.png", 110, 30,
-         [](cairo_t* cr, double w, double h) { panel(cr, w, h, rgb(14, 20, 28), 0.9, kSand, 8); }},
+        // Centred 3 points above the minimap's foot with the stage name 14 below
+        // its centre: the plate is the lower part of the picture, under the name.
+        {"stageName_box.png", 84, 60,
+         [](cairo_t* cr, double w, double h) {
+             const double top = h / 2 - 2;
+             cairo_translate(cr, 0, top);
+             panel(cr, w, h - top, rgb(14, 20, 28), 0.9, kSand, 8);
+         }},
         {"titleBox.png", 640, 110, titleBanner},
     };
 }

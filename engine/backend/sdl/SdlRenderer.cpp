@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backend/sdl/AssetStream.h"
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
@@ -16,6 +17,14 @@ namespace engine {
 namespace {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// Most images with alpha show it within their first rows, so the scan is short.
+bool allOpaque(const Image& image) {
+    for (size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] != 255) return false;
+    }
+    return true;
+}
 
 struct ExactBlend {
     BlendFunc func;
@@ -107,8 +116,15 @@ SdlTexture* asSdl(Texture* texture) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), fonts_(std::make_unique<SdlFontCache>()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : fonts_(std::make_unique<SdlFontCache>()) {
+    // Once here, so decoding threads later find the PNG loader ready.
+    IMG_Init(IMG_INIT_PNG);
+    adopt(renderer);
+}
+
+void SdlRenderer::adopt(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    software_ = false;
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -118,6 +134,40 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     setViewport({static_cast<float>(w), static_cast<float>(h)},
                 {static_cast<float>(w), static_cast<float>(h)},
                 {0, 0, static_cast<float>(w), static_cast<float>(h)});
+}
+
+bool SdlRenderer::rebuild(const std::function<SDL_Renderer*()>& create) {
+    // Nothing batched or targeted survives the old device.
+    batchTexture_ = nullptr;
+    batchVertices_.clear();
+    batchIndices_.clear();
+    outputs_.clear();
+    blendPlans_.clear();
+    for (SdlTexture* texture : textures_) texture->replaceHandle(nullptr);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    adopt(create());
+    if (!renderer_) {
+        ENGINE_LOG_ERROR("cannot make the renderer again: %s", SDL_GetError());
+        return false;
+    }
+    bool all = true;
+    for (SdlTexture* texture : textures_) {
+        texture->replaceHandle(remake(*texture));
+        all = all && texture->handle();
+    }
+    ENGINE_LOG_INFO("rendering device rebuilt: %zu textures%s", textures_.size(),
+                    all ? "" : ", some lost");
+    return all;
+}
+
+SDL_Texture* SdlRenderer::remake(const SdlTexture& texture) {
+    if (texture.isRenderTarget()) return makeTarget(texture.pixelWidth(), texture.pixelHeight());
+    if (!texture.path().empty()) {
+        Image image;
+        if (!decodeImage(texture.path(), image)) return nullptr;
+        return makeHandle(image);
+    }
+    return makeHandle(texture.sourcePixels());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -222,7 +272,7 @@ void SdlRenderer::fillBorders(Texture* pattern) {
 
 // ------------------------------------------------------------- textures
 
-Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+SDL_Texture* SdlRenderer::makeHandle(const Image& image) {
     if (image.empty()) return nullptr;
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -233,36 +283,10 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
     }
     SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
-    textures_.insert(texture);
-    return Ptr<Texture>::adopt(texture);
+    return handle;
 }
 
-Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return nullptr;
-    Image image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
-    }
-    SDL_FreeSurface(rgba);
-    Ptr<Texture> texture = createTexture(image);
-    if (texture) texture->setPath(path);
-    return texture;
-}
-
-Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
-    if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+SDL_Texture* SdlRenderer::makeTarget(int pixelWidth, int pixelHeight) {
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
     if (!handle) {
@@ -279,6 +303,69 @@ Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, previous);
     if (!outputs_.empty()) applyClip();
+    return handle;
+}
+
+Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+    SDL_Texture* handle = makeHandle(image);
+    if (!handle) return nullptr;
+    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
+    // Kept to make it again if the device is lost.
+    texture->keepSourcePixels(image);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
+    // Through the asset reader, so a file packed in the APK is found too.
+    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
+    if (!loaded) return false;
+    // Most images decode as RGBA already: then no converted copy is made.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    // Copied, not zero-filled first: on a large image the fill costs as much.
+    image.rgba.clear();
+    if (static_cast<size_t>(rgba->pitch) == row) {
+        image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
+    } else {
+        image.rgba.reserve(row * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y) {
+            const uint8_t* from = pixels + static_cast<size_t>(y) * rgba->pitch;
+            image.rgba.insert(image.rgba.end(), from, from + row);
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+    Image image;
+    if (!decodeImage(path, image)) {
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* handle = makeHandle(image);
+    if (!handle) return nullptr;
+    // Made again from its file, so its pixels need not be kept.
+    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
+    texture->setPath(path);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+    SDL_Texture* handle = makeTarget(pixelWidth, pixelHeight);
+    if (!handle) return nullptr;
     auto* texture = new SdlTexture(this, handle, pixelWidth, pixelHeight, true);
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);
@@ -339,6 +426,11 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
     if (plan.onCpu) {
         compositeOnCpu(handle, v, 4, kQuadIndices, 6, blend);
         return;
+    }
+    // An opaque image at full opacity covers what is under it either way;
+    // copying it spares the blend (the ground is a screen of such pixels).
+    if (plan.mode == SDL_BLENDMODE_BLEND && quad.color.a == 255 && texture->isOpaque()) {
+        plan.mode = SDL_BLENDMODE_NONE;
     }
     if (tryCopyEx(handle, *texture, v, plan.mode)) return;
     appendToBatch(handle, plan.mode, v, 4, kQuadIndices, 6);

@@ -31,6 +31,9 @@ SDL_Renderer* createSdlRenderer(SDL_Window* window) {
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height,
                                              const WindowPlace* place) {
+    // On a phone the screen stays upright although the window is resizable
+    // (SDL's activity would otherwise let it turn); the desktop ignores it.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ENGINE_LOG_ERROR("no video: %s", SDL_GetError());
         return nullptr;
@@ -84,6 +87,16 @@ void SdlWindow::updateFrameSize() {
     Director::instance().setFrameSize(drawableSize());
 }
 
+void SdlWindow::finishDrawing() {
+    // SDL has no finish call; reading a pixel back makes the driver complete
+    // the frame (GL drivers otherwise draw it inside the present).
+    SDL_Renderer* r = renderer_->sdlRenderer();
+    SDL_RenderFlush(r);
+    uint32_t pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
 bool SdlWindow::isFullscreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
@@ -120,6 +133,28 @@ bool SdlWindow::touch(WindowEvent::Type type, Vec2 pixel, WindowEvent& out) cons
     out.pixel = pixel;
     out.point = Director::instance().pixelToDesign(pixel);
     return true;
+}
+
+// Each way in and out is reported once, whichever of SDL's events says it.
+bool SdlWindow::toBackground(WindowEvent& out) {
+    if (background_) return false;
+    background_ = true;
+    out = {}, out.type = WindowEvent::Type::Background;
+    return true;
+}
+
+bool SdlWindow::toForeground(WindowEvent& out) {
+    if (!background_) return false;
+    background_ = false;
+    out = {}, out.type = WindowEvent::Type::Foreground;
+    return true;
+}
+
+bool SdlWindow::resetDevice() {
+    SDL_Window* window = window_;
+    bool remade = renderer_->rebuild([window] { return createSdlRenderer(window); });
+    updateFrameSize();
+    return remade;
 }
 
 bool SdlWindow::pollEvent(WindowEvent& event) {
@@ -178,6 +213,22 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
             out.wheel = static_cast<float>(flipped ? -in.wheel.y : in.wheel.y);
             return true;
         }
+        // A phone's app events: the activity paused and resumed, or the
+        // system ending it. The background comes first as "will", so the save
+        // is flushed before Android may stop the process.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return toBackground(out);
+        case SDL_APP_DIDENTERFOREGROUND:
+            return toForeground(out);
+        case SDL_APP_TERMINATING:
+            out = {}, out.type = Type::Quit;
+            return true;
+        // The surface's context was lost: every texture died with it.
+        case SDL_RENDER_DEVICE_RESET:
+            resetDevice();
+            out = {}, out.type = Type::DeviceReset;
+            return true;
         case SDL_WINDOWEVENT: {
             switch (in.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
@@ -196,16 +247,10 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
                 // display must not stop a scripted run for good).
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    if (background_) return false;
-                    background_ = true;
-                    out = {}, out.type = Type::Background;
-                    return true;
+                    return toBackground(out);
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    if (!background_) return false;
-                    background_ = false;
-                    out = {}, out.type = Type::Foreground;
-                    return true;
+                    return toForeground(out);
                 default:
                     return false;
             }

@@ -12,10 +12,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
-#include "game/shell/ClickSound.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
+#include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 
 using namespace engine;
 
@@ -33,15 +34,14 @@ constexpr SupportRow kRows[AidsPanel::kSupports] = {
     {"img/icon_ice.png", false, TEXT_AIDS_FREEZE},
 };
 
-constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kBoxTopAbove = 282.5f;  // the box hangs this far above the centre
 constexpr float kCloseAcross = 0.46f;   // of the box width, from its centre
 constexpr float kCloseDrop = 20;
 constexpr float kPlateDrop = 2;
 constexpr float kPlateScale = 0.5f;
-constexpr float kTitleSize = 44;
+constexpr float kTitleSize = 40;  // descenders stay inside the 50-high box
 constexpr float kTitleHeight = 50;
-constexpr Color3B kTitleColour{255, 255, 0};
+constexpr Color3B kTitleColour = Palette::kYellow;
 constexpr Vec2 kFirstItem{-267, -78};  // top-left corner, from the box's top centre
 constexpr float kItemStep = 154;
 constexpr float kOpenScale = 0.8f;
@@ -57,12 +57,13 @@ constexpr float kDescriptionDrop = 16;
 constexpr float kCountSize = 22;
 constexpr Size kCountBox{100, 120};
 constexpr Vec2 kCountAt{65, 32};
-constexpr Color3B kCountColour{255, 255, 0};
+constexpr Color3B kCountColour = Palette::kYellow;
 constexpr float kCallSize = 30;
 constexpr Size kCallBox{200, 60};
 constexpr Color3B kCallColour{0, 255, 255};
 constexpr Size kCallShown{138, 118};
 constexpr Color3B kCallOffTint{110, 110, 110};
+constexpr Color3B kCallOffText{120, 140, 140};
 constexpr float kCallRight = 74;  // the call button's centre, from the item's right edge
 constexpr int kMenuZ = 5;
 constexpr float kBlinkTime = 0.6f;
@@ -133,7 +134,7 @@ void AidsPanel::addTitle() {
         plate->setPosition(top);
         box_->addChild(plate);
     }
-    title_ = Label::create(Texts::get(TEXT_AIDS_TITLE), kFont, kTitleSize,
+    title_ = Label::create(Texts::get(TEXT_AIDS_TITLE), GameFonts::kBold, kTitleSize,
                            {kBoxSize.width, kTitleHeight}, TextAlignment::Center,
                            VerticalTextAlignment::Center);
     title_->setColor(kTitleColour);
@@ -166,14 +167,14 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
         panel->addChild(image);
     }
     Label* description =
-        Label::create(Texts::row(row.description)[language], kFont, kDescriptionSize,
+        Label::create(Texts::row(row.description)[language], GameFonts::kBold, kDescriptionSize,
                       kDescriptionBox, TextAlignment::Left, VerticalTextAlignment::Top);
     description->setAnchorPoint({0, 1});
     description->setPosition(kDescriptionX, size.height - kDescriptionDrop);
     panel->addChild(description);
     descriptions_[static_cast<size_t>(code)] = description;
 
-    Label* count = Label::create("", kFont, kCountSize, kCountBox, TextAlignment::Center,
+    Label* count = Label::create("", GameFonts::kBold, kCountSize, kCountBox, TextAlignment::Center,
                                  VerticalTextAlignment::Center);
     count->setColor(kCountColour);
     count->setPosition(kCountAt);
@@ -183,7 +184,7 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
     MenuItemSpriteEx* call = MenuItemSpriteEx::itemWithFrameName(
         "btB_0.png", "btB_1.png", "btB_1.png", Texts::row(TEXT_AIDS_CALL)[language], kCallColour,
         kCallColour, kCallColour, kCallBox, TextAlignment::Center, VerticalTextAlignment::Center,
-        kFont, kCallSize, MenuItemSpriteEx::bind(this, &AidsPanel::callSupport));
+        GameFonts::kBold, kCallSize, MenuItemSpriteEx::bind(this, &AidsPanel::callSupport));
     if (call) {
         const Size shown = call->contentSize();
         if (shown.width > 0 && shown.height > 0)
@@ -204,6 +205,13 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
 void AidsPanel::setSupportNum(int index, int count) {
     if (index < 0 || index >= kSupports) return;
     if (Label* label = countLabels_[static_cast<size_t>(index)]) label->setString(countText(count));
+    // None held: the button looks off, yet a tap still answers by blinking the count.
+    if (MenuItemSpriteEx* item = callItems_[static_cast<size_t>(index)]) {
+        const bool held = count > 0;
+        if (Node* plate = item->normalImage())
+            plate->setColor(held ? Color3B{255, 255, 255} : kCallOffTint);
+        if (Label* text = item->label(0)) text->setColor(held ? kCallColour : kCallOffText);
+    }
     const bool running =
         index != GameAi::kSupportPlain && director_ && director_->isSupportStarted(index);
     setSupportButtonEnable(index, !running);

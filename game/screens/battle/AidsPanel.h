@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "game/shell/LanType.h"
+#include "game/data/LanType.h"
 #include "game/ui/PopWindow.h"
 
 namespace engine {

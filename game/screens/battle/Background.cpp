@@ -16,8 +16,10 @@
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
-#include "game/shell/Globals.h"
-#include "game/shell/Texts.h"
+#include "game/ui/GameStyle.h"
+#include "game/ui/Globals.h"
+#include "game/ui/NodeTags.h"
+#include "game/ui/Texts.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
@@ -44,7 +46,6 @@ constexpr double kClockTicksPerFlingUnit = 200;
 constexpr float kFirstTipDelay = 1.2f;
 constexpr float kTutorialPanTime = 1.3f;
 constexpr float kGuardTipY = 800;
-constexpr const char* kTipFont = "Arial-BoldMT";
 constexpr float kTipFontSize = 24;
 const Color3B kTipColour{0, 255, 255};
 
@@ -80,11 +81,10 @@ Size window() {
     return Director::instance().designSize();
 }
 
-// Game time in microseconds: gestures are timed in frames so that a replayed
-// script flings exactly as it did when recorded.
+// The processor clock as gestures see it: counted in frames, so that a
+// replayed script flings exactly as it did when recorded.
 double frameClock() {
-    const Director& d = Director::instance();
-    return static_cast<double>(d.frameCount()) * d.frameInterval() * 1e6;
+    return static_cast<double>(Director::instance().frameCount()) * Background::kClockTicksPerFrame;
 }
 
 Node* realGuard(GameAi* director, int kind, int level) {
@@ -100,13 +100,7 @@ Layer* plainLayer() {
 }  // namespace
 
 Background* Background::layer() {
-    auto* map = new Background();
-    if (!map->init()) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return engine::autoreleasedIfInit(new Background(), [&](auto& map) { return map.init(); });
 }
 
 Background::Background() : clock_(frameClock), guardMaker_(realGuard) {}
@@ -274,10 +268,10 @@ GameAi* Background::director() const {
     // The director is the map's sibling; while the battle scene fades in, the
     // running scene is still the transition, so look beside the map first.
     if (parent()) {
-        if (auto* ai = dynamic_cast<GameAi*>(parent()->getChildByTag(kDirectorTag))) return ai;
+        if (auto* ai = dynamic_cast<GameAi*>(parent()->getChildByTag(NodeTags::kGameAi))) return ai;
     }
     Scene* scene = Director::instance().runningScene();
-    return scene ? dynamic_cast<GameAi*>(scene->getChildByTag(kDirectorTag)) : nullptr;
+    return scene ? dynamic_cast<GameAi*>(scene->getChildByTag(NodeTags::kGameAi)) : nullptr;
 }
 
 // Mission layouts are written at half size.
@@ -307,10 +301,13 @@ void Background::makeCrater(Vec2 position, bool /*enemySide*/) {
 // --- the end of the opening pan ---
 
 void Background::startAnmCompleted() {
-    if (!Data::GET_HAVE_TUTORIAL(1) && !Globals::instance()->skipsFirstBattleTips()) {
+    const bool firstSeen = Data::GET_HAVE_TUTORIAL(1);
+    if (!firstSeen && !Globals::instance()->skipsFirstBattleTips()) {
         addFullMask();
         after(&Background::tutorialShow, kFirstTipDelay);
-    } else if (Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+    } else if (firstSeen && Data::LOAD(KEY_MISSION) == 2 && !Data::GET_HAVE_TUTORIAL(4)) {
+        // The guard warning is for a player who has fought the first battle;
+        // a run that skipped its tips has not, whatever stage it starts in.
         addFullMask();
         after(&Background::tutorial_fixed, kFirstTipDelay);
     } else {
@@ -404,8 +401,8 @@ Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(
         step ? Tutorial::create(t.at, t.size, t.arrow, target, step, tapToContinue, false)
              : Tutorial::create(t.at, t.size, t.arrow, nullptr, nullptr, tapToContinue, false);
     if (!tip) return nullptr;
-    tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, kTipFont, kTipFontSize,
-                   t.textAt, kTipColour);
+    tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, GameFonts::kBold,
+                   kTipFontSize, t.textAt, kTipColour);
     return tip;
 }
 
@@ -618,7 +615,7 @@ void Background::touchEnded(const Touch& touch) {
     if (std::fabs(touchBegin_.y - touchEnd_.y) < kTapDistance) return;
     double t = (clock_() - clockAtBegin_) / kClockTicksPerFlingUnit;
     // A gesture inside one frame would divide by zero; it counts as one frame long.
-    if (t <= 0) t = Director::instance().frameInterval() * 1e6 / kClockTicksPerFlingUnit;
+    if (t <= 0) t = kClockTicksPerFrame / kClockTicksPerFlingUnit;
     flingTime_ = t;
     if (t >= kFlingTimeLimit) return;
     const double d = touchBegin_.y - touchEnd_.y;

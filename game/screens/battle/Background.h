@@ -15,7 +15,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/battle/BattleMap.h"
+#include "game/units/BattleMap.h"
 
 namespace engine {
 class ParallaxNode;
@@ -24,7 +24,6 @@ class GameAi;
 
 class Background : public engine::Layer, public BattleMap {
   public:
-    static constexpr int kDirectorTag = 793;
     static constexpr int kTrackZ = 4;
     // The container scrolls between these multiples of the window height.
     static constexpr float kLowestY = -2.2f;
@@ -32,6 +31,11 @@ class Background : public engine::Layer, public BattleMap {
     static constexpr float kTapDistance = 10;
     static constexpr double kFlingTimeLimit = 250;
     static constexpr float kPanTime = 1.8f;
+    // Processor-clock microseconds a frame stands for when a gesture is timed.
+    // A busy frame keeps the processor on the game for part of the frame only;
+    // 10000 of the 33333 a frame lasts lets a flick of up to 4 frames fling
+    // (t = 200 < 250) while a drag of 5 frames or more does not.
+    static constexpr double kClockTicksPerFrame = 10000;
     // The field moves this far per notch of a mouse wheel.
     static constexpr float kWheelStep = 80;
 
@@ -102,7 +106,7 @@ class Background : public engine::Layer, public BattleMap {
     double flingTime() const { return flingTime_; }
     double flingDistance() const { return flingDistance_; }
     void setClock(Clock clock) { clock_ = std::move(clock); }
-    // Who makes the guards; the default stands in until the guard units arrive.
+    // Who makes the guards: the guard units, unless a test sets its own.
     void setGuardMaker(GuardMaker maker) { guardMaker_ = std::move(maker); }
 
     // The backdrop colour of map 1..6.

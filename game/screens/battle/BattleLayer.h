@@ -14,7 +14,7 @@
 #include "engine/core/KeyDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "game/battle/BattleSpeed.h"
-#include "game/battle/HudLink.h"
+#include "game/units/HudLink.h"
 
 namespace engine {
 class Menu;

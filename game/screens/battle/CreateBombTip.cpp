@@ -6,9 +6,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/shell/Texts.h"
+#include "game/screens/battle/NewMedalTip.h"
+#include "game/ui/GameStyle.h"
+#include "game/ui/Texts.h"
 #include "game/units/BattleSound.h"
 
 using namespace engine;
@@ -30,13 +32,8 @@ Size window() {
 }  // namespace
 
 CreateBombTip* CreateBombTip::layer(GameAi* director, Callback callback) {
-    auto* tip = new CreateBombTip(director, callback);
-    if (!tip->init()) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return engine::autoreleasedIfInit(new CreateBombTip(director, callback),
+                                      [&](auto& tip) { return tip.init(); });
 }
 
 CreateBombTip::CreateBombTip(GameAi* director, Callback callback)
@@ -51,7 +48,7 @@ bool CreateBombTip::init() {
         box_->setPosition(at);
         addChild(box_);
     }
-    prompt_ = Label::create("", "Arial-BoldMT", kPromptSize, boxSize, TextAlignment::Center,
+    prompt_ = Label::create("", GameFonts::kBold, kPromptSize, boxSize, TextAlignment::Center,
                             VerticalTextAlignment::Center);
     prompt_->setColor(kPromptColour);
     prompt_->setPosition(at.x, at.y - kPromptDrop);
@@ -84,7 +81,7 @@ void CreateBombTip::touchEnded(const Touch& touch) {
     Data::ADD(KEY_BOMBS_USED, 1);
     SettingsStore::shared().flush();
     for (int medal : kBombsUsedMedals) {
-        if (isMedalReached(medal)) awardMedal(medal);
+        if (isMedalReached(medal)) NewMedalTip::award(medal);
     }
     playBattleEffect("sound/createBomb.wav");
 }

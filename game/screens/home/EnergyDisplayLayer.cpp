@@ -10,22 +10,19 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
-#include "game/screens/home/EnergyManager.h"
 #include "game/shell/AllValue.h"
+#include "game/shell/EnergyManager.h"
 #include "game/ui/Util.h"
 
 namespace {
 
 constexpr engine::Color3B kLowColor{255, 0, 0};
 constexpr engine::Color3B kBarColor{255, 255, 255};
+// "100 / 100" centred at x 105 of the gauge stays clear of its right rim.
+constexpr float kCountSize = 15;
 constexpr const char* kTickKey = "updateTime";
 constexpr const char* kNotices[] = {EnergyManager::kNumChanged, EnergyManager::kRestoreStart,
                                     EnergyManager::kRestoreCancel};
-
-std::string digitFont() {
-    AllValue* value = AllValue::getInstance();
-    return value && value->getDiveType() == 100 ? "DBLCDTempBlack" : "font/DS-Digital.ttf";
-}
 
 std::string clock(float seconds) {
     const int whole = static_cast<int>(seconds);
@@ -88,10 +85,10 @@ void EnergyDisplayLayer::addLabels() {
     const float middle =
         (gaugeFrame_ ? gaugeFrame_->contentSize().height : contentSize().height) / 2 - 2;
     engine::Node* parent = gaugeFrame_ ? gaugeFrame_ : static_cast<engine::Node*>(this);
-    const std::string font = digitFont();
-    countLabel_ =
-        engine::Label::create("0/" + std::to_string(EnergyManager::kMaxEnergy), font, 18, {},
-                              engine::TextAlignment::Center, engine::VerticalTextAlignment::Center);
+    const std::string font = AllValue::digitFont();
+    countLabel_ = engine::Label::create("0/" + std::to_string(EnergyManager::kMaxEnergy), font,
+                                        kCountSize, {}, engine::TextAlignment::Center,
+                                        engine::VerticalTextAlignment::Center);
     countLabel_->setPosition(105, middle);
     parent->addChild(countLabel_);
     timerLabel_ = engine::Label::create("00:00", font, 12, {}, engine::TextAlignment::Center,

@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
+#include "game/screens/battle/NewMedalMark.h"
 
 namespace engine {
 class Menu;
@@ -17,9 +18,9 @@ class Sprite;
 class MenuItemSpriteEx;
 class PlayerBagLayer;
 
-class HomeLayer : public engine::Layer {
+class HomeLayer : public engine::Layer, public NewMedalMark {
   public:
-    static constexpr int kTag = 1096;
+    static constexpr int kTag = NewMedalMark::kTag;
     static constexpr int kNewMedalTag = 9812;
 
     static HomeLayer* layer();
@@ -27,7 +28,7 @@ class HomeLayer : public engine::Layer {
     bool init();
     void onEnter() override;
 
-    virtual void addNewMedalIcon();
+    void addNewMedalIcon() override;
     virtual void initMedalFromHome(engine::Node* sender);
     virtual void initMissionFromHome(engine::Node* sender);
     virtual void addOptionFromeHome(engine::Node* sender);

@@ -22,14 +22,18 @@ void pastTheFirstBattle(const std::filesystem::path& dir) {
     store.flush();
 }
 
-nlohmann::json runBattle(const std::string& flags, bool fresh = true) {
+std::string battleReportText(const std::string& flags, bool fresh = true) {
     auto dir = testfiles::scratchDir();
     if (!fresh) pastTheFirstBattle(dir);
     auto run = testfiles::runProgram("--headless " + flags + " --data-dir " + dir.string() +
                                          " --report " + (dir / "r.json").string(),
                                      dir);
     EXPECT_EQ(run.status, 0) << run.err;
-    return nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    return testfiles::readFile(dir / "r.json");
+}
+
+nlohmann::json runBattle(const std::string& flags, bool fresh = true) {
+    return nlohmann::json::parse(battleReportText(flags, fresh));
 }
 
 // Jumping straight into stage 3 leaves the first battle's guided tips out,
@@ -60,6 +64,18 @@ TEST(BattleRun, AutoplayWinsStageOneByPressingButtons) {
     // A fresh save plays the first-battle tutorial: the base, the enemy side
     // and the three build tips each take a tap.
     EXPECT_EQ(report["autoplay"]["tutorialTaps"], 5);
+}
+
+// Headless runs skip the scene walk on frames nobody looks at; walking it
+// every frame, as a window does, must not change a byte of what the run did.
+TEST(BattleRun, DrawingEveryFrameLeavesTheReportAsItIs) {
+    for (const char* flags : {"--stage 1 --autoplay --seed 7 --frames 2500",
+                              "--stage 50 --autoplay --seed 3 --frames 2800"}) {
+        SCOPED_TRACE(flags);
+        const std::string skipped = battleReportText(flags);
+        EXPECT_EQ(battleReportText(std::string(flags) + " --draw-every-frame"), skipped);
+        EXPECT_NE(skipped.find("\"kills\""), std::string::npos);
+    }
 }
 
 // A save holding the largest count in every counter wins a battle, with its

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "game/battle/CrowdMirror.h"
+#include "game/units/CrowdMirror.h"
 
 namespace {
 

@@ -22,6 +22,12 @@ TEST(DesktopLauncher, RunsProgramsFromPathAndReportsTheirStatus) {
     EXPECT_FALSE(launcher.launch({"tank-ascent-no-such-program"}));
 }
 
+TEST(DesktopLauncher, OutputIsWhatTheProgramPrintedAndEmptyWhenItCannotStart) {
+    EXPECT_EQ(DesktopLauncher::output({"echo", "mail.desktop"}), "mail.desktop\n");
+    EXPECT_EQ(DesktopLauncher::output({"tank-ascent-no-such-program"}), "");
+    EXPECT_EQ(DesktopLauncher::output({}), "");
+}
+
 TEST(DesktopLauncher, ArgumentsArriveVerbatimWithNoShellInBetween) {
     const std::string marker =
         (std::filesystem::temp_directory_path() / ("ta-launcher-" + std::to_string(getpid())))

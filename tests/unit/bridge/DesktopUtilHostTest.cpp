@@ -91,6 +91,21 @@ TEST(DesktopUtilHost, SendEmailOpensTheMailHandlerWithTheUrlAsOneArgument) {
     EXPECT_EQ(log.launched(), expected);
 }
 
+TEST(DesktopUtilHost, AMailProgramIsThereOnlyWhenTheDesktopNamesAMailtoHandler) {
+    const std::pair<std::string, bool> cases[] = {
+        {"thunderbird.desktop\n", true}, {"", false}, {" \n", false}};
+    for (const auto& [answer, expected] : cases) {
+        std::vector<std::string> asked;
+        DesktopUtilHost host("", {}, [&](const std::vector<std::string>& argv) {
+            asked = argv;
+            return answer;
+        });
+        EXPECT_EQ(host.canSendEmail(), expected) << answer;
+        EXPECT_EQ(asked, (std::vector<std::string>{"xdg-mime", "query", "default",
+                                                   "x-scheme-handler/mailto"}));
+    }
+}
+
 // Runs a test in a given time zone and puts the old one back.
 class WithTimeZone {
   public:

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "game/ui/UtilHost.h"
 
 namespace {
@@ -128,9 +129,11 @@ TEST(Util, WithoutAHostEveryCallGivesItsEmptyResult) {
     EXPECT_FALSE(Util::isIpad());
 }
 
-TEST(UtilDeathTest, QuitApplicationEndsTheProcessWithStatusZero) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(Util::quitApplication(), ::testing::ExitedWithCode(0), "");
+TEST(UtilTest, QuitApplicationEndsTheMainLoopWithoutTheHost) {
+    engine::Director::instance().reset();
+    Util::quitApplication();
+    EXPECT_TRUE(engine::Director::instance().hasEnded());
+    engine::Director::instance().reset();
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/FrameInput.h"
+#include "engine/core/FrameTiming.h"
 #include "engine/core/HeadlessWindow.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -39,12 +41,14 @@ struct Probe : engine::Layer {
     void backKeyPressed() override { backAt.push_back(Director::instance().frameCount()); }
     void update(float dt) override {
         ++updates;
+        if (onUpdate) onUpdate();
         if (updates == endAtUpdate) Director::instance().end();
     }
     std::vector<Vec2> downs;
     std::vector<uint64_t> backAt;
     int updates = 0;
     int endAtUpdate = -1;
+    std::function<void()> onUpdate;
 };
 
 struct PacedWindow : HeadlessWindow {
@@ -94,6 +98,35 @@ TEST_F(MainLoopTest, EndsAtTheFrameLimitOrWhenTheGameEndsIt) {
     probe->endAtUpdate = probe->updates + 7;
     MainLoop unlimited(window);
     EXPECT_EQ(unlimited.run(), 7u);  // end() lets its own frame finish
+}
+
+// Asks for frames 3 and 7 to be drawn, and notes which frames were.
+struct ShotInput : engine::FrameInput {
+    explicit ShotInput(const engine::NullRenderer& r) : renderer(r) {}
+    bool poll(uint64_t, HostEvent&) override { return false; }
+    bool wantsDrawn(uint64_t frame) const override { return frame == 3 || frame == 7; }
+    void frameDrawn(uint64_t frame) override { drawnSoFar.push_back(renderer.framesDrawn()); }
+    const engine::NullRenderer& renderer;
+    std::vector<int> drawnSoFar;
+};
+
+TEST_F(MainLoopTest, AWindowNobodyWatchesDrawsOnlyTheFramesAskedFor) {
+    for (bool onlyWhenAsked : {false, true}) {
+        engine::NullRenderer renderer;
+        HeadlessWindow window(&renderer);
+        window.setDrawsOnlyWhenAsked(onlyWhenAsked);
+        ShotInput input(renderer);
+        MainLoop loop(window);
+        loop.setInput(&input);
+        loop.setFrameLimit(10);
+        EXPECT_EQ(loop.run(), 10u);
+        EXPECT_EQ(window.framesPresented(), 10);
+        if (onlyWhenAsked) {
+            EXPECT_EQ(input.drawnSoFar, (std::vector<int>{0, 0, 0, 1, 1, 1, 1, 2, 2, 2}));
+        } else {
+            EXPECT_EQ(renderer.framesDrawn(), 10);
+        }
+    }
 }
 
 TEST_F(MainLoopTest, AQuitEventEndsTheLoopBeforeItsFrame) {
@@ -208,6 +241,49 @@ TEST_F(MainLoopTest, PacedFramesFollowTheClockAndAStallIsNotCaughtUp) {
     // instead of thirty frames back to back to make up the second.
     EXPECT_NEAR(starts[6] - starts[5], 1.0, 1e-6);
     for (int i = 7; i < 12; ++i) EXPECT_NEAR(starts[i] - starts[i - 1], kFrame, 1e-6) << i;
+}
+
+TEST_F(MainLoopTest, APacedLoopTimesEachFramesWorkAndThePresentToPresentInterval) {
+    PacedWindow window;
+    MainLoop loop(window);
+    loop.setClock(fakeClock());
+    engine::FrameTiming timing;
+    loop.setFrameTiming(&timing);
+    // Each update works 5 ms on the clock; frame 6 works 50 ms and so is shown
+    // late, and frame 7 is shown on its own deadline again.
+    probe->onUpdate = [this] { now += probe->updates == 6 ? 0.050 : 0.005; };
+    for (int i = 0; i < 10; ++i) loop.step();
+    EXPECT_EQ(timing.frames(), 10u);
+    const auto work = timing.work();
+    EXPECT_NEAR(work.medianMs, 5, 1e-6);
+    EXPECT_NEAR(work.maxMs, 50, 1e-6);
+    const auto shown = timing.presentToPresent();
+    // The interval is a float: within 1e-4 ms of a thirtieth.
+    EXPECT_NEAR(shown.medianMs, 1000 * kFrame, 1e-4);
+    EXPECT_NEAR(shown.maxMs, 50, 1e-4);  // the slow frame
+    EXPECT_NEAR(shown.p95Ms, 50, 1e-4);
+}
+
+TEST(FrameTiming, SummariesAreNearestRankPercentiles) {
+    std::vector<double> hundred;
+    for (int i = 100; i >= 1; --i) hundred.push_back(i);
+    struct Case {
+        std::vector<double> ms;
+        double median, p95, p99, max;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, 0, 0},
+        {{7}, 7, 7, 7, 7},
+        {{1, 2, 3, 40}, 2, 40, 40, 40},
+        {hundred, 50, 95, 99, 100},
+    };
+    for (const Case& c : cases) {
+        const auto s = engine::FrameTiming::summarize(c.ms);
+        EXPECT_EQ(s.medianMs, c.median) << c.ms.size();
+        EXPECT_EQ(s.p95Ms, c.p95) << c.ms.size();
+        EXPECT_EQ(s.p99Ms, c.p99) << c.ms.size();
+        EXPECT_EQ(s.maxMs, c.max) << c.ms.size();
+    }
 }
 
 struct MappingCase {

@@ -9,7 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "game/data/Data.h"
-#include "game/screens/home/EnergyManager.h"
+#include "game/shell/EnergyManager.h"
 #include "tests/unit/shell/ShellFixture.h"
 
 namespace {

@@ -78,4 +78,23 @@ TEST(HomeScenario, BackOnTheHomeLayerAsksAndOkLeavesForTheTitle) {
                               "MainMenuScene"}));
 }
 
+TEST(HomeScenario, OutOfServiceTheGameQuitsAfterTheNoticeAndStillReports) {
+    auto dir = testfiles::scratchDir();
+    testfiles::openFirstStartSave(dir);
+    if (HasFatalFailure()) return;
+    Data::SET_APP_FREEZE(1);
+    engine::SettingsStore::shared().flush();
+    testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
+    auto run = testfiles::runProgram("--headless --frames 900 --seed 5 --data-dir " + dir.string() +
+                                         " --script " + (dir / "play.txt").string() + " --report " +
+                                         (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    // The home scene gives notice as it enters and quits 6 s later, long before 900 frames.
+    EXPECT_EQ(report["scene"], "SpaceStationScene");
+    EXPECT_LT(report["frames"].get<int>(), 900);
+    EXPECT_GT(report["frames"].get<int>(), 60 + 6 * 30);
+}
+
 }  // namespace

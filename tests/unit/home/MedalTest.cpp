@@ -13,19 +13,19 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/GameAi.h"
+#include "game/battle/MedalAward.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionResult.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/GetMedalBonusTip.h"
 #include "game/screens/home/HomeLayer.h"
+#include "game/screens/home/MainMenuScene.h"
 #include "game/screens/home/Medal.h"
-#include "game/screens/home/MedalAward.h"
-#include "game/screens/home/MedalTable.h"
-#include "game/screens/home/NewMedalTip.h"
-#include "game/shell/Globals.h"
-#include "game/shell/MainMenuScene.h"
-#include "game/shell/SpaceStationScene.h"
+#include "game/screens/home/SpaceStationScene.h"
 #include "game/ui/Button.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/ScrollLayerEx.h"
 #include "tests/unit/battle/BattleTestSupport.h"
@@ -113,6 +113,12 @@ TEST_F(MedalConditionTest, MedalsWhoseCallersTestTheConditionAreDueUntilOwned) {
 
 class MedalBattleTest : public BattleFixture {
   protected:
+    // The stand-in screen shows medal banners as the battle screen does.
+    Battle start(int stage) {
+        Battle b = BattleFixture::start(stage);
+        b.director->screens.medals = &NewMedalTip::banner();
+        return b;
+    }
     static std::vector<NewMedalTip*> banners() {
         return bannersOn(engine::Director::instance().runningScene());
     }
@@ -233,12 +239,12 @@ class MedalScreenTest : public shell_test::ShellFixture {
 TEST_F(MedalScreenTest, AwardShowsTheQuotedNameInTheCurrentLanguage) {
     setKey(KEY_LANGUAGE, LAN_CHINESE);
     run(engine::Scene::create());
-    awardMedal(6);
+    NewMedalTip::award(6);
     EXPECT_TRUE(Data::GET_HAVE_MEDAL(6));
     std::vector<NewMedalTip*> shown = bannersOn(running());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->quotedName(), "\"做个有钱人！\"");
-    awardMedal(0);
+    NewMedalTip::award(0);
     EXPECT_EQ(bannersOn(running()).size(), 1u);
 }
 

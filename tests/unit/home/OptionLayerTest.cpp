@@ -7,9 +7,9 @@
 #include "engine/platform/Audio.h"
 #include "engine/scene/Menu.h"
 #include "game/data/Data.h"
-#include "game/screens/home/EnergyManager.h"
-#include "game/screens/home/OptionLayer.h"
-#include "game/screens/home/VolumeSlider.h"
+#include "game/screens/battle/OptionLayer.h"
+#include "game/screens/battle/VolumeSlider.h"
+#include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "tests/unit/ui/WindowFixture.h"
@@ -53,7 +53,7 @@ TEST_F(OptionLayerTest, SlidersWriteTheirKeysAndSetTheVolumes) {
 TEST_F(OptionLayerTest, TitleModeShowsOnlySlidersLanguageAndBack) {
     OptionLayer* window = openMode(OptionLayer::kFromTitle);
     EXPECT_NE(window->languageItem(), nullptr);
-    EXPECT_FALSE(window->languageItem()->isEnabled());
+    EXPECT_TRUE(window->languageItem()->isEnabled());
     EXPECT_EQ(window->retryOrHelpItem(), nullptr);
     EXPECT_EQ(window->mainItem(), nullptr);
     EXPECT_EQ(window->resumeItem(), nullptr);

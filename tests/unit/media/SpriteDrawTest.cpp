@@ -231,5 +231,65 @@ TEST_F(MediaTest, AdditiveBrightensAndNormalCoversWithOpacity) {
     EXPECT_TRUE(near(at(340, 480), {177, 50, 50, 255}));  // red tint at half opacity
 }
 
+// Images decoded side by side on several threads come out as each file holds
+// them: size, colour, and whether they need blending; a missing one is left
+// for the one-by-one load to report.
+TEST_F(MediaTest, PreloadedImagesAreTheFilesAsDrawnAndAMissingOneIsLeftOut) {
+    struct Case {
+        std::string file;
+        int width, height;
+        Color4B fill;
+    };
+    std::vector<Case> cases;
+    for (int i = 0; i < 12; ++i) {
+        const uint8_t alpha = i == 5 ? 128 : 255;
+        cases.push_back(
+            {tempDir() + "/p" + std::to_string(i) + ".png",
+             20 + 7 * i,
+             30 + 5 * i,
+             {static_cast<uint8_t>(20 * i), 100, static_cast<uint8_t>(240 - 20 * i), alpha}});
+        auto painter = OffscreenRenderer::create(cases.back().width, cases.back().height);
+        ASSERT_TRUE(painter);
+        painter->beginFrame(cases.back().fill);
+        painter->endFrame();
+        ASSERT_TRUE(painter->savePng(cases.back().file));
+    }
+    std::vector<std::string> names;
+    for (const Case& c : cases) names.push_back(c.file);
+    names.push_back(tempDir() + "/missing.png");
+    names.push_back(cases.front().file);  // asked twice, loaded once
+    TextureCache::instance().preload(names);
+    EXPECT_EQ(TextureCache::instance().textureForName(tempDir() + "/missing.png"), nullptr);
+
+    Scene* scene = Scene::create();
+    float x = 10;
+    for (const Case& c : cases) {
+        Texture* texture = TextureCache::instance().textureForName(c.file);
+        ASSERT_NE(texture, nullptr) << c.file;
+        EXPECT_EQ(texture, TextureCache::instance().addImage(c.file));
+        EXPECT_EQ(texture->pixelWidth(), c.width) << c.file;
+        EXPECT_EQ(texture->pixelHeight(), c.height) << c.file;
+        EXPECT_EQ(texture->isOpaque(), c.fill.a == 255) << c.file;
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(x, 10);
+        scene->addChild(sprite);
+        x += static_cast<float>(c.width) + 2;
+        if (x > 560) break;
+    }
+    drawScene(scene);
+    x = 10;
+    for (const Case& c : cases) {
+        const Color4B want = c.fill.a == 255
+                                 ? c.fill
+                                 : Color4B{static_cast<uint8_t>(c.fill.r * c.fill.a / 255),
+                                           static_cast<uint8_t>(c.fill.g * c.fill.a / 255),
+                                           static_cast<uint8_t>(c.fill.b * c.fill.a / 255), 255};
+        EXPECT_TRUE(near(at(x + 5, 15), want, 3)) << c.file;
+        x += static_cast<float>(c.width) + 2;
+        if (x > 560) break;
+    }
+}
+
 }  // namespace
 }  // namespace media_test

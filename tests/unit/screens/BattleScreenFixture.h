@@ -22,8 +22,8 @@
 #include "game/screens/battle/BattleScreen.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/AllValue.h"
-#include "game/shell/Globals.h"
 #include "game/ui/Button.h"
+#include "game/ui/Globals.h"
 #include "tests/unit/data/SaveFixture.h"
 
 class BattleScreenTest : public SaveFixture {

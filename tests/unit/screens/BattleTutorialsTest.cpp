@@ -10,6 +10,7 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Sprite.h"
+#include "game/ui/Globals.h"
 #include "tests/unit/screens/TutorialFixture.h"
 
 namespace {
@@ -138,6 +139,7 @@ TEST_F(BattleTutorialsTest, TheGuardWarningShowsOnlyInStageTwoAfterTheFirstBattl
         int mission;
         bool firstSeen, guardsSeen;
         const char* firstText;  // null: dragging at once
+        bool skipFirstTips = false;
     };
     const Case cases[] = {
         {2, true, false, "Beware of the guards!"},
@@ -145,13 +147,16 @@ TEST_F(BattleTutorialsTest, TheGuardWarningShowsOnlyInStageTwoAfterTheFirstBattl
         {3, true, false, nullptr},
         {2, true, true, nullptr},
         {1, true, false, nullptr},
+        {2, false, false, nullptr, true},  // a run started past stage 1, first battle unplayed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mission << c.firstSeen << c.guardsSeen);
         useWindow(640, 960);
         Data::SET_HAVE_TUTORIAL(1, c.firstSeen);
         Data::SET_HAVE_TUTORIAL(4, c.guardsSeen);
+        Globals::instance()->setSkipsFirstBattleTips(c.skipFirstTips);
         start(c.mission);
+        Globals::instance()->setSkipsFirstBattleTips(false);
         EXPECT_EQ(fullMask(), c.firstText != nullptr);
         EXPECT_EQ(map_->isDragging(), c.firstText == nullptr);
         tick(framesFor(1.2f));

@@ -102,6 +102,37 @@ TEST_F(BattlefieldMapTest, DraggingMovesTheFieldAndStopsExactlyAtBothEnds) {
     EXPECT_FLOAT_EQ(containerY(), -2.2f * 960);
 }
 
+// A notch away from the player looks further up the field; the ends hold, and
+// while the opening pan holds the field the wheel does nothing.
+TEST_F(BattlefieldMapTest, TheMouseWheelPansTheFieldBetweenItsEnds) {
+    Data::SAVE(KEY_MISSION, "1");
+    scene_ = engine::Scene::create();
+    map_ = Background::layer();
+    scene_->addChild(map_);
+    engine::Director::instance().runWithScene(scene_.get());
+    tick();
+    auto turn = [](float notches) {
+        engine::Director::instance().keyDispatcher().wheelTurned({320, 480}, notches);
+    };
+    const float panning = containerY();
+    turn(1);
+    EXPECT_FLOAT_EQ(containerY(), panning);
+    tick(framesFor(Background::kPanTime) + 1);
+    ASSERT_TRUE(map_->isDragging());
+    struct Case {
+        float notches, y;
+    };
+    const Case cases[] = {{1, -Background::kWheelStep},
+                          {2, -3 * Background::kWheelStep},
+                          {-1, -2 * Background::kWheelStep},
+                          {-10, 0},
+                          {100, -2.2f * 960}};
+    for (const Case& c : cases) {
+        turn(c.notches);
+        EXPECT_FLOAT_EQ(containerY(), c.y) << c.notches;
+    }
+}
+
 TEST_F(BattlefieldMapTest, TouchesOnTheBuildBarNeverScrollTheField) {
     startWithClock();
     const float floor = 0.19f * 960;
@@ -148,9 +179,34 @@ TEST_F(BattlefieldMapTest, ANewTouchStopsAFlingWhereItIs) {
 TEST_F(BattlefieldMapTest, AFlingWithinOneFrameIsTimedAsOneFrame) {
     start(1);
     drag(600, 500, 0);
-    EXPECT_NEAR(map_->flingTime(), 1e6 / 30 / 200, 1e-3);
+    EXPECT_NEAR(map_->flingTime(), Background::kClockTicksPerFrame / 200, 1e-3);
     tick(30);
     EXPECT_LT(containerY(), -100);
+}
+
+TEST_F(BattlefieldMapTest, AFlickOfAFewFramesFlingsAndATenFrameDragDoesNot) {
+    struct Case {
+        int frames;
+        bool flings;
+    };
+    for (const Case& c : {Case{1, true}, Case{3, true}, Case{4, true}, Case{10, false}}) {
+        SCOPED_TRACE(c.frames);
+        start(1);
+        // The finger moves 150 points upward (the field goes down), one step a frame.
+        touches().touchDown(1, {320, 500});
+        for (int i = 1; i <= c.frames; ++i) {
+            tick();
+            touches().touchMove(1, {320, 500 - 150.0f * float(i) / float(c.frames)});
+        }
+        touches().touchUp(1, {320, 350});
+        EXPECT_EQ(map_->flingTime() < Background::kFlingTimeLimit, c.flings) << map_->flingTime();
+        tick(framesFor(3));
+        if (c.flings) {
+            EXPECT_LT(containerY(), -160);
+        } else {
+            EXPECT_FLOAT_EQ(containerY(), -150);
+        }
+    }
 }
 
 TEST_F(BattlefieldMapTest, ACraterFadesAndIsGoneSevenSecondsAfterItWasMade) {

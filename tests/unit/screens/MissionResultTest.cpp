@@ -9,7 +9,7 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionResult.h"
-#include "game/screens/home/EnergyManager.h"
+#include "game/shell/EnergyManager.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "tests/unit/shell/ShellFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/Globals.h"
+#include "game/ui/Globals.h"
 
 #include "engine/scene/Node.h"
 #include "tests/unit/data/SaveFixture.h"

@@ -1,4 +1,4 @@
-#include "game/shell/MainMenuScene.h"
+#include "game/screens/home/MainMenuScene.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "engine/core/BackKeyDispatcher.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "game/shell/Texts.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/Texts.h"
 #include "tests/unit/shell/ShellFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Sprite.h"
-#include "game/shell/Globals.h"
+#include "game/ui/Globals.h"
 #include "tests/unit/shell/ShellFixture.h"
 
 namespace {

@@ -35,6 +35,20 @@ TEST(ShellScenario, PlayGoesHomeThroughTheLoadingScene) {
     EXPECT_NE(bad.err.find("--lang wants en or zh"), std::string::npos);
 }
 
+TEST(ShellScenario, QuittingThroughTheQuitWindowStillWritesTheReport) {
+    auto dir = testfiles::scratchDir();
+    // The back key on the title opens the quit window; its OK sits at (W/2, 0.48 H).
+    testfiles::writeFile(dir / "quit.txt", "40 back\n70 tap 320 457\n");
+    auto run = testfiles::runProgram("--headless --frames 300 --seed 5 --data-dir " + dir.string() +
+                                         " --script " + (dir / "quit.txt").string() + " --report " +
+                                         (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    EXPECT_EQ(report["scene"], "MainMenuScene");
+    EXPECT_LT(report["frames"].get<int>(), 80);
+}
+
 // What is drawn never changes what happens: the same seed and script give the
 // same report with no pixels, with the software renderer and in a real window.
 TEST(ShellScenario, ReportIsTheSameWhateverDraws) {

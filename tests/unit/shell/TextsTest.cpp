@@ -1,4 +1,4 @@
-#include "game/shell/Texts.h"
+#include "game/ui/Texts.h"
 
 #include <gtest/gtest.h>
 

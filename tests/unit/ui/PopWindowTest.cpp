@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/scene/Menu.h"
-#include "game/shell/Globals.h"
 #include "game/ui/EventCenter.h"
+#include "game/ui/Globals.h"
 #include "tests/unit/ui/WindowFixture.h"
 
 namespace window_test {

@@ -6,7 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/shell/Globals.h"
+#include "game/ui/Globals.h"
 #include "tests/unit/ui/WindowFixture.h"
 
 namespace window_test {

@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "game/shell/Globals.h"
-#include "game/shell/MainMenuScene.h"
+#include "game/screens/home/MainMenuScene.h"
 #include "game/ui/AboutLayer.h"
+#include "game/ui/Globals.h"
 #include "game/ui/HelpLayer.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/QuitGameTip.h"
+#include "game/ui/TipWindow.h"
 #include "tests/unit/shell/ShellFixture.h"
 
 namespace {
@@ -28,7 +29,9 @@ class MailHost : public shell_test::FakeHost {
         mails.push_back({first == nullptr, to ? to : "?", text1 ? text1 : "?", text2 ? text2 : "?",
                          text3 ? text3 : "?"});
     }
+    bool canSendEmail() override { return mailProgram; }
     std::vector<Mail> mails;
+    bool mailProgram = true;
 };
 
 class TitleWindowsTest : public ShellFixture {
@@ -126,6 +129,21 @@ TEST_F(TitleWindowsTest, HelpAndAboutOpenAboveTheTitleAndTheBackKeyClosesThemFir
     tick(8);
     EXPECT_EQ(window<AboutLayer>(), nullptr);
     EXPECT_EQ(Globals::instance()->topWin(), title());
+}
+
+TEST_F(TitleWindowsTest, WithNoMailProgramEmailShowsTheAddressInAWindow) {
+    mail_.mailProgram = false;
+    tap(kAbout);
+    AboutLayer* about = window<AboutLayer>();
+    ASSERT_NE(about, nullptr);
+    tick(10);
+    tap(centre(about->emailItem()));
+    tick();
+    EXPECT_TRUE(mail_.mails.empty());
+    TipWindow* tip = window<TipWindow>();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(tip->text().find(AboutLayer::kSupportEmail), std::string::npos);
+    EXPECT_GT(tip->zOrder(), about->zOrder());
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/battle/HudLink.h"
 #include "game/units/Base.h"
 #include "game/units/Explode.h"
+#include "game/units/HudLink.h"
 #include "tests/unit/units/UnitFixture.h"
 
 namespace {

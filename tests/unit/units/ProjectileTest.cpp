@@ -123,12 +123,12 @@ TEST_F(ProjectileTest, NearestTargetSkipsTheDeadAndTheOffFieldAndKeepsTheFirstOf
     const auto& list = b.director->enemyList;
     Elements* base = b.director->enemyBase();
     base->setPosition(from + Vec2{0, 60});
-    EXPECT_EQ(Bullets::nearestTarget(&list, base, from), first);
-    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, from), first);
+    EXPECT_EQ(Bullets::nearestTarget(&list, base, from, h), first);
+    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, from, h), first);
     base->setPosition(from + Vec2{0, 39});
-    EXPECT_EQ(Bullets::nearestTarget(&list, base, from), base);
-    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, offField->position()), first);
-    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, far->position()), far);
+    EXPECT_EQ(Bullets::nearestTarget(&list, base, from, h), base);
+    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, offField->position(), h), first);
+    EXPECT_EQ(Bullets::nearestTarget(&list, nullptr, far->position(), h), far);
     (void)tie;
 }
 

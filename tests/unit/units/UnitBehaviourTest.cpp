@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/base/Log.h"
 #include "game/units/Boos.h"
 #include "game/units/DropItem.h"
 #include "game/units/Enemys.h"
+#include "game/units/FixedEnemy.h"
 #include "game/units/Move.h"
 #include "game/units/Plains.h"
 #include "game/units/XTrack.h"
@@ -107,6 +109,33 @@ TEST_F(UnitTest, UnitsShowTheirAtlasFramesAndFailWithoutThem) {
     EXPECT_EQ(Enemys::initWithCode(b.director, 11, 1), nullptr);
     EXPECT_EQ(Enemys::initWithCode(b.director, 1, 11), nullptr);
     EXPECT_EQ(DropItem::dropWithCount(2, 5, b.director, 0), nullptr);
+}
+
+TEST_F(UnitTest, AMissingGunFrameFailsTheInitLikeAMissingBody) {
+    struct Case {
+        const char* removed;
+        std::function<engine::Node*(GameAi*)> make;
+        bool built;
+    };
+    const Case cases[] = {
+        {"t_1_1.png", [](GameAi* ai) { return Plains::initWithCode(ai, 1, 1); }, false},
+        {"c_1_1.png", [](GameAi* ai) { return Plains::initWithCode(ai, 1, 1); }, false},
+        {"c_3_4.png", [](GameAi* ai) { return Plains::initWithCode(ai, 3, 4); }, false},
+        {"b_5_2.png", [](GameAi* ai) { return Enemys::initWithCode(ai, 5, 2); }, false},
+        {"fixed_enemy_3_gun.png",
+         [](GameAi* ai) { return FixedEnemy::initWithCode(ai, 3, FixedEnemy::kMapLevel); }, false},
+        // The Heavy tank has no gun frame, and a boss's is optional.
+        {"c_1_1.png", [](GameAi* ai) { return Plains::initWithCode(ai, 2, 1); }, true},
+        {"boss_b_1.png", [](GameAi* ai) { return Boos::initWithCode(ai, 1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        Battle b = start(1);
+        engine::SpriteFrameCache::instance().removeSpriteFrameByName(c.removed);
+        EXPECT_EQ(c.make(b.director) != nullptr, c.built);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(UnitTest, TargetingSkipsTheBandEdgesAndKeepsTheEarlierOfEquals) {

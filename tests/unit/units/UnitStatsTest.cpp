@@ -197,7 +197,7 @@ TEST(BossStats, LifeAndAttackSpreadTenPercent) {
         int firstLife = 0;
         bool twoBossesDiffer = false;
         for (int i = 0; i < 300; ++i) {
-            const auto s = loadBossStats(kind);
+            const auto s = loadBossStats(kind, engine::Random::game());
             ASSERT_TRUE(s.has_value());
             ASSERT_LE(std::abs(s->life - row->life), 0.1 * row->life);
             ASSERT_LE(std::abs(s->attack - row->attack), 0.1 * row->attack);
@@ -238,7 +238,7 @@ TEST(UnitStats, CodesOutsideTheTablesLoadNothing) {
     EXPECT_FALSE(loadGuardStats(14));
     EXPECT_FALSE(bossTableRow(0));
     EXPECT_FALSE(bossTableRow(11));
-    EXPECT_FALSE(loadBossStats(11));
+    EXPECT_FALSE(loadBossStats(11, engine::Random::game()));
 }
 
 }  // namespace

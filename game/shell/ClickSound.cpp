@@ -1,8 +1,0 @@
-#include "game/shell/ClickSound.h"
-
-#include "engine/platform/Audio.h"
-
-void ClickSound::play() {
-    engine::Audio& audio = engine::Audio::shared();
-    if (audio.effectsVolume() > 0) audio.playEffect(kFile);
-}

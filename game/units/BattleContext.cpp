@@ -1,0 +1,24 @@
+#include "game/units/BattleContext.h"
+
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/data/Data.h"
+#include "game/ui/Util.h"
+
+BattleContext BattleContext::standard() {
+    BattleContext c;
+    c.random = &engine::Random::game();
+    c.visual = &engine::Random::visual();
+    c.stage = Data::LOAD(KEY_MISSION);
+    c.save = &engine::SettingsStore::shared();
+    c.levelEnded = [](const std::string& level, bool won) {
+        if (won) {
+            Util::umFinishLevel(level);
+        } else {
+            Util::umFailLevel(level);
+        }
+    };
+    c.designSize = engine::Director::instance().designSize();
+    return c;
+}
