@@ -27,7 +27,6 @@ constexpr const char* kBattleAtlases[] = {
     "img/explodes/explode_B.plist",
     "img/explodes/explode_C.plist",
     "img/explodes/plainFire.plist",
-    "img/medal.plist",
 };
 
 }  // namespace
@@ -38,6 +37,11 @@ bool loadBattleAtlases() {
         all = engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas) && all;
     }
     return all;
+}
+
+void loadMedalAtlas() {
+    auto& frames = engine::SpriteFrameCache::instance();
+    if (!frames.hasSpriteFrame("icon_medal.png")) frames.addSpriteFramesWithFile("img/medal.plist");
 }
 
 Battle buildBattle(engine::Scene* scene, int stage) {

@@ -43,6 +43,9 @@ struct BattleReport {
 // list the battle scene loads; false if any is missing. Needs the asset root
 // and a renderer to load textures through.
 bool loadBattleAtlases();
+// The medal atlas, which a battle needs only once a medal tip or the aid panel
+// shows: loaded then, so a battle's memory holds it only when it is used.
+void loadMedalAtlas();
 
 // Sets the mission (save key 15) to `stage`, loads the battle atlases and adds
 // the battle to `scene`; the battle starts when the scene runs.
