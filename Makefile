@@ -14,6 +14,10 @@ else
   BUILD ?= build
   CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
+# Where `make install` puts the game (bin/, share/ below it).
+ifdef PREFIX
+  CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+endif
 ifeq ($(CI),true)
   CMAKE_FLAGS += -DTA_WERROR=ON
 endif
@@ -21,7 +25,7 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench contact-sheet format clean fuzz soak
+.PHONY: deps configure build run test bench contact-sheet format clean install fuzz soak
 
 deps:
 	@bash tools/deps.sh
@@ -55,6 +59,9 @@ fuzz: deps
 soak:
 	@$(MAKE) --no-print-directory build SANITIZE=1 JOBS=$(JOBS)
 	@bash tools/soak.sh build-asan
+
+install: build
+	@cmake --install $(BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

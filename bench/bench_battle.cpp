@@ -60,7 +60,6 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/GameAi.h"
-#include "game/battle/StandInBattle.h"
 #include "game/data/Data.h"
 #include "game/units/Bullets.h"
 #include "game/units/Enemys.h"
@@ -68,6 +67,7 @@
 #include "game/units/P_Bullet_6_child.h"
 #include "game/units/Plains.h"
 #include "game/units/TankStats.h"
+#include "tests/support/StandInBattle.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -12,6 +14,8 @@ struct LogState {
     LogLevel level = LogLevel::Info;
     LogSink sink;
     FILE* file = nullptr;
+    bool holding = false;
+    std::vector<std::pair<LogLevel, std::string>> held;
     ~LogState() {
         if (file) std::fclose(file);
     }
@@ -53,10 +57,24 @@ LogSink setLogSink(LogSink sink) {
     return sink;
 }
 
+void holdLogLinesForFile() {
+    std::lock_guard lock(state().mutex);
+    state().holding = true;
+    state().held.clear();
+}
+
 void setLogFile(const std::string& path) {
     std::lock_guard lock(state().mutex);
-    if (state().file) std::fclose(state().file);
-    state().file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    LogState& s = state();
+    if (s.file) std::fclose(s.file);
+    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    if (s.file) {
+        for (const auto& [level, line] : s.held)
+            std::fprintf(s.file, "[%s] %s\n", levelName(level), line.c_str());
+        std::fflush(s.file);
+    }
+    s.holding = false;
+    s.held.clear();
 }
 
 void logMessage(LogLevel level, const std::string& line) {
@@ -64,6 +82,8 @@ void logMessage(LogLevel level, const std::string& line) {
     {
         std::lock_guard lock(state().mutex);
         if (level < state().level) return;
+        if (state().holding && state().held.size() < kHeldLogLines)
+            state().held.emplace_back(level, line);
         if (state().file) {
             std::fprintf(state().file, "[%s] %s\n", levelName(level), line.c_str());
             std::fflush(state().file);

@@ -17,6 +17,12 @@ LogLevel logLevel();
 // Replaces the default stderr sink; an empty sink restores it. Returns the old one.
 LogSink setLogSink(LogSink sink);
 void setLogFile(const std::string& path);
+// Keeps the lines logged from now until the next setLogFile (at most
+// kHeldLogLines) and writes them into that file first, so what a program
+// says before its log file can open (the renderer, the audio) is in it too.
+// The lines are shown as usual meanwhile.
+inline constexpr size_t kHeldLogLines = 200;
+void holdLogLinesForFile();
 
 void logMessage(LogLevel level, const std::string& line);
 void logf(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/backend/null/NullAudio.h"
+#include "engine/platform/NullAudio.h"
 
 namespace engine {
 

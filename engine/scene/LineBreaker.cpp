@@ -13,6 +13,11 @@ constexpr std::array<std::string_view, 29> kClosingMarks = {
     "’",  "．", "］", "｝", "…",  "!",  ",",  ".",  "?",  ":",  ";",  ")",  "]",  "}",
 };
 
+// Full-width and Chinese opening marks, then their ASCII kin.
+constexpr std::array<std::string_view, 14> kOpeningMarks = {
+    "（", "「", "『", "【", "〔", "〈", "《", "“", "‘", "［", "｛", "(", "[", "{",
+};
+
 // Byte length of the UTF-8 sequence starting with `lead`.
 size_t sequenceLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -33,6 +38,15 @@ bool breaksAnywhere(std::string_view unit) {
 
 bool opensWithClosingMark(const std::string& unit) {
     return LineBreaker::isClosingMark(firstCharacter(unit));
+}
+
+bool isOpeningMark(const std::string& unit) {
+    return LineBreaker::isOpeningMark(firstCharacter(unit));
+}
+
+// A Chinese character (or other wide one) that is not punctuation.
+bool isWideCharacter(const std::string& unit) {
+    return breaksAnywhere(unit) && !opensWithClosingMark(unit) && !isOpeningMark(unit);
 }
 
 // Words, single spaces and single wide characters, in order.
@@ -64,38 +78,51 @@ void trimSpaces(std::string& line) {
     while (!line.empty() && line.back() == ' ') line.pop_back();
 }
 
-// Where a full line gives up its tail so that the closing mark after it does
-// not open the next line: the last unit that is neither a space nor a closing
-// mark moves down with everything after it. A line that would be left empty
-// keeps all its units (the mark then opens the next line after all).
-size_t carryFrom(const std::vector<std::string>& line) {
-    size_t k = line.size() - 1;
-    while (k > 0 && (line[k] == " " || opensWithClosingMark(line[k]))) --k;
-    return k > 0 ? k : line.size();
+// How many units of a full line stay on it when `next` (then `after`) must
+// open the following line. Chinese rules: no closing mark opens a line, no
+// opening mark ends one, and no single character is left alone beside a mark
+// (", X" ending a line, "X," opening one). A line never gives up all its units.
+size_t unitsKept(const std::vector<std::string>& line, const std::string& next,
+                 const std::string* after) {
+    size_t keep = line.size();
+    if (opensWithClosingMark(next)) {
+        // The last unit that is neither a space nor a closing mark moves down.
+        while (keep > 1 && (line[keep - 1] == " " || opensWithClosingMark(line[keep - 1]))) --keep;
+        --keep;
+        // Not one character alone before the mark: the one before it comes too.
+        if (keep >= 2 && isWideCharacter(line[keep]) && isWideCharacter(line[keep - 1]) &&
+            !isOpeningMark(line[keep - 2]))
+            --keep;
+    } else if (isWideCharacter(next) && after && opensWithClosingMark(*after) && keep > 0 &&
+               isWideCharacter(line[keep - 1])) {
+        --keep;  // "X," would open the line: the character before it comes along
+    } else if (keep >= 2 && isWideCharacter(line[keep - 1]) &&
+               opensWithClosingMark(line[keep - 2])) {
+        --keep;  // ", X" would end the line: X goes down to its phrase
+    }
+    while (keep > 1 && isOpeningMark(line[keep - 1])) --keep;
+    return keep > 0 ? keep : line.size();
 }
 
-// Greedy wrapping of one paragraph into lines no wider than `width`.
-std::vector<std::string> wrap(const std::string& paragraph, int width,
-                              const LineBreaker::Measure& measure) {
-    std::vector<std::string> lines;
+// Greedy wrapping of one paragraph into lines of units no wider than `width`.
+std::vector<std::vector<std::string>> wrapUnits(const std::vector<std::string>& units, int width,
+                                                const LineBreaker::Measure& measure) {
+    std::vector<std::vector<std::string>> lines;
     std::vector<std::string> line;
     auto fits = [&](const std::string& s) { return measure(s) <= width; };
-    auto endLine = [&](std::vector<std::string> units) {
-        std::string s = joined(units);
-        trimSpaces(s);
-        lines.push_back(s);
-    };
-    for (const std::string& unit : breakUnits(paragraph)) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        const std::string& unit = units[i];
         if (line.empty() && unit == " ") continue;
         if (fits(joined(line) + unit)) {
             line.push_back(unit);
             continue;
         }
         if (!line.empty()) {
-            const size_t keep = opensWithClosingMark(unit) ? carryFrom(line) : line.size();
+            const std::string* after = i + 1 < units.size() ? &units[i + 1] : nullptr;
+            const size_t keep = unitsKept(line, unit, after);
             std::vector<std::string> carried(line.begin() + static_cast<long>(keep), line.end());
             line.resize(keep);
-            endLine(line);
+            lines.push_back(line);
             line = std::move(carried);
             if (unit == " ") continue;
             if (fits(joined(line) + unit)) {
@@ -106,16 +133,51 @@ std::vector<std::string> wrap(const std::string& paragraph, int width,
         // A word wider than the box breaks between characters.
         std::string current = joined(line);
         line.clear();
-        for (size_t i = 0; i < unit.size();) {
-            size_t n = sequenceLength(static_cast<unsigned char>(unit[i]));
-            std::string ch = unit.substr(i, n);
-            if (!current.empty() && !fits(current + ch)) lines.push_back(current), current.clear();
+        for (size_t k = 0; k < unit.size();) {
+            size_t n = sequenceLength(static_cast<unsigned char>(unit[k]));
+            std::string ch = unit.substr(k, n);
+            if (!current.empty() && !fits(current + ch))
+                lines.push_back({current}), current.clear();
             current += ch;
-            i += n;
+            k += n;
         }
         line.push_back(current);
     }
-    endLine(line);
+    lines.push_back(line);
+    return lines;
+}
+
+// A paragraph's last line is never one Chinese character alone (with its
+// marks): the line above hands it one more, when that still fits.
+void keepCompanyAtTheEnd(std::vector<std::vector<std::string>>& lines, int width,
+                         const LineBreaker::Measure& measure) {
+    if (lines.size() < 2) return;
+    std::vector<std::string>& last = lines.back();
+    std::vector<std::string>& above = lines[lines.size() - 2];
+    if (last.empty() || !isWideCharacter(last.front())) return;
+    for (size_t i = 1; i < last.size(); ++i)
+        if (!opensWithClosingMark(last[i])) return;
+    if (above.size() < 3 || !isWideCharacter(above.back()) ||
+        isOpeningMark(above[above.size() - 2]))
+        return;
+    std::vector<std::string> moved = last;
+    moved.insert(moved.begin(), above.back());
+    if (measure(joined(moved)) > width) return;
+    above.pop_back();
+    last = std::move(moved);
+}
+
+std::vector<std::string> wrap(const std::string& paragraph, int width,
+                              const LineBreaker::Measure& measure) {
+    std::vector<std::vector<std::string>> unitLines =
+        wrapUnits(breakUnits(paragraph), width, measure);
+    keepCompanyAtTheEnd(unitLines, width, measure);
+    std::vector<std::string> lines;
+    for (const auto& units : unitLines) {
+        std::string s = joined(units);
+        trimSpaces(s);
+        lines.push_back(s);
+    }
     return lines;
 }
 
@@ -123,6 +185,10 @@ std::vector<std::string> wrap(const std::string& paragraph, int width,
 
 bool LineBreaker::isClosingMark(std::string_view character) {
     return std::find(kClosingMarks.begin(), kClosingMarks.end(), character) != kClosingMarks.end();
+}
+
+bool LineBreaker::isOpeningMark(std::string_view character) {
+    return std::find(kOpeningMarks.begin(), kOpeningMarks.end(), character) != kOpeningMarks.end();
 }
 
 std::vector<std::string> LineBreaker::lines(const std::string& text, int width,

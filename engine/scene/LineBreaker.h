@@ -1,8 +1,10 @@
 #pragma once
 // Where the text of a boxed Label breaks into lines: greedily, between words
-// and between any two Chinese characters, never leaving a closing mark such
-// as "！" or "，" alone at the start of a line. Label uses it; it measures
-// through a callback so the rules can be checked without a font.
+// and between any two Chinese characters, by the Chinese rules: no closing
+// mark such as "！" or "，" opens a line, no opening mark such as "《" ends
+// one, and no single character is left alone at a line's end or start (after
+// or before a mark, or as a paragraph's whole last line). Label uses it; it
+// measures through a callback so the rules can be checked without a font.
 
 #include <functional>
 #include <string>
@@ -24,6 +26,8 @@ class LineBreaker {
     // Whether a character (one UTF-8 sequence) closes a phrase, so that no
     // line may start with it.
     static bool isClosingMark(std::string_view character);
+    // Whether a character opens a phrase, so that no line may end with it.
+    static bool isOpeningMark(std::string_view character);
 };
 
 }  // namespace engine

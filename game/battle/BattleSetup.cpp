@@ -1,16 +1,10 @@
 #include "game/battle/BattleSetup.h"
 
-#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/GameAi.h"
-#include "game/battle/StandInBattle.h"
-#include "game/data/Data.h"
 #include "game/units/Elements.h"
 
 namespace {
-constexpr int kMapZ = 0;
-constexpr int kDirectorZ = 1;
-constexpr int kBagZ = 2;
 
 constexpr const char* kBattleAtlases[] = {
     "img/allBt.plist",
@@ -42,27 +36,6 @@ bool loadBattleAtlases() {
 void loadMedalAtlas() {
     auto& frames = engine::SpriteFrameCache::instance();
     if (!frames.hasSpriteFrame("icon_medal.png")) frames.addSpriteFramesWithFile("img/medal.plist");
-}
-
-Battle buildBattle(engine::Scene* scene, int stage) {
-    Data::SAVE(KEY_MISSION, Data::i2s(stage));
-    return buildBattle(scene, BattleContext::standard());
-}
-
-Battle buildBattle(engine::Scene* scene, BattleContext context) {
-    loadBattleAtlases();
-    Battle b;
-    b.map = StandInMap::create(context.stage);
-    b.bag = StandInBag::create();
-    b.director = GameAi::layer(b.map, std::move(context));
-    scene->addChild(b.map, kMapZ);
-    scene->addChild(b.bag, kBagZ);
-    scene->addChild(b.director, kDirectorZ, GameAi::kTag);
-    return b;
-}
-
-BattleReport reportOf(const Battle& battle) {
-    return reportOf(*battle.director, battle.bag ? battle.bag->gold() : 0);
 }
 
 BattleReport reportOf(const GameAi& ai, int gold) {

@@ -1,24 +1,10 @@
 #pragma once
-// The entry point a host uses to start a battle without the screens around it:
-// builds stage N's battle into a scene (map, build bar, director) and, at the
-// end, sums it up in a `BattleReport` for the host to write out.
+// What every battle scene needs around its director: the atlases its units
+// draw from, and at the end a summary, the `BattleReport` the host writes out.
 
 #include <string>
 
-#include "game/units/BattleContext.h"
-
-namespace engine {
-class Scene;
-}
 class GameAi;
-class StandInBag;
-class StandInMap;
-
-struct Battle {
-    GameAi* director = nullptr;
-    StandInMap* map = nullptr;
-    StandInBag* bag = nullptr;
-};
 
 struct BattleReport {
     int stage = 0;
@@ -47,11 +33,5 @@ bool loadBattleAtlases();
 // shows: loaded then, so a battle's memory holds it only when it is used.
 void loadMedalAtlas();
 
-// Sets the mission (save key 15) to `stage`, loads the battle atlases and adds
-// the battle to `scene`; the battle starts when the scene runs.
-Battle buildBattle(engine::Scene* scene, int stage);
-// The battle of `context.stage` with that context, leaving the save store alone.
-Battle buildBattle(engine::Scene* scene, BattleContext context);
-BattleReport reportOf(const Battle& battle);
-// The same for any director, with the gold its build bar holds.
+// The summary of a director's battle, with the gold its build bar holds.
 BattleReport reportOf(const GameAi& director, int gold);

@@ -20,6 +20,7 @@
 #include "game/battle/FireSupport.h"
 #include "game/battle/MedalTable.h"  // isMedalReached, asked as the kill counters grow
 #include "game/battle/MissionTables.h"
+#include "game/ui/NodeTags.h"
 #include "game/units/BattleList.h"
 #include "game/units/Elements.h"
 #include "game/units/UnitDirector.h"
@@ -66,7 +67,7 @@ struct ScreenLinks {
 
 class GameAi : public engine::Layer, public UnitDirector {
   public:
-    static constexpr int kTag = 793;
+    static constexpr int kTag = NodeTags::kGameAi;
     static constexpr int kMakerSlots = 21;
     static constexpr int kWaves = 10;
     // Fire supports, in panel order.
@@ -91,6 +92,9 @@ class GameAi : public engine::Layer, public UnitDirector {
     void endGame() override;
     virtual void endTip();
     virtual void newMedal(int id);
+    // The same, with the banner put on `bannerParent` rather than the scene
+    // (the result panel holds it under its title).
+    void newMedalOn(int id, engine::Node* bannerParent);
     void setKillCount(int n) override;
     void setKillBigCount(int n) override;
     virtual void cancleBomb();

@@ -1,6 +1,7 @@
 #include "game/shell/AllValue.h"
 
 #include "engine/core/Director.h"
+#include "game/ui/GameStyle.h"
 
 namespace {
 AllValue*& singleton() {
@@ -32,6 +33,6 @@ bool AllValue::tallScreen() {
 
 std::string AllValue::digitFont() {
     AllValue* value = getInstance();
-    if (value && value->getDiveType() == 100) return "DBLCDTempBlack";
-    return "font/DS-Digital.ttf";
+    if (value && value->getDiveType() == 100) return GameFonts::kDeviceDigits;
+    return GameFonts::kDigits;
 }

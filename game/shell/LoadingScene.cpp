@@ -11,9 +11,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
-#include "game/shell/BattleScene.h"
-#include "game/shell/MainMenuScene.h"
-#include "game/shell/SpaceStationScene.h"
+#include "game/shell/SceneBuilders.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 
 namespace {
@@ -104,7 +103,7 @@ void LoadingScene::addTip() {
     int n = tipNumber(engine::Random::visual().uniform());
     auto tip = static_cast<TextId>(TEXT_LOADING_TIP_1 + n - 1);
     engine::Label* label =
-        engine::Label::create(Texts::get(tip), "Arial-BoldMT", 26, {design().width * 0.9f, 200},
+        engine::Label::create(Texts::get(tip), GameFonts::kBold, 26, {design().width * 0.9f, 200},
                               engine::TextAlignment::Center, engine::VerticalTextAlignment::Center);
     label->setColor({190, 190, 190});
     label->setPosition(design().width / 2, design().height * 0.3f);
@@ -140,12 +139,7 @@ void LoadingScene::update(float) {
 }
 
 engine::Scene* LoadingScene::build(SceneType type) {
-    using Builder = engine::Scene* (*)();
-    // By SceneType.
-    constexpr Builder kBuilders[] = {&MainMenuScene::scene, &SpaceStationScene::scene,
-                                     &BattleScene::scene};
-    if (type < SCENE_MAIN_MENU || type > SCENE_BATTLE) return nullptr;
-    return kBuilders[type]();
+    return SceneBuilders::build(type);
 }
 
 void LoadingScene::onExit() {

@@ -10,6 +10,7 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/TipWindow.h"
 #include "game/ui/Util.h"
@@ -85,7 +86,7 @@ void AboutLayer::addLogoAndVersion() {
     char text[160];
     std::snprintf(text, sizeof text, "Ferrox tank TD V%s", Util::getAppVersion().c_str());
     version_ =
-        Label::create(text, "Arial-BoldMT", kVersionSize, kVersionBox, TextAlignment::Center);
+        Label::create(text, GameFonts::kBold, kVersionSize, kVersionBox, TextAlignment::Center);
     version_->setColor(kVersionColor);
     version_->setPosition(size.width / 2, layout().versionY);
     contentLayer()->addChild(version_);
@@ -99,7 +100,7 @@ void AboutLayer::addMenu() {
     if (backItem_) menu->addChild(backItem_);
     email_ = MenuItemSpriteEx::itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", "E-MAIL", kEmailNormal, kEmailActive,
-        kEmailActive, {360, 40}, TextAlignment::Center, "Arial-BoldMT", 28,
+        kEmailActive, {360, 40}, TextAlignment::Center, GameFonts::kBold, 28,
         MenuItemSpriteEx::bind(this, &AboutLayer::onEmail));
     if (email_) {
         email_->setScaleY(0.8f);

@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/ScrollLayerEx.h"
@@ -23,7 +24,7 @@ using namespace engine;
 namespace {
 
 constexpr Color3B kTitleColor{210, 195, 125};
-constexpr Color3B kTitleBackgroundColor{155, 155, 155};
+constexpr Color3B kTitleBackgroundColor = Palette::kSmoke;
 constexpr Color3B kCurrencyColor{100, 220, 210};
 constexpr Color3B kTankColor{200, 200, 150};
 constexpr Color3B kWeaponColor{215, 165, 127};
@@ -80,7 +81,7 @@ void HelpLayer::addTitle() {
     const Vec2 at{size.width / 2, tallOr(1078, 880)};
     char text[128];
     std::snprintf(text, sizeof text, "· %s ·", Texts::get(TEXT_HELP));
-    title_ = Label::create(text, "Arial-BoldMT", kTitleSize);
+    title_ = Label::create(text, GameFonts::kBold, kTitleSize);
     title_->setColor(kTitleColor);
     title_->setPosition(at);
     contentLayer()->addChild(title_, kTitleZOrder);
@@ -166,7 +167,7 @@ Layer* HelpLayer::createPage(Sprite* icon, const char* text, Color3B color) {
         icon->setPosition(size.width * 0.15f, iconY);
         page->addChild(icon);
     }
-    Label* label = Label::create(text, "Arial-BoldMT", kTextSize, kTextBox, TextAlignment::Left);
+    Label* label = Label::create(text, GameFonts::kBold, kTextSize, kTextBox, TextAlignment::Left);
     label->setAnchorPoint({0, 1});
     label->setColor(color);
     label->setPosition(size.width * 0.23f, size.height * (isTall() ? 0.79f : 0.75f));

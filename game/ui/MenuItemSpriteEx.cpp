@@ -1,11 +1,12 @@
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/GameStyle.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Color3B kCommonNormalColor{240, 210, 165};
-constexpr Color3B kCommonActiveColor{109, 207, 246};
+constexpr Color3B kCommonNormalColor = Palette::kSand;
+constexpr Color3B kCommonActiveColor = Palette::kSky;
 constexpr Size kCommonLabelSize{200, 44};
 constexpr float kCommonFontSize = 38;
 constexpr float kCommonScale = 0.84f;
@@ -92,7 +93,7 @@ MenuItemSpriteEx* MenuItemSpriteEx::itemWithCommonLook(const std::string& text,
     MenuItemSpriteEx* item = itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "bt_main_1.png", text, kCommonNormalColor,
         kCommonActiveColor, kCommonActiveColor, kCommonLabelSize, TextAlignment::Center,
-        "Arial-BoldMT", kCommonFontSize, std::move(callback));
+        GameFonts::kBold, kCommonFontSize, std::move(callback));
     if (item) item->setScale(kCommonScale);
     return item;
 }

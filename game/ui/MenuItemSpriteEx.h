@@ -10,6 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/ui/GameStyle.h"
 
 class MenuItemSpriteEx : public engine::MenuItemSprite {
   public:
@@ -46,7 +47,7 @@ class MenuItemSpriteEx : public engine::MenuItemSprite {
         engine::MenuCallback callback);
 
     // The common button look: "bt_main_0.png" / "bt_main_1.png", a 200 x 44
-    // centred label in 38-point "Arial-BoldMT", scaled to 0.84.
+    // centred label in 38-point GameFonts::kBold, scaled to 0.84.
     static MenuItemSpriteEx* itemWithCommonLook(const std::string& text,
                                                 engine::MenuCallback callback);
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
 
@@ -53,7 +54,7 @@ void QuitGameTip::onEnter() {
     if (box_) contentLayer()->addChild(box_);
 
     const float boxTop = float(int(size.height * 0.8f));
-    question_ = Label::create(Texts::get(TEXT_QUIT_GAME), "Arial-BoldMT", kQuestionSize,
+    question_ = Label::create(Texts::get(TEXT_QUIT_GAME), GameFonts::kBold, kQuestionSize,
                               {size.width * 0.7f, size.height * 0.5f}, TextAlignment::Center);
     question_->setAnchorPoint({0.5f, 1});
     question_->setColor(kQuestionColor);

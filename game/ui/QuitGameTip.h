@@ -3,6 +3,7 @@
 // hands the answer 0 to the quit callback and leaves the ending to its
 // receiver; CANCEL, the cross and the back key close the question.
 
+#include "game/ui/GameStyle.h"
 #include "game/ui/PopWindow.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ QuitCallback quitCallback(void (T::*method)(int)) {
 
 class QuitGameTip : public PopWindow {
   public:
-    static constexpr engine::Color3B kQuestionColor{255, 255, 0};
+    static constexpr engine::Color3B kQuestionColor = Palette::kYellow;
 
     static QuitGameTip* initWithSEL(engine::Ref* target, WindowCallback actionCallback,
                                     WindowCallback closeCallback,

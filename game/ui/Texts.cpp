@@ -352,6 +352,10 @@ int Texts::slot() {
     return Data::LOAD(KEY_LANGUAGE) == LAN_CHINESE ? LAN_CHINESE : LAN_ENGLISH;
 }
 
+const char* Texts::newBadgeFrame() {
+    return slot() == 1 ? "icon_new_zh.png" : "icon_new.png";
+}
+
 const char* Texts::get(TextId id) {
     return row(id)[slot()];
 }

@@ -233,4 +233,6 @@ class Texts {
     static Lan_Type language() { return static_cast<Lan_Type>(slot()); }
     // The row's text in the current language.
     static const char* get(TextId id);
+    // The sprite frame of the "NEW" badge in the current language.
+    static const char* newBadgeFrame();
 };

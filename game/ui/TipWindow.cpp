@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
 
@@ -90,7 +91,7 @@ void TipWindow::addButtons() {
 void TipWindow::addText() {
     if (text_.empty()) return;
     Size size = visibleSize();
-    textLabel_ = Label::create(text_, "Arial-BoldMT", kTextSize,
+    textLabel_ = Label::create(text_, GameFonts::kBold, kTextSize,
                                {size.width * 0.7f, size.height * 0.5f}, TextAlignment::Left);
     textLabel_->setAnchorPoint({0.5f, 1});
     textLabel_->setPosition(size.width * 0.51f, size.height * 0.72f);

@@ -4,9 +4,11 @@
 // for. The build bar (the running scene's child with tag 791) implements it;
 // its gold and gem icons are its children with the tags below.
 
+#include "game/ui/NodeTags.h"
+
 class BagLink {
   public:
-    static constexpr int kTag = 791;
+    static constexpr int kTag = NodeTags::kPlayerBag;
     static constexpr int kGoldIconTag = 1984;
     static constexpr int kGemIconTag = 1985;
 

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "game/ui/GameStyle.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
 #include "game/units/Elements.h"
@@ -9,7 +10,7 @@
 #include "game/units/UnitDirector.h"
 
 namespace {
-constexpr engine::Color3B kStreakColour{155, 155, 155};
+constexpr engine::Color3B kStreakColour = Palette::kSmoke;
 constexpr float kStreakFade = 0.6f;
 constexpr float kMissileTurn = 0.16f;
 constexpr const char* kFlashFrame = "p_bullet_4_1.png";

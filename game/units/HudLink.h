@@ -3,9 +3,11 @@
 // the pause button, which goes dead once the battle is decided. The HUD (the
 // running scene's child with tag 794) implements it.
 
+#include "game/ui/NodeTags.h"
+
 class HudLink {
   public:
-    static constexpr int kTag = 794;
+    static constexpr int kTag = NodeTags::kBattleLayer;
 
     virtual ~HudLink() = default;
     // `side` is the headquarters' winnerType: 1 the player's, 0 the enemy's.

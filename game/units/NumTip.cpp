@@ -5,10 +5,11 @@
 
 #include "engine/action/Actions.h"
 #include "game/shell/AllValue.h"
+#include "game/ui/GameStyle.h"
 
 namespace {
 constexpr engine::Color3B kNegative{255, 100, 100};
-constexpr engine::Color3B kDefaultPositive{255, 255, 0};
+constexpr engine::Color3B kDefaultPositive = Palette::kYellow;
 constexpr float kFontSize = 23;
 constexpr float kBoxHeight = 24;
 constexpr float kDrop = 20;
@@ -26,13 +27,8 @@ bool isDark(engine::Color3B c) {
 }  // namespace
 
 NumTip* NumTip::tipWithNum(int value, engine::Color3B colour, bool useColour) {
-    NumTip* t = new NumTip();
-    if (!t->initWithNum(value, colour, useColour)) {
-        delete t;
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return engine::autoreleasedIfInit(
+        new NumTip(), [&](auto& t) { return t.initWithNum(value, colour, useColour); });
 }
 
 bool NumTip::initWithNum(int value, engine::Color3B colour, bool useColour) {

@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Animate.h"
 #include "engine/base/Random.h"
+#include "game/ui/GameStyle.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr engine::Color3B kBlastColour{255, 150, 0};
-constexpr engine::Color3B kStreakColour{155, 155, 155};
+constexpr engine::Color3B kStreakColour = Palette::kSmoke;
 constexpr float kFlameFrameTime = 0.06f;
 constexpr int kFlameZ = 99;
 constexpr float kAcceleration = 0.1f;

@@ -4,6 +4,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "game/ui/GameStyle.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr engine::Color3B kStreakColour{155, 155, 155};
+constexpr engine::Color3B kStreakColour = Palette::kSmoke;
 constexpr float kSpeedStep = 0.2f;
 // Below this the missile stops braking and starts to accelerate.
 constexpr float kTurnaroundSpeed = 4;
@@ -29,13 +30,9 @@ P_Bullet_6_child::~P_Bullet_6_child() = default;
 
 P_Bullet_6_child* P_Bullet_6_child::bullet(Elements* shooter, const std::string& imageName,
                                            float speed, int attack, Elements* target) {
-    auto* m = new P_Bullet_6_child();
-    if (!m->initBullet(shooter, imageName, speed, attack, target)) {
-        delete m;
-        return nullptr;
-    }
-    m->autorelease();
-    return m;
+    return engine::autoreleasedIfInit(new P_Bullet_6_child(), [&](auto& m) {
+        return m.initBullet(shooter, imageName, speed, attack, target);
+    });
 }
 
 bool P_Bullet_6_child::initBullet(Elements* s, const std::string& imageName, float speed,

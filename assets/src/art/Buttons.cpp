@@ -77,9 +77,15 @@ void gearIcon(cairo_t* cr, double w, double h, State s) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
 }
 
-void arrowButton(cairo_t* cr, double w, double h, State s) {
+// The page arrow is centred 9.6 points in from a screen edge (one side, then
+// the other after a page flip): its tab is drawn as a slim strip down the
+// middle of the picture, so all of it shows; the clear sides still take taps.
+void arrowButton(cairo_t* cr, double fullW, double h, State s) {
+    constexpr double kTabWidth = 16;
+    cairo_translate(cr, (fullW - kTabWidth) / 2, 0);
+    const double w = kTabWidth;
     ButtonStyle st;
-    st.corner = 8;
+    st.corner = 5;
     buttonPlate(cr, w, h, s, st);
     Rgb c = s == State::Disabled  ? rgb(110, 110, 110)
             : s == State::Pressed ? rgb(109, 207, 246)
@@ -88,7 +94,7 @@ void arrowButton(cairo_t* cr, double w, double h, State s) {
     for (int i = 0; i < 2; ++i) {
         double y = cy + (i - 0.5) * h * 0.28;
         polygon(cr,
-                {{cx - w * 0.18, y - h * 0.11}, {cx + w * 0.22, y}, {cx - w * 0.18, y + h * 0.11}});
+                {{cx - w * 0.28, y - h * 0.09}, {cx + w * 0.32, y}, {cx - w * 0.28, y + h * 0.09}});
         fillPath(cr, c, i == 0 ? 0.7 : 1.0);
     }
 }

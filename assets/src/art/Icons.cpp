@@ -69,18 +69,13 @@ void lockIcon(cairo_t* cr, double w, double h) {
     fillPath(cr, rgb(40, 30, 10));
 }
 
-void newBadge(cairo_t* cr, double w, double h) {
-    star(cr, w / 2, h / 2, w * 0.5, w * 0.38, 12);
-    cairo_save(cr);
-    cairo_translate(cr, 0, 0);
-    cairo_restore(cr);
-    cairo_new_path(cr);
+void newBadge(cairo_t* cr, double w, double h, const char* word, double size) {
     roundRect(cr, 2, 3, w - 4, h - 6, h * 0.4);
     Pattern p = linear(0, 0, 0, h, {{0, rgb(255, 110, 90)}, {1, rgb(200, 20, 20)}});
     setSource(cr, p);
     cairo_fill_preserve(cr);
     strokePath(cr, rgb(255, 240, 200), 1.5);
-    text(cr, "NEW", w / 2, h * 0.68, h * 0.55, {1, 1, 1});
+    text(cr, word, w / 2, h * 0.68, h * size, {1, 1, 1});
 }
 
 void getStamp(cairo_t* cr, double w, double h) {
@@ -300,7 +295,10 @@ std::vector<FramePlan> iconFrames() {
         {"icon_stone.png", 40, 40, goldIcon},
         {"icon_gem.png", 40, 40, gemIcon},
         {"icon_lock.png", 44, 52, lockIcon},
-        {"icon_new.png", 48, 26, newBadge},
+        {"icon_new.png", 48, 26,
+         [](cairo_t* cr, double w, double h) { newBadge(cr, w, h, "NEW", 0.55); }},
+        {"icon_new_zh.png", 48, 26,
+         [](cairo_t* cr, double w, double h) { newBadge(cr, w, h, "新", 0.62); }},
         {"icon_get.png", 56, 56, getStamp},
         {"icon_medal.png", 48, 56,
          [](cairo_t* cr, double w, double h) {

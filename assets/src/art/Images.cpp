@@ -375,9 +375,10 @@ std::vector<ImagePlan> screenImages() {
              panel(cr, w, h, rgb(18, 30, 42), 0.92, rgb(110, 160, 200), 14);
          }},
         {"img/FirstTimeAward.png", 260, 90, firstAward},
-        {"img/newMedalTip_box.png", 440, 70,
+        // Slim, so across a result panel it leaves the title's letters in view.
+        {"img/newMedalTip_box.png", 440, 34,
          [](cairo_t* cr, double w, double h) {
-             panel(cr, w, h, rgb(250, 236, 200), 0.96, rgb(200, 150, 60), 20);
+             panel(cr, w, h, rgb(250, 236, 200), 0.96, rgb(200, 150, 60), 14);
          }},
         {"img/createBombTip_box.png", 520, 64,
          [](cairo_t* cr, double w, double h) {

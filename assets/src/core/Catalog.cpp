@@ -28,7 +28,8 @@ Catalog Catalog::build() {
     c.atlases.push_back({"img/bombs", bombFrames()});
     std::vector<FramePlan> bag = playerBagFrames();
     append(bag, pick(panels, {"numBackground.png"}));
-    append(bag, pick(icons, {"icon_stone.png", "icon_gem.png", "icon_lock.png", "icon_new.png"}));
+    append(bag, pick(icons, {"icon_stone.png", "icon_gem.png", "icon_lock.png", "icon_new.png",
+                             "icon_new_zh.png"}));
     c.atlases.push_back({"img/playerBag", bag});
 
     // Battle.
@@ -63,7 +64,7 @@ Catalog Catalog::build() {
     c.atlases.push_back({"img/upgrade", upgradeFrames()});
 
     c.images = screenImages();
-    for (const auto& list : {battleImages(), mapImages(), particleImages()})
+    for (const auto& list : {battleImages(), mapImages(), particleImages(), appIconImages()})
         c.images.insert(c.images.end(), list.begin(), list.end());
     c.particles = particleFiles();
     c.sounds = effectSounds();

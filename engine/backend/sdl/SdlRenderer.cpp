@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backend/sdl/AssetStream.h"
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
@@ -115,10 +116,15 @@ SdlTexture* asSdl(Texture* texture) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), fonts_(std::make_unique<SdlFontCache>()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : fonts_(std::make_unique<SdlFontCache>()) {
     // Once here, so decoding threads later find the PNG loader ready.
     IMG_Init(IMG_INIT_PNG);
+    adopt(renderer);
+}
+
+void SdlRenderer::adopt(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    software_ = false;
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -128,6 +134,40 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     setViewport({static_cast<float>(w), static_cast<float>(h)},
                 {static_cast<float>(w), static_cast<float>(h)},
                 {0, 0, static_cast<float>(w), static_cast<float>(h)});
+}
+
+bool SdlRenderer::rebuild(const std::function<SDL_Renderer*()>& create) {
+    // Nothing batched or targeted survives the old device.
+    batchTexture_ = nullptr;
+    batchVertices_.clear();
+    batchIndices_.clear();
+    outputs_.clear();
+    blendPlans_.clear();
+    for (SdlTexture* texture : textures_) texture->replaceHandle(nullptr);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    adopt(create());
+    if (!renderer_) {
+        ENGINE_LOG_ERROR("cannot make the renderer again: %s", SDL_GetError());
+        return false;
+    }
+    bool all = true;
+    for (SdlTexture* texture : textures_) {
+        texture->replaceHandle(remake(*texture));
+        all = all && texture->handle();
+    }
+    ENGINE_LOG_INFO("rendering device rebuilt: %zu textures%s", textures_.size(),
+                    all ? "" : ", some lost");
+    return all;
+}
+
+SDL_Texture* SdlRenderer::remake(const SdlTexture& texture) {
+    if (texture.isRenderTarget()) return makeTarget(texture.pixelWidth(), texture.pixelHeight());
+    if (!texture.path().empty()) {
+        Image image;
+        if (!decodeImage(texture.path(), image)) return nullptr;
+        return makeHandle(image);
+    }
+    return makeHandle(texture.sourcePixels());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -181,7 +221,7 @@ void SdlRenderer::endFrame() {
 
 // ------------------------------------------------------------- textures
 
-Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+SDL_Texture* SdlRenderer::makeHandle(const Image& image) {
     if (image.empty()) return nullptr;
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -192,14 +232,43 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
     }
     SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    return handle;
+}
+
+SDL_Texture* SdlRenderer::makeTarget(int pixelWidth, int pixelHeight) {
+    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                            SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
+    if (!handle) {
+        ENGINE_LOG_WARN("cannot create a %dx%d render target: %s", pixelWidth, pixelHeight,
+                        SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    // Start transparent: a new target's pixels are otherwise undefined.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    flush();
+    SDL_SetRenderTarget(renderer_, handle);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    if (!outputs_.empty()) applyClip();
+    return handle;
+}
+
+Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+    SDL_Texture* handle = makeHandle(image);
+    if (!handle) return nullptr;
     auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
     texture->setOpaque(allOpaque(image));
+    // Kept to make it again if the device is lost.
+    texture->keepSourcePixels(image);
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);
 }
 
 bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // Through the asset reader, so a file packed in the APK is found too.
+    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
     if (!loaded) return false;
     // Most images decode as RGBA already: then no converted copy is made.
     SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
@@ -232,29 +301,20 @@ Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
         ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
     }
-    Ptr<Texture> texture = createTexture(image);
-    if (texture) texture->setPath(path);
-    return texture;
+    SDL_Texture* handle = makeHandle(image);
+    if (!handle) return nullptr;
+    // Made again from its file, so its pixels need not be kept.
+    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
+    texture->setPath(path);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
 }
 
 Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
-    SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
-    if (!handle) {
-        ENGINE_LOG_WARN("cannot create a %dx%d render target: %s", pixelWidth, pixelHeight,
-                        SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    // Start transparent: a new target's pixels are otherwise undefined.
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    flush();
-    SDL_SetRenderTarget(renderer_, handle);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderTarget(renderer_, previous);
-    if (!outputs_.empty()) applyClip();
+    SDL_Texture* handle = makeTarget(pixelWidth, pixelHeight);
+    if (!handle) return nullptr;
     auto* texture = new SdlTexture(this, handle, pixelWidth, pixelHeight, true);
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);

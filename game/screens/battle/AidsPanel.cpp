@@ -14,6 +14,7 @@
 #include "game/battle/BattleSetup.h"
 #include "game/battle/GameAi.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
@@ -34,7 +35,6 @@ constexpr SupportRow kRows[AidsPanel::kSupports] = {
     {"img/icon_ice.png", false, TEXT_AIDS_FREEZE},
 };
 
-constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kBoxTopAbove = 282.5f;  // the box hangs this far above the centre
 constexpr float kCloseAcross = 0.46f;   // of the box width, from its centre
 constexpr float kCloseDrop = 20;
@@ -42,7 +42,7 @@ constexpr float kPlateDrop = 2;
 constexpr float kPlateScale = 0.5f;
 constexpr float kTitleSize = 40;  // descenders stay inside the 50-high box
 constexpr float kTitleHeight = 50;
-constexpr Color3B kTitleColour{255, 255, 0};
+constexpr Color3B kTitleColour = Palette::kYellow;
 constexpr Vec2 kFirstItem{-267, -78};  // top-left corner, from the box's top centre
 constexpr float kItemStep = 154;
 constexpr float kOpenScale = 0.8f;
@@ -58,7 +58,7 @@ constexpr float kDescriptionDrop = 16;
 constexpr float kCountSize = 22;
 constexpr Size kCountBox{100, 120};
 constexpr Vec2 kCountAt{65, 32};
-constexpr Color3B kCountColour{255, 255, 0};
+constexpr Color3B kCountColour = Palette::kYellow;
 constexpr float kCallSize = 30;
 constexpr Size kCallBox{200, 60};
 constexpr Color3B kCallColour{0, 255, 255};
@@ -136,7 +136,7 @@ void AidsPanel::addTitle() {
         plate->setPosition(top);
         box_->addChild(plate);
     }
-    title_ = Label::create(Texts::get(TEXT_AIDS_TITLE), kFont, kTitleSize,
+    title_ = Label::create(Texts::get(TEXT_AIDS_TITLE), GameFonts::kBold, kTitleSize,
                            {kBoxSize.width, kTitleHeight}, TextAlignment::Center,
                            VerticalTextAlignment::Center);
     title_->setColor(kTitleColour);
@@ -169,14 +169,14 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
         panel->addChild(image);
     }
     Label* description =
-        Label::create(Texts::row(row.description)[language], kFont, kDescriptionSize,
+        Label::create(Texts::row(row.description)[language], GameFonts::kBold, kDescriptionSize,
                       kDescriptionBox, TextAlignment::Left, VerticalTextAlignment::Top);
     description->setAnchorPoint({0, 1});
     description->setPosition(kDescriptionX, size.height - kDescriptionDrop);
     panel->addChild(description);
     descriptions_[static_cast<size_t>(code)] = description;
 
-    Label* count = Label::create("", kFont, kCountSize, kCountBox, TextAlignment::Center,
+    Label* count = Label::create("", GameFonts::kBold, kCountSize, kCountBox, TextAlignment::Center,
                                  VerticalTextAlignment::Center);
     count->setColor(kCountColour);
     count->setPosition(kCountAt);
@@ -186,7 +186,7 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
     MenuItemSpriteEx* call = MenuItemSpriteEx::itemWithFrameName(
         "btB_0.png", "btB_1.png", "btB_1.png", Texts::row(TEXT_AIDS_CALL)[language], kCallColour,
         kCallColour, kCallColour, kCallBox, TextAlignment::Center, VerticalTextAlignment::Center,
-        kFont, kCallSize, MenuItemSpriteEx::bind(this, &AidsPanel::callSupport));
+        GameFonts::kBold, kCallSize, MenuItemSpriteEx::bind(this, &AidsPanel::callSupport));
     if (call) {
         const Size shown = call->contentSize();
         if (shown.width > 0 && shown.height > 0)

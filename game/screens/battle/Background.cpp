@@ -16,7 +16,9 @@
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
+#include "game/ui/NodeTags.h"
 #include "game/ui/Texts.h"
 #include "game/units/Base.h"
 #include "game/units/FixedEnemy.h"
@@ -44,7 +46,6 @@ constexpr double kClockTicksPerFlingUnit = 200;
 constexpr float kFirstTipDelay = 1.2f;
 constexpr float kTutorialPanTime = 1.3f;
 constexpr float kGuardTipY = 800;
-constexpr const char* kTipFont = "Arial-BoldMT";
 constexpr float kTipFontSize = 24;
 const Color3B kTipColour{0, 255, 255};
 
@@ -99,13 +100,7 @@ Layer* plainLayer() {
 }  // namespace
 
 Background* Background::layer() {
-    auto* map = new Background();
-    if (!map->init()) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return engine::autoreleasedIfInit(new Background(), [&](auto& map) { return map.init(); });
 }
 
 Background::Background() : clock_(frameClock), guardMaker_(realGuard) {}
@@ -273,10 +268,10 @@ GameAi* Background::director() const {
     // The director is the map's sibling; while the battle scene fades in, the
     // running scene is still the transition, so look beside the map first.
     if (parent()) {
-        if (auto* ai = dynamic_cast<GameAi*>(parent()->getChildByTag(kDirectorTag))) return ai;
+        if (auto* ai = dynamic_cast<GameAi*>(parent()->getChildByTag(NodeTags::kGameAi))) return ai;
     }
     Scene* scene = Director::instance().runningScene();
-    return scene ? dynamic_cast<GameAi*>(scene->getChildByTag(kDirectorTag)) : nullptr;
+    return scene ? dynamic_cast<GameAi*>(scene->getChildByTag(NodeTags::kGameAi)) : nullptr;
 }
 
 // Mission layouts are written at half size.
@@ -406,8 +401,8 @@ Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(
         step ? Tutorial::create(t.at, t.size, t.arrow, target, step, tapToContinue, false)
              : Tutorial::create(t.at, t.size, t.arrow, nullptr, nullptr, tapToContinue, false);
     if (!tip) return nullptr;
-    tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, kTipFont, kTipFontSize,
-                   t.textAt, kTipColour);
+    tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, GameFonts::kBold,
+                   kTipFontSize, t.textAt, kTipColour);
     return tip;
 }
 

@@ -24,7 +24,6 @@ class GameAi;
 
 class Background : public engine::Layer, public BattleMap {
   public:
-    static constexpr int kDirectorTag = 793;
     static constexpr int kTrackZ = 4;
     // The container scrolls between these multiples of the window height.
     static constexpr float kLowestY = -2.2f;

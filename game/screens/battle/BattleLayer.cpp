@@ -11,11 +11,12 @@
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/OptionLayer.h"
 #include "game/screens/battle/PlayerBagLayer.h"
-#include "game/shell/AppShell.h"
-#include "game/shell/StandIn.h"
+#include "game/shell/AppEvents.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/PopWindow.h"
 #include "game/ui/Texts.h"
 
 using namespace engine;
@@ -101,7 +102,7 @@ bool BattleLayer::addPauseButton() {
     pauseItem_ = MenuItemSpriteEx::itemWithFrameName(
         "battle_pause_0.png", "battle_pause_1.png", "battle_pause_1.png", Texts::get(TEXT_PAUSE),
         kPauseNormal, kPausePressed, kPausePressed, kPauseTextBox, TextAlignment::Center,
-        "Arial-BoldMT", kPauseFontSize, [this](Node*) { pauseGame(); });
+        GameFonts::kBold, kPauseFontSize, [this](Node*) { pauseGame(); });
     if (!pauseItem_) return false;
     pauseItem_->setTextPositionFineTuning(kPauseTextOffset.x, kPauseTextOffset.y);
     showPauseText();
@@ -116,7 +117,7 @@ bool BattleLayer::addSpeedButton() {
     speedItem_ = MenuItemSpriteEx::itemWithFrameName(
         "battle_pause_0.png", "battle_pause_1.png", "battle_pause_1.png", Texts::get(TEXT_SPEED_1),
         kPauseNormal, kPausePressed, kPausePressed, kSpeedTextBox, TextAlignment::Center,
-        "Arial-BoldMT", kSpeedFontSize, [this](Node*) { cycleSpeed(); });
+        GameFonts::kBold, kSpeedFontSize, [this](Node*) { cycleSpeed(); });
     if (!speedItem_) return false;
     speedItem_->setTextPositionFineTuning(kPauseTextOffset.x, kPauseTextOffset.y);
     speedItem_->setScale(kSpeedScale);
@@ -170,7 +171,7 @@ void BattleLayer::onEnter() {
     scheduleUpdate();
     keyListener_ =
         Director::instance().keyDispatcher().add({[this](Key key) { keyPressed(key); }, nullptr});
-    NotificationCenter::instance().addObserver(this, AppShell::kBackInForeground, [this](Ref*) {
+    NotificationCenter::instance().addObserver(this, AppEvents::kBackInForeground, [this](Ref*) {
         if (canPause()) pauseGame();
     });
     applySpeed();
@@ -178,7 +179,7 @@ void BattleLayer::onEnter() {
 
 void BattleLayer::onExit() {
     Director::instance().keyDispatcher().remove(keyListener_);
-    NotificationCenter::instance().removeObserver(this, AppShell::kBackInForeground);
+    NotificationCenter::instance().removeObserver(this, AppEvents::kBackInForeground);
     unscheduleUpdate();
     Director::instance().setStepsPerFrame(1);
     Layer::onExit();
@@ -197,8 +198,10 @@ bool BattleLayer::isHeld() const {
            Director::instance().scheduler().isTargetPaused(director_);
 }
 
+// The build bar is the battle's own bottom window; any window over it holds the battle.
 bool BattleLayer::canPause() const {
-    return !isHeld() && menu_->isTouchEnabled() && !Globals::instance()->topWin();
+    return !isHeld() && menu_->isTouchEnabled() &&
+           !dynamic_cast<PopWindow*>(Globals::instance()->topWin());
 }
 
 void BattleLayer::cycleSpeed() {

@@ -9,6 +9,7 @@
 #include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/NewMedalTip.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 #include "game/units/BattleSound.h"
 
@@ -31,13 +32,8 @@ Size window() {
 }  // namespace
 
 CreateBombTip* CreateBombTip::layer(GameAi* director, Callback callback) {
-    auto* tip = new CreateBombTip(director, callback);
-    if (!tip->init()) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return engine::autoreleasedIfInit(new CreateBombTip(director, callback),
+                                      [&](auto& tip) { return tip.init(); });
 }
 
 CreateBombTip::CreateBombTip(GameAi* director, Callback callback)
@@ -52,7 +48,7 @@ bool CreateBombTip::init() {
         box_->setPosition(at);
         addChild(box_);
     }
-    prompt_ = Label::create("", "Arial-BoldMT", kPromptSize, boxSize, TextAlignment::Center,
+    prompt_ = Label::create("", GameFonts::kBold, kPromptSize, boxSize, TextAlignment::Center,
                             VerticalTextAlignment::Center);
     prompt_->setColor(kPromptColour);
     prompt_->setPosition(at.x, at.y - kPromptDrop);

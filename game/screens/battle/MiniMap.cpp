@@ -12,6 +12,7 @@
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/Background.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 #include "game/units/Elements.h"
 
@@ -92,7 +93,7 @@ bool MiniMap::build() {
                                std::trunc(box.y - boxSize.height) + kNameBoxLift);
     addChild(stageNameBox_, 0, kStageNameBoxTag);
 
-    stageName_ = Label::create("", "Arial-BoldMT", kNameFontSize, kNameBox, TextAlignment::Center,
+    stageName_ = Label::create("", GameFonts::kBold, kNameFontSize, kNameBox, TextAlignment::Center,
                                VerticalTextAlignment::Center);
     stageName_->setColor(kNameColour);
     stageName_->setPosition(stageNameBox_->position().x, stageNameBox_->position().y - kNameDrop);

@@ -11,6 +11,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "game/ui/NodeTags.h"
 
 namespace engine {
 class Label;
@@ -24,7 +25,7 @@ class Elements;
 
 class MiniMap : public engine::Layer {
   public:
-    static constexpr int kTag = 795;
+    static constexpr int kTag = NodeTags::kMiniMap;
     static constexpr int kStageNameBoxTag = 1000;
     static constexpr float kScaleX = 0.1f;
     static constexpr float kFadeInTime = 0.5f;

@@ -21,9 +21,10 @@
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/EnergyManager.h"
+#include "game/shell/HomeAdSwitch.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/SpaceStationScene.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
@@ -43,6 +44,8 @@ constexpr std::array<int, 50> kGemBonus{
 constexpr std::array<int, 5> kTankMission{1, 5, 10, 20, 30};
 constexpr int kFirstTank = 2;
 constexpr int kLastTank = 6;
+// The title draws over a medal banner sliding in across it.
+constexpr int kTitleZ = kNewMedalTipZ + 1;
 constexpr std::array<int, 3> kBombCap{0, 3, 2};  // 0: no cap
 // The medals a victory at a stage number reaching their threshold earns.
 constexpr std::array<int, 3> kStageMedals{15, 16, 17};
@@ -63,12 +66,11 @@ constexpr Color3B kWinColour{255, 222, 0};
 constexpr Color3B kLoseColour{255, 0, 0};
 constexpr Color3B kValueColour{100, 255, 255};
 constexpr Color3B kLineColour{175, 175, 175};
-constexpr Color3B kGemColour{255, 255, 0};
+constexpr Color3B kGemColour = Palette::kYellow;
 constexpr Color3B kNoticeColour{255, 204, 102};
 constexpr Color3B kGrantTint{255, 220, 180};
-constexpr Color3B kSand{240, 210, 165};
-constexpr Color3B kSky{109, 207, 246};
-constexpr const char* kFont = "Arial-BoldMT";
+constexpr Color3B kSand = Palette::kSand;
+constexpr Color3B kSky = Palette::kSky;
 constexpr int kEnergyTipZ = 10000;
 constexpr float kFade = 0.5f;
 constexpr float kSlideTime = 0.5f;
@@ -279,10 +281,10 @@ float MissionResult::addStats() {
     const float boxY = float(int(0.9f * w.height));
     const float boxH = box_ ? box_->contentSize().height : 0;
     const float titleY = boxY - 0.11f * boxH;
-    Label* title = text(Texts::get(won ? TEXT_RESULT_WON : TEXT_RESULT_LOST), kFont, 38, {600, 44},
-                        TextAlignment::Center, won ? kWinColour : kLoseColour);
+    Label* title = text(Texts::get(won ? TEXT_RESULT_WON : TEXT_RESULT_LOST), GameFonts::kBold, 38,
+                        {600, 44}, TextAlignment::Center, won ? kWinColour : kLoseColour);
     title->setPosition(0.5f * w.width, titleY);
-    content_->addChild(title);
+    content_->addChild(title, kTitleZ);
     const int seconds =
         director_ ? int(director_->frameCount() * Director::instance().frameInterval()) : 0;
     const std::array<std::pair<TextId, std::string>, 3> rows{{
@@ -293,8 +295,8 @@ float MissionResult::addStats() {
     float y = titleY - 0.08f * w.height;
     float lastY = y;
     for (const auto& [id, value] : rows) {
-        Label* label =
-            text(Texts::get(id), kFont, 28, {200, 40}, TextAlignment::Left, {255, 255, 255});
+        Label* label = text(Texts::get(id), GameFonts::kBold, 28, {200, 40}, TextAlignment::Left,
+                            {255, 255, 255});
         label->setPosition(0.44f * w.width, y);
         content_->addChild(label);
         Label* v =
@@ -318,8 +320,8 @@ void MissionResult::showVictory(float lossY) {
         }
     }
     checkVictoryMedals(reward_.mission);
-    Label* bonus = text(Texts::get(TEXT_RESULT_BONUS), kFont, 28, {600, 36}, TextAlignment::Center,
-                        kLineColour);
+    Label* bonus = text(Texts::get(TEXT_RESULT_BONUS), GameFonts::kBold, 28, {600, 36},
+                        TextAlignment::Center, kLineColour);
     bonus->setPosition(0.5f * w.width, lossY - 56);
     content_->addChild(bonus);
     Vec2 gem{0.3f * w.width, lossY - 56 - 54};
@@ -353,7 +355,7 @@ void MissionResult::showBomb(Vec2 gem) {
         bomb->setPosition(gem.x + 190, gem.y);
         content_->addChild(bomb);
     }
-    Label* count = text(number("x%d", reward_.bombCount), kFont, 32, {80, 36},
+    Label* count = text(number("x%d", reward_.bombCount), GameFonts::kBold, 32, {80, 36},
                         TextAlignment::Center, kGemColour);
     count->setPosition(gem.x + 290, gem.y);
     content_->addChild(count);
@@ -387,7 +389,7 @@ void MissionResult::showFeature(Vec2 gem) {
         back->setPosition(at);
         content_->addChild(back);
     }
-    Label* notice = text(Texts::get(TEXT_RESULT_FEATURE), kFont, 28, {400, 100},
+    Label* notice = text(Texts::get(TEXT_RESULT_FEATURE), GameFonts::kBold, 28, {400, 100},
                          TextAlignment::Center, kNoticeColour);
     notice->setPosition(at.x, at.y - 20);
     content_->addChild(notice);
@@ -396,7 +398,7 @@ void MissionResult::showFeature(Vec2 gem) {
 void MissionResult::showNewTank(Vec2 gem) {
     const Size w = window();
     homeAd_ = 0;
-    Label* line = text(Texts::get(TEXT_RESULT_NEW_TANK), kFont, 28, {600, 36},
+    Label* line = text(Texts::get(TEXT_RESULT_NEW_TANK), GameFonts::kBold, 28, {600, 36},
                        TextAlignment::Center, kLineColour);
     line->setPosition(0.5f * w.width, gem.y - 0.12f * w.height);
     content_->addChild(line);
@@ -405,7 +407,7 @@ void MissionResult::showNewTank(Vec2 gem) {
     if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, kNewTankPicture)) {
         tank->setPosition(0.5f * w.width, line->position().y - 0.07f * w.height);
         content_->addChild(tank, 1);
-        if (Sprite* mark = Sprite::createWithSpriteFrameName("icon_new.png")) {
+        if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
             mark->setPosition(0.5f * tank->contentSize().width, -12);
             tank->addChild(mark);
         }
@@ -431,7 +433,8 @@ void MissionResult::placeButtons() {
 
 void MissionResult::grantMedal(int id) {
     if (director_) {
-        director_->newMedal(id);
+        // Under the title, which stays readable across the banner.
+        director_->newMedalOn(id, content_);
     } else {
         NewMedalTip::award(id);
     }
@@ -457,8 +460,8 @@ namespace {
 MenuItemSpriteEx* resultButton(TextId id, Color3B normal, Color3B other, MenuCallback cb) {
     MenuItemSpriteEx* item = MenuItemSpriteEx::itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", Texts::get(id), normal,
-        normal == kSand ? kSky : kSand, other, {300, 36}, TextAlignment::Center, kFont, 32,
-        std::move(cb));
+        normal == kSand ? kSky : kSand, other, {300, 36}, TextAlignment::Center, GameFonts::kBold,
+        32, std::move(cb));
     if (!item) return nullptr;
     item->setScaleY(0.7f);
     item->setTextScale(0.8f, 1.2f);
@@ -499,7 +502,7 @@ void MissionResult::leaveTo(int sceneType) {
 
 void MissionResult::backToHome(Node* /*node*/) {
     if (leaving_) return;
-    SpaceStationScene::adSwitch = homeAd_ != 0;
+    HomeAdSwitch::on = homeAd_ != 0;
     leaveTo(SCENE_SPACE_STATION);
 }
 
@@ -526,7 +529,7 @@ void MissionResult::onEnergyTip() {
     Scene* scene = Director::instance().runningScene();
     if (!scene) return;
     const Size w = window();
-    Label* tip = Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38);
+    Label* tip = Label::create(Texts::get(TEXT_NO_ENERGY), GameFonts::kBold, 38);
     tip->setPosition(0.5f * w.width, 0.5f * w.height);
     tip->setScaleY(0);
     tip->runAction(Sequence::create({

@@ -7,7 +7,8 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/Data.h"
-#include "game/shell/BattleScene.h"
+#include "game/screens/battle/BattleScene.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 
 using namespace engine;
@@ -41,7 +42,7 @@ bool MissionTitle::init() {
     char text[64];
     std::snprintf(text, sizeof text, "%s - %d", Texts::get(TEXT_HUD_STAGE),
                   Data::LOAD(KEY_MISSION));
-    label_ = Label::create(text, "Arial-BoldMT", kFontSize, {w.width, kLabelHeight},
+    label_ = Label::create(text, GameFonts::kBold, kFontSize, {w.width, kLabelHeight},
                            TextAlignment::Center, VerticalTextAlignment::Center);
     label_->setColor(kTextColour);
     const Size b = box_->contentSize();

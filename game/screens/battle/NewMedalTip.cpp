@@ -10,16 +10,18 @@
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "Arial-BoldMT";
 constexpr Color3B kCaptionColour{50, 50, 50};
 constexpr Color3B kNameColour{110, 45, 0};
 constexpr Size kTextBox{400, 28};
+// Small enough that the name's descenders stay clear of a result title below.
+constexpr float kNameSize = 21;
 constexpr size_t kMaxNameBytes = NewMedalTip::kNameBuffer - 3;
 
 Size window() {
@@ -65,13 +67,13 @@ bool NewMedalTip::initNewMedal() {
         icon->setPosition(0, size.height / 2);
         addChild(icon);
     }
-    Label* caption = Label::create(Texts::get(TEXT_MEDAL_NEW), kFont, 20, kTextBox,
+    Label* caption = Label::create(Texts::get(TEXT_MEDAL_NEW), GameFonts::kBold, 20, kTextBox,
                                    TextAlignment::Left, VerticalTextAlignment::Center);
     caption->setColor(kCaptionColour);
     caption->setPosition(0.53f * size.width, size.height / 2 - 1);
     addChild(caption);
-    Label* name = Label::create(quoted_, kFont, 24, kTextBox, TextAlignment::Center,
-                                VerticalTextAlignment::Center);
+    Label* name = Label::create(quoted_, GameFonts::kBold, kNameSize, kTextBox,
+                                TextAlignment::Center, VerticalTextAlignment::Center);
     name->setColor(kNameColour);
     name->setPosition(caption->position().x + window().width * 0.085f, caption->position().y);
     addChild(name);
@@ -83,8 +85,9 @@ bool NewMedalTip::initNewMedal() {
 
 void NewMedalTip::onEnter() {
     Sprite::onEnter();
-    if (Node* scene = Director::instance().runningScene()) {
-        if (Node* older = scene->getChildByTag(kTag); older && older != this) {
+    // Banners stack with the ones beside them (on the scene, or on a panel).
+    if (Node* holder = parent()) {
+        if (Node* older = holder->getChildByTag(kTag); older && older != this) {
             older->setTag(kOlderTag);
             setPosition(position().x, older->position().y - kStackStep);
         }

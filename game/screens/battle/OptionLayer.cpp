@@ -14,11 +14,12 @@
 #include "game/screens/battle/VolumeSlider.h"
 #include "game/shell/EnergyManager.h"
 #include "game/shell/LoadingScene.h"
-#include "game/shell/StandIn.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/HelpLayer.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/NodeTags.h"
 #include "game/ui/TipWindow.h"
 #include "game/ui/Util.h"
 
@@ -26,13 +27,12 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kCaptionSize = 34;
 constexpr Size kCaptionBox{300, 40};
 constexpr int kCaptionZ = 200;
 constexpr int kBoxZ = -10;
-constexpr Color3B kNormal{240, 210, 165};
-constexpr Color3B kPressed{109, 207, 246};
+constexpr Color3B kNormal = Palette::kSand;
+constexpr Color3B kPressed = Palette::kSky;
 constexpr Size kLanguageLabel{200, 32};
 constexpr float kLanguageSize = 26;
 constexpr Size kButtonLabel{300, 44};
@@ -49,15 +49,15 @@ constexpr Color4B kNoticeDim{0, 0, 0, 255};
 constexpr Color4B kHelpDim{255, 255, 255, 255};
 constexpr Color4B kRestartDim{50, 0, 0, 255};
 constexpr Color3B kNoticeText{0, 255, 255};
-constexpr Color3B kRestartText{255, 255, 0};
+constexpr Color3B kRestartText = Palette::kYellow;
 
 Scene* running() {
     return Director::instance().runningScene();
 }
 
 Label* caption(Layer* content, Vec2 at) {
-    Label* label = Label::create("", kFont, kCaptionSize, kCaptionBox, TextAlignment::Left,
-                                 VerticalTextAlignment::Center);
+    Label* label = Label::create("", GameFonts::kBold, kCaptionSize, kCaptionBox,
+                                 TextAlignment::Left, VerticalTextAlignment::Center);
     label->setPosition(at);
     content->addChild(label, kCaptionZ);
     return label;
@@ -66,8 +66,8 @@ Label* caption(Layer* content, Vec2 at) {
 // The track of the scene the window is on: the build bar tells home from battle.
 const char* sceneTrack() {
     Scene* scene = running();
-    auto* bar = scene ? dynamic_cast<PlayerBagLayer*>(scene->getChildByTag(StandIn::kTagPlayerBag))
-                      : nullptr;
+    auto* bar =
+        scene ? dynamic_cast<PlayerBagLayer*>(scene->getChildByTag(NodeTags::kPlayerBag)) : nullptr;
     if (!bar) return "sound/music_main.mp3";
     return bar->type() == BAG_HOME ? "sound/music_home.mp3" : "sound/music_battle.mp3";
 }
@@ -141,18 +141,17 @@ void OptionLayer::addSliders() {
 void OptionLayer::addLanguage() {
     languageItem_ = MenuItemSpriteEx::itemWithFrameName(
         "btD_0.png", "btD_1.png", "btD_1.png", Texts::get(TEXT_OPTION_LANGUAGE_NAME), kNormal,
-        kPressed, kPressed, kLanguageLabel, TextAlignment::Center, kFont, kLanguageSize,
+        kPressed, kPressed, kLanguageLabel, TextAlignment::Center, GameFonts::kBold, kLanguageSize,
         [this](Node*) { actionCall(); });
     if (!languageItem_) return;
-    // Only shows the language: nothing here changes it.
-    languageItem_->setEnabled(false);
     languageItem_->setPosition(visibleSize().width * 0.7f, languageCaption_->position().y);
 }
 
 MenuItemSpriteEx* OptionLayer::button(int size, MenuCallback callback) {
     MenuItemSpriteEx* item = MenuItemSpriteEx::itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "bt_main_1.png", "", kNormal, kPressed, kPressed,
-        kButtonLabel, TextAlignment::Center, kFont, float(size + 12), std::move(callback));
+        kButtonLabel, TextAlignment::Center, GameFonts::kBold, float(size + 12),
+        std::move(callback));
     if (item) item->setScale(kButtonScale);
     return item;
 }
@@ -339,8 +338,8 @@ void OptionLayer::showNoEnergy() {
     Scene* scene = running();
     if (!scene) return;
     const Size size = visibleSize();
-    Label* banner = Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38, {}, TextAlignment::Center,
-                                  VerticalTextAlignment::Center);
+    Label* banner = Label::create(Texts::get(TEXT_NO_ENERGY), GameFonts::kBold, 38, {},
+                                  TextAlignment::Center, VerticalTextAlignment::Center);
     banner->setPosition(size.width / 2, size.height / 2);
     banner->setScaleX(1);
     banner->setScaleY(0);
@@ -365,6 +364,15 @@ void OptionLayer::flushLabel() {
     for (const auto& [item, text] : buttons) {
         if (item) item->setString(Texts::get(text));
     }
+}
+
+void OptionLayer::actionCall() {
+    if (isClosing()) return;
+    Data::SET_LANGUAGE(Texts::language() == LAN_CHINESE ? LAN_ENGLISH : LAN_CHINESE);
+    SettingsStore::shared().flush();
+    flushLabel();
+    ClickSound::play();
+    PopWindow::actionCall();
 }
 
 void OptionLayer::closeCall() {

@@ -24,11 +24,6 @@ constexpr const char* kTickKey = "updateTime";
 constexpr const char* kNotices[] = {EnergyManager::kNumChanged, EnergyManager::kRestoreStart,
                                     EnergyManager::kRestoreCancel};
 
-std::string digitFont() {
-    AllValue* value = AllValue::getInstance();
-    return value && value->getDiveType() == 100 ? "DBLCDTempBlack" : "font/DS-Digital.ttf";
-}
-
 std::string clock(float seconds) {
     const int whole = static_cast<int>(seconds);
     char text[16];
@@ -90,7 +85,7 @@ void EnergyDisplayLayer::addLabels() {
     const float middle =
         (gaugeFrame_ ? gaugeFrame_->contentSize().height : contentSize().height) / 2 - 2;
     engine::Node* parent = gaugeFrame_ ? gaugeFrame_ : static_cast<engine::Node*>(this);
-    const std::string font = digitFont();
+    const std::string font = AllValue::digitFont();
     countLabel_ = engine::Label::create("0/" + std::to_string(EnergyManager::kMaxEnergy), font,
                                         kCountSize, {}, engine::TextAlignment::Center,
                                         engine::VerticalTextAlignment::Center);

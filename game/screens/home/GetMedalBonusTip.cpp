@@ -18,6 +18,7 @@
 #include "game/data/Saturating.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/AllValue.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
 #include "game/units/BombStats.h"
@@ -26,8 +27,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3B kTitleColour{255, 255, 0};
-constexpr Color3B kAmountColour{255, 255, 0};
+constexpr Color3B kTitleColour = Palette::kYellow;
+constexpr Color3B kAmountColour = Palette::kYellow;
 constexpr float kBoxHeight = 420;
 constexpr float kPanelHeight = 150;
 constexpr float kOpenScale = 0.7f;
@@ -120,7 +121,7 @@ void GetMedalBonusTip::addBox() {
         panel->setPosition(top.x, top.y - 190);
         contentLayer()->addChild(panel);
     }
-    Label* title = Label::create(Texts::get(TEXT_MEDAL_BONUS_TITLE), "Arial-BoldMT", 32,
+    Label* title = Label::create(Texts::get(TEXT_MEDAL_BONUS_TITLE), GameFonts::kBold, 32,
                                  {box_->contentSize().width - 40, 44}, TextAlignment::Center,
                                  VerticalTextAlignment::Center);
     title->setColor(kTitleColour);
@@ -175,7 +176,7 @@ void GetMedalBonusTip::addBonus() {
         bomb->setPosition(bombX, y);
         contentLayer()->addChild(bomb);
     }
-    Label* count = Label::create(number("x%d", bonus_.weaponBonus), "Arial-BoldMT", 32, {100, 44},
+    Label* count = Label::create(number("x%d", bonus_.weaponBonus), GameFonts::kBold, 32, {100, 44},
                                  TextAlignment::Left, VerticalTextAlignment::Center);
     count->setColor(kAmountColour);
     count->setAnchorPoint({0, 0.5f});

@@ -3,10 +3,11 @@
 // select: the base picture and its drifting particles. Tag 792 in the scene.
 
 #include "engine/scene/Layer.h"
+#include "game/ui/NodeTags.h"
 
 class HomeBackground : public engine::Layer {
   public:
-    static constexpr int kTag = 792;
+    static constexpr int kTag = NodeTags::kHomeBackground;
 
     static HomeBackground* layer();
     bool init();

@@ -15,6 +15,7 @@
 #include "game/screens/home/MissionLayer.h"
 #include "game/shell/AllValue.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
 
@@ -22,9 +23,8 @@ namespace {
 
 using engine::Vec2;
 
-constexpr engine::Color3B kLabelNormal{240, 210, 165};
-constexpr engine::Color3B kLabelSelected{109, 207, 246};
-constexpr const char* kFont = "Arial-BoldMT";
+constexpr engine::Color3B kLabelNormal = Palette::kSand;
+constexpr engine::Color3B kLabelSelected = Palette::kSky;
 constexpr float kSlideIn = 0.3f;
 constexpr float kLightUp = 0.4f;
 constexpr float kHide = 0.2f;
@@ -42,7 +42,8 @@ engine::FiniteTimeAction* slide(engine::FiniteTimeAction* move, bool in) {
 MenuItemSpriteEx* textButton(TextId text, engine::MenuCallback callback) {
     return MenuItemSpriteEx::itemWithFrameName(
         "btA_0.png", "btA_1.png", "btA_1.png", Texts::get(text), kLabelNormal, kLabelSelected,
-        kLabelSelected, {200, 40}, engine::TextAlignment::Center, kFont, 32, std::move(callback));
+        kLabelSelected, {200, 40}, engine::TextAlignment::Center, GameFonts::kBold, 32,
+        std::move(callback));
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ void HomeLayer::checkNewMedal() {
 
 void HomeLayer::addNewMedalIcon() {
     if (!medalItem_ || medalItem_->getChildByTag(kNewMedalTag)) return;
-    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName("icon_new.png");
+    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(Texts::newBadgeFrame());
     if (!icon) return;
     const engine::Size size = medalItem_->contentSize();
     icon->setPosition(0.94f * size.width, 0.8f * size.height);

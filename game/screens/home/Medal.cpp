@@ -21,6 +21,7 @@
 #include "game/shell/AllValue.h"
 #include "game/ui/Button.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/ScrollLayerEx.h"
 #include "game/ui/Texts.h"
@@ -29,15 +30,14 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kBoldFont = "Arial-BoldMT";
 constexpr const char* kMiniBox = "medal_minibox_0.png";
 constexpr Color3B kCaptionColour{210, 210, 210};
 constexpr Color3B kCounterColour{67, 218, 206};
 constexpr Color3B kDescriptionColour{178, 178, 178};
 constexpr Color3B kOwnedName{210, 174, 78};
-constexpr Color3B kLockedName{155, 155, 155};
+constexpr Color3B kLockedName = Palette::kSmoke;
 constexpr Color3B kLockedLabel{100, 100, 100};
-constexpr Color3B kBonusLabel{255, 255, 0};
+constexpr Color3B kBonusLabel = Palette::kYellow;
 constexpr Color3B kLockedIcon{90, 90, 90};
 constexpr uint8_t kLockedIconOpacity = 130;
 constexpr float kOpenTime = 0.3f;
@@ -176,7 +176,7 @@ void Medal::addCounters() {
     };
     size_t i = 0;
     for (const Counter& row : rows) {
-        Label* caption = label(Texts::get(row.caption), kBoldFont, 15, {180, 30},
+        Label* caption = label(Texts::get(row.caption), GameFonts::kBold, 15, {180, 30},
                                TextAlignment::Left, VerticalTextAlignment::Bottom, kCaptionColour);
         caption->setPosition(row.at);
         addChild(caption, 13);
@@ -210,7 +210,7 @@ Layer* Medal::makeEntry(int id) {
         box->setPosition(w.width / 2, y1);
         page->addChild(box);
     }
-    Label* description = label(MedalTable::description(id), "Arial", 24, {260, 120},
+    Label* description = label(MedalTable::description(id), GameFonts::kPlain, 24, {260, 120},
                                TextAlignment::Left, VerticalTextAlignment::Top, kDescriptionColour);
     description->setAnchorPoint({0, 1});
     page->addChild(description);
@@ -225,7 +225,7 @@ Layer* Medal::makeEntry(int id) {
         entry.button->setTouchRange(0, w.width, w.height - 155, 150);
         const bool chinese = Texts::language() == LAN_CHINESE;
         Label* text =
-            label(Texts::get(TEXT_MEDAL_GET_BONUS), kBoldFont, chinese ? 24 : 20, {200, 30},
+            label(Texts::get(TEXT_MEDAL_GET_BONUS), GameFonts::kBold, chinese ? 24 : 20, {200, 30},
                   TextAlignment::Center, VerticalTextAlignment::Center, kBonusLabel);
         const Size size = entry.button->contentSize();
         text->setPosition(size.width / 2, size.height / 2 - 1);
@@ -248,7 +248,7 @@ Layer* Medal::makeEntry(int id) {
             iconBox->addChild(entry.icon);
         }
     }
-    entry.name = label(MedalTable::name(id), kBoldFont, 28, {400, 40}, TextAlignment::Left,
+    entry.name = label(MedalTable::name(id), GameFonts::kBold, 28, {400, 40}, TextAlignment::Left,
                        VerticalTextAlignment::Center, kLockedName);
     entry.name->setAnchorPoint({0, 1});
     entry.name->setPosition(boxAt.x + 72, float(int(w.height * l.nameK)));

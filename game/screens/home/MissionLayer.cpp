@@ -23,6 +23,7 @@
 #include "game/shell/LoadingScene.h"
 #include "game/ui/Button.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MaskSprite.h"
 #include "game/ui/MenuItemSpriteEx.h"
@@ -36,10 +37,9 @@ namespace {
 using engine::Color3B;
 using engine::Vec2;
 
-constexpr const char* kFont = "Arial-BoldMT";
 constexpr Color3B kTitleColor{220, 190, 120};
-constexpr Color3B kFightNormal{255, 255, 0};
-constexpr Color3B kFightSelected{109, 207, 246};
+constexpr Color3B kFightNormal = Palette::kYellow;
+constexpr Color3B kFightSelected = Palette::kSky;
 constexpr Color3B kLockedPlanet{90, 90, 90};
 constexpr Color3B kLockedLabel{85, 85, 85};
 constexpr uint8_t kLockedShadowOpacity = 165;
@@ -142,7 +142,7 @@ void MissionLayer::addBoxes() {
 void MissionLayer::addTitle() {
     if (!leftBox_) return;
     engine::Label* title =
-        engine::Label::create(Texts::get(TEXT_STAGE_SELECT), kFont, 34, {400, 60},
+        engine::Label::create(Texts::get(TEXT_STAGE_SELECT), GameFonts::kBold, 34, {400, 60},
                               engine::TextAlignment::Center, engine::VerticalTextAlignment::Center);
     title->setColor(kTitleColor);
     const Vec2 box = leftBox_->position();
@@ -154,7 +154,7 @@ void MissionLayer::addTitle() {
 void MissionLayer::addMenu() {
     fightItem_ = MenuItemSpriteEx::itemWithFrameName(
         "btA_0.png", "btA_1.png", "btA_1.png", Texts::get(TEXT_FIGHT), kFightNormal, kFightSelected,
-        kFightSelected, {200, 40}, engine::TextAlignment::Center, kFont, 32,
+        kFightSelected, {200, 40}, engine::TextAlignment::Center, GameFonts::kBold, 32,
         MenuItemSpriteEx::bind(this, &MissionLayer::startGame));
     menu_ = engine::Menu::create();
     if (fightItem_ && leftBox_) {
@@ -288,7 +288,7 @@ engine::Layer* MissionLayer::stageEntry(int stage, int passed, float y) {
     char text[64];
     std::snprintf(text, sizeof text, "%s - %d", Texts::get(TEXT_STAGE), stage);
     engine::Label* label =
-        engine::Label::create(text, kFont, 30, {200, 40}, engine::TextAlignment::Left,
+        engine::Label::create(text, GameFonts::kBold, 30, {200, 40}, engine::TextAlignment::Left,
                               engine::VerticalTextAlignment::Center);
     label->setPosition(maskAt.x + 160, maskAt.y - 2);
     button->addChild(label, 0, kStageLabelTag);
@@ -300,7 +300,8 @@ engine::Layer* MissionLayer::stageEntry(int stage, int passed, float y) {
         if (shadow) shadow->setOpacity(kLockedShadowOpacity);
     } else if (stage - 1 == passed) {
         button->setSelected(true);
-        if (engine::Sprite* isNew = engine::Sprite::createWithSpriteFrameName("icon_new.png")) {
+        if (engine::Sprite* isNew =
+                engine::Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
             isNew->setAnchorPoint({1, 0.5f});
             isNew->setPosition(size.width - 30, size.height / 2);
             button->addChild(isNew, kTopZ);
@@ -439,7 +440,7 @@ void MissionLayer::startGame(engine::Node*) {
 
 void MissionLayer::showNoEnergy() {
     engine::Label* banner =
-        engine::Label::create(Texts::get(TEXT_NO_ENERGY), kFont, 38, {},
+        engine::Label::create(Texts::get(TEXT_NO_ENERGY), GameFonts::kBold, 38, {},
                               engine::TextAlignment::Center, engine::VerticalTextAlignment::Center);
     banner->setPosition(design().width / 2, design().height / 2);
     banner->setScaleX(1);

@@ -15,10 +15,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/battle/BagTables.h"
 #include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
-#include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/UpgradeTables.h"
@@ -26,6 +26,7 @@
 #include "game/shell/AllValue.h"
 #include "game/ui/Button.h"
 #include "game/ui/ClickSound.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
@@ -38,12 +39,11 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "Arial-BoldMT";
-constexpr Color3B kLabelNormal{240, 210, 165};
-constexpr Color3B kLabelActive{109, 207, 246};
+constexpr Color3B kLabelNormal = Palette::kSand;
+constexpr Color3B kLabelActive = Palette::kSky;
 constexpr Color3B kLabelDisabled{220, 200, 150};
-constexpr Color3B kValueColour{240, 210, 165};
-constexpr Color3B kCostColour{255, 255, 0};
+constexpr Color3B kValueColour = Palette::kSand;
+constexpr Color3B kCostColour = Palette::kYellow;
 constexpr Color3B kTitleColour{220, 200, 150};
 constexpr Color3B kUnitColour{190, 190, 190};
 constexpr Color4B kTipDim{0, 0, 0, 255};
@@ -149,7 +149,7 @@ void centreAt(Label* label, Vec2 centre) {
 
 Label* textLabel(const char* text, float size, Size box, TextAlignment align,
                  VerticalTextAlignment vertical = VerticalTextAlignment::Center) {
-    return Label::create(text, kFont, size, box, align, vertical);
+    return Label::create(text, GameFonts::kBold, size, box, align, vertical);
 }
 
 Sprite* plainPreview(int kind, int level) {
@@ -236,8 +236,8 @@ void UpgradeLayer::buildPanels() {
 MenuItemSpriteEx* UpgradeLayer::upgradeItem(Vec2 at, void (UpgradeLayer::*callback)(Node*)) {
     MenuItemSpriteEx* item = MenuItemSpriteEx::itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", Texts::get(TEXT_UP_UPGRADE),
-        kLabelNormal, kLabelActive, kLabelDisabled, {200, 36}, TextAlignment::Center, kFont, 28,
-        MenuItemSpriteEx::bind(this, callback));
+        kLabelNormal, kLabelActive, kLabelDisabled, {200, 36}, TextAlignment::Center,
+        GameFonts::kBold, 28, MenuItemSpriteEx::bind(this, callback));
     if (!item) return nullptr;
     item->setPosition(at);
     item->setScale(kItemScale.x, kItemScale.y);
@@ -257,7 +257,7 @@ void UpgradeLayer::buildMenu() {
     bombItem_ = upgradeItem(plainAt, &UpgradeLayer::touchUpBomb);
     buyItem_ = MenuItemSpriteEx::itemWithFrameName(
         "btB_0.png", "btB_1.png", "btB_1.png", Texts::get(TEXT_UP_BUY), kLabelActive, kLabelActive,
-        kLabelDisabled, {200, 28}, TextAlignment::Center, kFont, 26,
+        kLabelDisabled, {200, 28}, TextAlignment::Center, GameFonts::kBold, 26,
         MenuItemSpriteEx::bind(this, &UpgradeLayer::touchBuyBomb));
     if (buyItem_) {
         buyItem_->setPosition(plainPanelAt_.x + plainPanel_.width * 0.3f, spotAt_.y);

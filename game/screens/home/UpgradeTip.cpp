@@ -8,9 +8,10 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/screens/battle/BagTables.h"
+#include "game/battle/BagTables.h"
 #include "game/screens/home/UpgradeTables.h"
 #include "game/shell/AllValue.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
 #include "game/units/BombStats.h"
@@ -20,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kBoxHeight = 480;
 constexpr float kPanelTop = 64;  // below the box's top edge
 constexpr float kPanelHeight = 320;
@@ -36,11 +36,11 @@ constexpr float kNewValueGap = 50;
 constexpr float kBeforeArrow = 6;
 constexpr float kButtonY = 52;
 constexpr float kCostSize = 30;
-constexpr Color3B kLabelNormal{240, 210, 165};
-constexpr Color3B kLabelActive{109, 207, 246};
+constexpr Color3B kLabelNormal = Palette::kSand;
+constexpr Color3B kLabelActive = Palette::kSky;
 constexpr Color3B kTitleColour{220, 200, 150};
 constexpr Color3B kNumberColour{100, 255, 255};
-constexpr Color3B kCostColour{255, 255, 0};
+constexpr Color3B kCostColour = Palette::kYellow;
 
 std::string integer(int value) {
     char text[16];
@@ -169,7 +169,7 @@ void UpgradeTip::addButtons() {
     MenuItemSpriteEx* upgrade = MenuItemSpriteEx::itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "", Texts::get(TEXT_UP_UPGRADE), kLabelNormal,
         kLabelActive, kLabelActive, {200, 44}, TextAlignment::Center, VerticalTextAlignment::Center,
-        kFont, 34, MenuItemSpriteEx::bind(this, &UpgradeTip::onUpgrade));
+        GameFonts::kBold, 34, MenuItemSpriteEx::bind(this, &UpgradeTip::onUpgrade));
     if (upgrade) {
         upgrade->setScale(0.84f);
         upgrade->setScaleX(1.4f);
@@ -197,8 +197,8 @@ void UpgradeTip::addButtons() {
 
 void UpgradeTip::addTitle(const char* text) {
     const Size box = box_->contentSize();
-    title_ = Label::create(text, kFont, kTitleSize, {box.width - 80, 44}, TextAlignment::Center,
-                           VerticalTextAlignment::Center);
+    title_ = Label::create(text, GameFonts::kBold, kTitleSize, {box.width - 80, 44},
+                           TextAlignment::Center, VerticalTextAlignment::Center);
     title_->setColor(kTitleColour);
     title_->setPosition(box.width / 2, box.height - 34);
     box_->addChild(title_, 1);
@@ -230,8 +230,8 @@ UpgradeTip::Line UpgradeTip::makeLine(Label* caption, float y, const std::string
 void UpgradeTip::addLevelLine() {
     const Geometry& g = geometry(type_);
     const float y = box_->contentSize().height - g.levelDrop;
-    Label* caption = Label::create(Texts::get(TEXT_UP_LEVEL), kFont, kLevelSize, kCaptionBox,
-                                   TextAlignment::Left);
+    Label* caption = Label::create(Texts::get(TEXT_UP_LEVEL), GameFonts::kBold, kLevelSize,
+                                   kCaptionBox, TextAlignment::Left);
     caption->setAnchorPoint({0, 0.5f});
     caption->setPosition(g.levelX[chinese() ? 1 : 0], y);
     box_->addChild(caption, 1);
@@ -242,7 +242,8 @@ void UpgradeTip::addLevelLine() {
 void UpgradeTip::addLine(const char* text, const std::string& before, const std::string& after) {
     const Geometry& g = geometry(type_);
     const float y = box_->contentSize().height - g.levelDrop - g.step * float(lines_.size());
-    Label* caption = Label::create(text, kFont, kCaptionSize, kCaptionBox, TextAlignment::Left);
+    Label* caption =
+        Label::create(text, GameFonts::kBold, kCaptionSize, kCaptionBox, TextAlignment::Left);
     caption->setAnchorPoint({0, 0.5f});
     caption->setPosition(g.levelX[chinese() ? 1 : 0], y);
     box_->addChild(caption, 1);

@@ -15,7 +15,7 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/GameAi.h"
-#include "game/battle/StandInBattle.h"
+#include "tests/support/StandInBattle.h"
 #include "tests/unit/data/SaveFixture.h"
 
 class BattleFixture : public SaveFixture {

@@ -16,19 +16,29 @@ int tenPerCharacter(std::string_view s) {
     return 10 * n;
 }
 
-TEST(LineBreaker, NoLineOpensWithAClosingMarkAndEnglishBreaksBetweenWords) {
+TEST(LineBreaker, ChineseBreaksFollowTheTypesettingRules) {
     struct Case {
         const char* text;
         int width;
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        // The mark takes the character before it down.
-        {"超过携带上限！", 60, {"超过携带上", "限！"}},
-        {"提升武器等级可以提高容量上限！", 140, {"提升武器等级可以提高容量上", "限！"}},
-        {"教学模式中，请完成游戏教学。", 50, {"教学模式", "中，请完成", "游戏教学。"}},
+        // No closing mark opens a line, nor one character alone before it:
+        // the mark takes the two characters before it down.
+        {"超过携带上限！", 60, {"超过携带", "上限！"}},
+        {"提升武器等级可以提高容量上限！", 140, {"提升武器等级可以提高容量", "上限！"}},
+        {"教学模式中，请完成游戏教学。", 50, {"教学模", "式中，请完", "成游戏", "教学。"}},
+        // ... unless that would empty the line above.
         {"你好。」", 30, {"你", "好。」"}},
         {"开始!", 20, {"开", "始!"}},
+        // No single character left alone after a mark at a line's end.
+        {"确定，请再试一次", 40, {"确定，", "请再试", "一次"}},
+        // No opening mark ends a line.
+        {"获得《坦克》", 40, {"获得", "《坦克》"}},
+        {"获得《坦克》", 30, {"获得", "《坦", "克》"}},
+        // A paragraph never ends on one character alone, when the one before fits.
+        {"呼叫总部支援", 50, {"呼叫总部", "支援"}},
+        {"呼叫总部支援", 30, {"呼叫总", "部支援"}},
         // A mark that does fit stays where it is.
         {"超过携带上限！", 70, {"超过携带上限！"}},
         // One character cannot give up its line: the mark breaks as before.
@@ -45,12 +55,16 @@ TEST(LineBreaker, NoLineOpensWithAClosingMarkAndEnglishBreaksBetweenWords) {
     }
 }
 
-TEST(LineBreaker, KnowsTheClosingMarks) {
+TEST(LineBreaker, KnowsTheClosingAndOpeningMarks) {
     for (const char* mark : {"！", "，", "。", "、", "？", "：", "；", "）", "」", "』", "】", "!",
                              ",", ".", "?", ":", ";", ")"})
         EXPECT_TRUE(LineBreaker::isClosingMark(mark)) << mark;
     for (const char* other : {"（", "「", "坦", "a", "(", " ", "-"})
         EXPECT_FALSE(LineBreaker::isClosingMark(other)) << other;
+    for (const char* mark : {"（", "「", "《", "“", "("})
+        EXPECT_TRUE(LineBreaker::isOpeningMark(mark));
+    for (const char* other : {"）", "坦", "a", "，"})
+        EXPECT_FALSE(LineBreaker::isOpeningMark(other));
 }
 
 }  // namespace

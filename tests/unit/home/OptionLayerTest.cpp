@@ -53,7 +53,7 @@ TEST_F(OptionLayerTest, SlidersWriteTheirKeysAndSetTheVolumes) {
 TEST_F(OptionLayerTest, TitleModeShowsOnlySlidersLanguageAndBack) {
     OptionLayer* window = openMode(OptionLayer::kFromTitle);
     EXPECT_NE(window->languageItem(), nullptr);
-    EXPECT_FALSE(window->languageItem()->isEnabled());
+    EXPECT_TRUE(window->languageItem()->isEnabled());
     EXPECT_EQ(window->retryOrHelpItem(), nullptr);
     EXPECT_EQ(window->mainItem(), nullptr);
     EXPECT_EQ(window->resumeItem(), nullptr);

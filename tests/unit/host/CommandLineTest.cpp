@@ -19,10 +19,12 @@ TEST(CommandLine, ReadsEveryFlagAndDefaults) {
     EXPECT_EQ(defaults.options.frames, 0u);
     EXPECT_FALSE(defaults.options.seed.has_value());
     EXPECT_EQ(defaults.options.frameSize, engine::Size(640, 960));
+    EXPECT_FALSE(defaults.options.frameSizeGiven);
+    EXPECT_EQ(defaults.options.speed, 0);
 
     auto all = parseCommandLine({"--data-dir", "/tmp/d", "--headless", "--frames", "90", "--seed",
                                  "0", "--size", "1080x1920", "--script", "s.txt", "--report",
-                                 "r.json", "--help", "--version"});
+                                 "r.json", "--speed", "4", "--help", "--version"});
     ASSERT_TRUE(all.ok()) << all.error;
     const host::CommandLine& c = all.options;
     EXPECT_EQ(c.dataDir, "/tmp/d");
@@ -30,6 +32,8 @@ TEST(CommandLine, ReadsEveryFlagAndDefaults) {
     EXPECT_EQ(c.frames, 90u);
     EXPECT_EQ(c.seed, 0u);
     EXPECT_EQ(c.frameSize, engine::Size(1080, 1920));
+    EXPECT_TRUE(c.frameSizeGiven);
+    EXPECT_EQ(c.speed, 4);
     EXPECT_EQ(c.scriptPath, "s.txt");
     EXPECT_EQ(c.reportPath, "r.json");
     EXPECT_TRUE(c.help && c.version);
@@ -59,6 +63,8 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--size 640", "--size wants WIDTHxHEIGHT"},
         {"--size 0x960", "--size wants WIDTHxHEIGHT"},
         {"--size 640x-1", "--size wants WIDTHxHEIGHT"},
+        {"--speed 3", "--speed wants 1, 2 or 4"},
+        {"--speed 0", "--speed wants 1, 2 or 4"},
         {"--headless --script /nonexistent/taps.txt", "cannot read the script"},
         {"--headless --frames 1 --report /nonexistent/r.json", "cannot write the report"},
         {"--headless --script /dev/zero", "cannot read the script"},

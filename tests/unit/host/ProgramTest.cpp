@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/HeadlessWindow.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/RunReport.h"
@@ -144,6 +145,32 @@ TEST(Program, ScenesTheGameAnnouncesAndItsOwnSectionsGoInTheReport) {
     EXPECT_EQ(report["battles"], nlohmann::json::array({"stage 1"}));
     // Wall-clock timing is only for paced windows; it would break replays.
     EXPECT_FALSE(report.contains("frameTiming"));
+}
+
+// Closing the window is an ordinary end: what the game set and never flushed is kept.
+TEST(Program, ClosingTheWindowFlushesTheSave) {
+    auto dir = testfiles::scratchDir();
+    const std::string file = (dir / engine::SettingsStore::kFileName).string();
+    host::ProgramHooks hooks;
+    hooks.openDataFolder = [&](const std::string&, std::string&) {
+        engine::SettingsStore::shared().open(file);
+        return true;
+    };
+    hooks.firstScene = [] {
+        engine::SettingsStore::shared().setString("unsaved", "kept");
+        return engine::Scene::create();
+    };
+    engine::HeadlessWindow window;
+    window.queue({});
+    window.queue({});
+    engine::HostEvent quit;
+    quit.type = engine::HostEvent::Type::Quit;
+    window.queue({quit});
+    std::ostringstream errors;
+    EXPECT_EQ(host::runProgram(host::CommandLine{}, window, hooks, errors), 0);
+    engine::SettingsStore reread;
+    reread.open(file);
+    EXPECT_EQ(reread.getString("unsaved"), "kept");
 }
 
 TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {

@@ -133,5 +133,75 @@ TEST_F(MediaTest, OnlyAHiddenWindowGoesToTheBackground) {
     }
 }
 
+// Keys and the wheel come out in the game's terms; F11 is the window's own.
+TEST_F(MediaTest, KeysAndTheWheelBecomeWindowEventsAndF11GoesFullscreen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = SdlWindow::create("keys", 320, 480);
+    ASSERT_TRUE(window);
+    WindowEvent out;
+    while (window->pollEvent(out)) {
+    }
+    const WindowPlace before = window->windowedPlace();
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE, SDLK_a, SDLK_f, SDLK_F11}) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    ASSERT_EQ(SDL_PushEvent(&wheel), 1);
+    // The window's own events (shown, resized) may come between.
+    std::vector<WindowEvent> seen;
+    while (window->pollEvent(out)) {
+        if (out.type != WindowEvent::Type::Resized) seen.push_back(out);
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].type, WindowEvent::Type::Back);
+    EXPECT_EQ(seen[1].type, WindowEvent::Type::Key);
+    EXPECT_EQ(seen[1].key, Key::Space);
+    EXPECT_EQ(seen[2].type, WindowEvent::Type::Key);
+    EXPECT_EQ(seen[2].key, Key::F);
+    EXPECT_EQ(seen[3].type, WindowEvent::Type::Wheel);
+    EXPECT_FLOAT_EQ(seen[3].wheel, -2);
+
+    EXPECT_TRUE(window->isFullscreen());
+    window->toggleFullscreen();
+    EXPECT_FALSE(window->isFullscreen());
+    // The place to remember is the window's, never the whole screen's.
+    EXPECT_EQ(window->windowedPlace().width, before.width);
+}
+
+// A resized window refits the design area, and touches follow the new fit.
+TEST_F(MediaTest, AResizedWindowRefitsTheDesignAreaAndItsTouches) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = SdlWindow::create("resize", 320, 480);
+    ASSERT_TRUE(window);
+    Director::instance().setDesignSize({640, 960});
+    SDL_SetWindowSize(window->sdlWindow(), 960, 480);
+    WindowEvent out;
+    for (int i = 0; i < 50 && Director::instance().frameSize() != Size(960, 480); ++i) {
+        while (window->pollEvent(out)) {
+        }
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(Director::instance().frameSize(), Size(960, 480));
+    // 640 x 960 fits 320 x 480 pixels, centred: bars of 320 on either side.
+    EXPECT_EQ(Director::instance().viewport(), Rect(320, 0, 320, 480));
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 480;
+    click.button.y = 120;
+    ASSERT_EQ(SDL_PushEvent(&click), 1);
+    bool touched = false;
+    while (!touched && window->pollEvent(out)) touched = out.type == WindowEvent::Type::TouchDown;
+    ASSERT_TRUE(touched);
+    EXPECT_NEAR(out.point.x, 320, 1);
+    EXPECT_NEAR(out.point.y, 720, 1);
+}
+
 }  // namespace
 }  // namespace media_test

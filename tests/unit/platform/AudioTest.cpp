@@ -11,8 +11,8 @@
 #include <limits>
 #include <optional>
 
-#include "engine/backend/null/NullAudio.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/platform/NullAudio.h"
 #include "tests/unit/platform/LogCapture.h"
 
 namespace {

@@ -6,17 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ProgressTimer.h"
 #include "game/screens/battle/BattleLayer.h"
+#include "game/screens/battle/BattleScene.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionTitle.h"
 #include "game/screens/battle/OptionLayer.h"
-#include "game/shell/BattleScene.h"
+#include "game/screens/home/AppShell.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/units/Boos.h"
 #include "game/units/Elements.h"
@@ -216,6 +219,125 @@ TEST_F(BattleHudTest, PauseButtonPausesTheBattleUntilTheBattleIsDecided) {
     press(hud_->pauseItem());
     EXPECT_FALSE(engine::Director::instance().scheduler().isTargetPaused(ai_));
     EXPECT_EQ(scene_->childCount(), optionsBefore);
+}
+
+// The speed button and F cycle 1x, 2x, 4x; whatever holds the battle (a pause,
+// its end) brings it to one step a frame, and leaving the battle does too.
+TEST_F(BattleHudTest, SpeedButtonAndFCycleTheStepsAndAHeldBattleRunsOneAFrame) {
+    startHud(3);
+    engine::Director& director = engine::Director::instance();
+    auto pressF = [&] { director.keyDispatcher().keyPressed(engine::Key::F); };
+    struct Step {
+        std::function<void()> press;
+        int steps;
+        const char* label;
+    };
+    const Step cycle[] = {{[&] { press(hud_->speedItem()); }, 2, "2x"},
+                          {pressF, 4, "4x"},
+                          {pressF, 1, "1x"},
+                          {[&] { press(hud_->speedItem()); }, 2, "2x"},
+                          {pressF, 4, "4x"}};
+    EXPECT_EQ(director.stepsPerFrame(), 1);
+    for (const Step& step : cycle) {
+        step.press();
+        EXPECT_EQ(director.stepsPerFrame(), step.steps);
+        EXPECT_EQ(hud_->speedItem()->label(0)->string(), step.label);
+    }
+    Data::SAVE(KEY_LANGUAGE, "1");
+    hud_->flushLabel();
+    EXPECT_EQ(hud_->speedItem()->label(0)->string(), "4倍速");
+
+    press(hud_->pauseItem());
+    EXPECT_EQ(director.stepsPerFrame(), 1);
+    dynamic_cast<OptionLayer*>(scene_->children().back().get())->closeCall();
+    tick(30);
+    EXPECT_EQ(director.stepsPerFrame(), 4);
+
+    ai_->enemyBase()->setLife(ai_->enemyBase()->maxLife, false);
+    tick();
+    EXPECT_EQ(director.stepsPerFrame(), 1);
+    pressF();
+    EXPECT_EQ(director.stepsPerFrame(), 1);
+}
+
+TEST_F(BattleHudTest, ANewBattleStartsAtTheRunSpeedAndLeavingItGoesBackToOne) {
+    for (int runSpeed : {0, 4}) {
+        SCOPED_TRACE(runSpeed);
+        BattleSpeed::setRunSpeed(runSpeed);
+        startHud(3);
+        EXPECT_EQ(engine::Director::instance().stepsPerFrame(), runSpeed ? runSpeed : 1);
+        hud_->cycleSpeed();
+        scene_->removeChild(hud_, true);
+        EXPECT_EQ(engine::Director::instance().stepsPerFrame(), 1);
+    }
+    BattleSpeed::setRunSpeed(1);
+}
+
+// Back from the background a running battle waits in its pause options; one
+// the player had paused stays as it was. Space pauses and resumes.
+TEST_F(BattleHudTest, ForegroundOpensThePauseOptionsAndSpaceTogglesThem) {
+    startHud(3);
+    engine::Scheduler& scheduler = engine::Director::instance().scheduler();
+    const int childrenBefore = scene_->childCount();
+    AppShell app;
+    app.toBackground();
+    app.toForeground();
+    EXPECT_TRUE(scheduler.isTargetPaused(ai_));
+    EXPECT_EQ(scene_->childCount(), childrenBefore + 1);
+    auto* options = dynamic_cast<OptionLayer*>(scene_->children().back().get());
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->mode(), OptionLayer::kFromBattle);
+    tick(10);
+
+    app.toBackground();
+    app.toForeground();
+    EXPECT_EQ(scene_->childCount(), childrenBefore + 1);
+
+    auto space = [] {
+        engine::Director::instance().keyDispatcher().keyPressed(engine::Key::Space);
+    };
+    space();
+    tick(30);
+    EXPECT_FALSE(scheduler.isTargetPaused(ai_));
+    EXPECT_EQ(scene_->childCount(), childrenBefore);
+    space();
+    EXPECT_TRUE(scheduler.isTargetPaused(ai_));
+    EXPECT_EQ(scene_->childCount(), childrenBefore + 1);
+}
+
+// The options window's language row switches the language for good and
+// relabels the pause window and the battle under it, each way.
+TEST_F(BattleHudTest, TheLanguageRowSwitchesAndRelabelsTheOpenScreens) {
+    Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+    startHud(4);
+    press(hud_->pauseItem());
+    auto* options = dynamic_cast<OptionLayer*>(scene_->children().back().get());
+    ASSERT_NE(options, nullptr);
+    tick(30);
+    struct Case {
+        int key;
+        const char *language, *pause, *resume, *stage, *qty, *speed;
+    };
+    const Case cases[] = {{1, "简体中文", "暂停", "继续游戏", "关卡 4", "数量:", "1倍速"},
+                          {0, "ENGLISH", "PAUSE", "RESUME", "STAGE 4", "QTY:", "1x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        press(options->languageItem());
+        EXPECT_EQ(Data::LOAD(KEY_LANGUAGE), c.key);
+        engine::SettingsStore reread;
+        reread.open(engine::SettingsStore::shared().path());
+        EXPECT_EQ(keloLoadData(reread.getString(Data::storeKey(KEY_LANGUAGE))),
+                  std::to_string(c.key));
+        EXPECT_EQ(options->languageItem()->label(0)->string(), c.language);
+        EXPECT_EQ(options->resumeItem()->label(0)->string(), c.resume);
+        EXPECT_EQ(hud_->pauseItem()->label(0)->string(), c.pause);
+        EXPECT_EQ(hud_->speedItem()->label(0)->string(), c.speed);
+        EXPECT_EQ(miniMap_->stageName()->string(), c.stage);
+        auto* qty = dynamic_cast<engine::Label*>(
+            bar_->bombButton(1)->getChildByTag(PlayerBagLayer::kQtyTag));
+        ASSERT_TRUE(qty);
+        EXPECT_EQ(qty->string(), c.qty);
+    }
 }
 
 TEST_F(BattleHudTest, TopBarSlidesDownFromAboveTheWindow) {

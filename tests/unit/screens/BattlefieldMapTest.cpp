@@ -102,6 +102,37 @@ TEST_F(BattlefieldMapTest, DraggingMovesTheFieldAndStopsExactlyAtBothEnds) {
     EXPECT_FLOAT_EQ(containerY(), -2.2f * 960);
 }
 
+// A notch away from the player looks further up the field; the ends hold, and
+// while the opening pan holds the field the wheel does nothing.
+TEST_F(BattlefieldMapTest, TheMouseWheelPansTheFieldBetweenItsEnds) {
+    Data::SAVE(KEY_MISSION, "1");
+    scene_ = engine::Scene::create();
+    map_ = Background::layer();
+    scene_->addChild(map_);
+    engine::Director::instance().runWithScene(scene_.get());
+    tick();
+    auto turn = [](float notches) {
+        engine::Director::instance().keyDispatcher().wheelTurned({320, 480}, notches);
+    };
+    const float panning = containerY();
+    turn(1);
+    EXPECT_FLOAT_EQ(containerY(), panning);
+    tick(framesFor(Background::kPanTime) + 1);
+    ASSERT_TRUE(map_->isDragging());
+    struct Case {
+        float notches, y;
+    };
+    const Case cases[] = {{1, -Background::kWheelStep},
+                          {2, -3 * Background::kWheelStep},
+                          {-1, -2 * Background::kWheelStep},
+                          {-10, 0},
+                          {100, -2.2f * 960}};
+    for (const Case& c : cases) {
+        turn(c.notches);
+        EXPECT_FLOAT_EQ(containerY(), c.y) << c.notches;
+    }
+}
+
 TEST_F(BattlefieldMapTest, TouchesOnTheBuildBarNeverScrollTheField) {
     startWithClock();
     const float floor = 0.19f * 960;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "game/screens/battle/BagTables.h"
+#include "game/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/shell/LoadingScene.h"
 #include "game/ui/TipWindow.h"
@@ -169,6 +169,12 @@ TEST_F(BuildBarTest, QueuedBuildsTakeTheirSlotsAndMoveDownWhenTheFirstFinishes) 
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ai_->makerList.at(i)->position(), ai_->makerSlots[size_t(i)]);
+        // Rising from its button, a card passes behind the bar's gold counter,
+        // yet stays over the battlefield.
+        engine::Node* card = ai_->makerList.at(i);
+        EXPECT_EQ(card->parent(), bar_->parent());
+        EXPECT_LT(card->zOrder(), bar_->zOrder());
+        EXPECT_EQ(card->zOrder(), map_->zOrder());
     }
     // Light and Heavy both take 2.4 s; the Laser tank's 6 s build is left.
     tick(framesFor(2.4f + PlainMaker::kFadeTime + 0.4f) + 2);
@@ -214,6 +220,23 @@ TEST_F(BuildBarTest, ANewTanksMarkIsClearedByItsFirstPress) {
     press(bar_->tankButton(2));
     EXPECT_FALSE(mark->isVisible());
     EXPECT_FALSE(Data::GET_PLAIN_IS_NEW(2));
+}
+
+TEST_F(BuildBarTest, TheNewMarkSpeaksTheLanguageAndFollowsAChange) {
+    const auto frame = [](const char* name) {
+        return engine::SpriteFrameCache::instance().spriteFrameByName(name);
+    };
+    Data::SET_PLAIN_IS_NEW(2, true);
+    Data::SAVE(KEY_LANGUAGE, "1");
+    start(1);
+    auto* mark =
+        dynamic_cast<engine::Sprite*>(bar_->tankButton(2)->getChildByTag(PlayerBagLayer::kNewTag));
+    ASSERT_TRUE(mark);
+    ASSERT_TRUE(frame("icon_new_zh.png"));
+    EXPECT_TRUE(mark->isFrameDisplayed(frame("icon_new_zh.png")));
+    Data::SAVE(KEY_LANGUAGE, "0");
+    bar_->flushLabel();
+    EXPECT_TRUE(mark->isFrameDisplayed(frame("icon_new.png")));
 }
 
 TEST_F(BuildBarTest, ButtonSpacingAndWeaponButtonsFollowTheWeaponUnlock) {

@@ -23,11 +23,13 @@
 #include "game/screens/battle/BattleLayer.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionResult.h"
+#include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/home/HomeLayer.h"
+#include "game/screens/home/MainMenuScene.h"
+#include "game/screens/home/SpaceStationScene.h"
 #include "game/shell/EnergyManager.h"
-#include "game/shell/MainMenuScene.h"
-#include "game/shell/SpaceStationScene.h"
 #include "game/ui/AboutLayer.h"
+#include "game/ui/Texts.h"
 #include "tests/unit/screens/BattleScreenFixture.h"
 #include "tests/unit/shell/ShellFixture.h"
 
@@ -173,6 +175,23 @@ std::vector<std::string> misfits(const engine::Node& root, const Rect& screen) {
     return found;
 }
 
+template <class T>
+const T* findNode(const engine::Node& root) {
+    if (const auto* found = dynamic_cast<const T*>(&root)) return found;
+    for (const auto& child : root.children())
+        if (const T* found = findNode<T>(*child)) return found;
+    return nullptr;
+}
+
+const engine::Label* findLabel(const engine::Node& root, const std::string& text) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&root);
+        label && label->string() == text)
+        return label;
+    for (const auto& child : root.children())
+        if (const engine::Label* found = findLabel(*child, text)) return found;
+    return nullptr;
+}
+
 struct Frame {
     int width, height;
     float designHeight;
@@ -257,9 +276,16 @@ TEST_F(LabelFitTest, ResultPanelAfterAFirstClear) {
             Data::SAVE(KEY_MISSION_DONE, "0");
             startWithHud(1);
             Data::SAVE(KEY_MISSION_DONE, "0");
+            Data::SET_HAVE_MEDAL(1, false);  // the first clear's medal slides in
             scene_->addChild(MissionResult::layer(ai_, winnerType(0)), 110);
             tick(45);
             check("result", frame, language);
+            // Its banner crosses the title, which draws over it.
+            const engine::Node* banner = findNode<NewMedalTip>(*scene_);
+            const engine::Label* title = findLabel(*scene_, Texts::get(TEXT_RESULT_WON));
+            ASSERT_TRUE(banner && title);
+            EXPECT_EQ(banner->parent(), title->parent());
+            EXPECT_LT(banner->zOrder(), title->zOrder());
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "game/shell/AppShell.h"
+#include "game/screens/home/AppShell.h"
 
 #include <gtest/gtest.h>
 

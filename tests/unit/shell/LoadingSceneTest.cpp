@@ -4,7 +4,7 @@
 
 #include "engine/action/TransitionFade.h"
 #include "engine/scene/ProgressTimer.h"
-#include "game/shell/SpaceStationScene.h"
+#include "game/screens/home/SpaceStationScene.h"
 #include "tests/unit/shell/ShellFixture.h"
 
 namespace {

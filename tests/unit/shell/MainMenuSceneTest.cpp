@@ -1,4 +1,4 @@
-#include "game/shell/MainMenuScene.h"
+#include "game/screens/home/MainMenuScene.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/platform/HttpClient.h"
-#include "game/shell/SpaceStationScene.h"
+#include "game/screens/home/SpaceStationScene.h"
 #include "game/ui/Texts.h"
 #include "tests/unit/shell/ShellFixture.h"
 #include "tests/unit/support/LocalServer.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/shell/MainMenuScene.h"
+#include "game/screens/home/MainMenuScene.h"
 #include "game/ui/AboutLayer.h"
 #include "game/ui/Globals.h"
 #include "game/ui/HelpLayer.h"

@@ -1,0 +1,60 @@
+#include "game/screens/battle/BattleScene.h"
+
+#include "engine/platform/Audio.h"
+#include "engine/scene/Layer.h"
+#include "game/battle/BattleLog.h"
+#include "game/battle/BattleSetup.h"
+#include "game/data/Data.h"
+#include "game/screens/battle/BattleLayer.h"
+#include "game/screens/battle/MiniMap.h"
+#include "game/screens/battle/MissionTitle.h"
+#include "game/screens/battle/PlayerBagLayer.h"
+#include "game/ui/Globals.h"
+
+engine::Scene* BattleScene::scene() {
+    return create();
+}
+
+BattleScene* BattleScene::create() {
+    auto* battle = engine::makeAutoreleased<BattleScene>();
+    return battle->init() ? battle : nullptr;
+}
+
+bool BattleScene::init() {
+    setName("BattleScene");
+    loadBattleAtlases();
+    screen_ = BattleScreen::build(this, Data::LOAD(KEY_MISSION));
+    if (MissionTitle* title = MissionTitle::layer()) addChild(title);
+    if (engine::Audio::shared().musicVolume() > 0) {
+        engine::Audio::shared().playMusic("sound/music_battle.mp3", true);
+    }
+    return true;
+}
+
+void BattleScene::gameStart() {
+    Globals::instance()->setGameRunning(true);
+    MiniMap* miniMap = MiniMap::layer(screen_.director, screen_.map);
+    if (miniMap) addChild(miniMap, 0, MiniMap::kTag);
+    if (BattleLayer* hud = BattleLayer::layer(screen_.director))
+        addChild(hud, 0, BattleLayer::kTag);
+    // The support button waits under the stage name for the bar to slide up.
+    if (miniMap && miniMap->stageNameBox()) {
+        screen_.bar->setAidButton(miniMap->centerBottomInWorld(),
+                                  miniMap->stageNameBox()->contentSize().height);
+    }
+    screen_.gameStart();
+}
+
+void BattleScene::onEnter() {
+    engine::Scene::onEnter();
+    PlayerBagLayer* bar = screen_.bar;
+    BattleLog::battleStarted(screen_.director, [bar] { return bar ? bar->getCurrentMoney() : 0; });
+}
+
+void BattleScene::onExit() {
+    // The summary is taken while the director still holds its lists.
+    BattleLog::battleLeft(screen_.director);
+    Globals::instance()->setGameRunning(false);
+    engine::Audio::shared().stopMusic();
+    engine::Scene::onExit();
+}
