@@ -1,6 +1,7 @@
 # Two commands for people: `make run` plays the game, `make test` checks it.
 # Both install what is missing first. `make bench` measures, `make contact-sheet`
-# renders every generated frame for review. SANITIZE=1 builds with ASan + UBSan.
+# renders every generated frame for review, `make gallery` every screen.
+# SANITIZE=1 builds with ASan + UBSan.
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -25,7 +26,7 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench contact-sheet format clean install fuzz soak
+.PHONY: deps configure build run test bench contact-sheet gallery format clean install fuzz soak
 
 deps:
 	@bash tools/deps.sh
@@ -47,6 +48,9 @@ bench: build
 
 contact-sheet: build
 	@cmake --build $(BUILD) --target contact-sheet
+
+gallery: build
+	@bash tools/gallery.sh $(BUILD)
 
 # Long proofs, not part of `make test`: libFuzzer on every reader of outside
 # input (FUZZ_SECONDS each), and sanitized autoplay sessions (tools/soak.sh).

@@ -8,6 +8,7 @@
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlHostWindow.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
 #include "engine/base/Log.h"
 #include "engine/core/HeadlessWindow.h"
@@ -26,7 +27,6 @@
 #include "host/desktop/Program.h"
 #include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
-#include "host/desktop/SdlHostWindow.h"
 #include "host/desktop/WindowPlacement.h"
 
 namespace {
@@ -67,7 +67,7 @@ int runInWindow(host::CommandLine options, host::ProgramHooks hooks) {
         return 2;
     }
     if (place) options.frameSize = sdlWindow->drawableSize();
-    host::SdlHostWindow window(std::move(sdlWindow));
+    engine::SdlHostWindow window(std::move(sdlWindow));
     engine::Renderer* frame = window.renderer();
     hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
     engine::TextureCache::instance().setRenderer(frame);

@@ -55,7 +55,7 @@ TEST(FilePaths, DataFolderFollowsXdgThenHomeAndIsCreated) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xdg ? c.xdg : "(unset)");
         ScopedEnv xdgEnv("XDG_DATA_HOME", c.xdg);
-        FilePaths paths("");
+        FilePaths paths;
         EXPECT_EQ(FilePaths::defaultDataDir(), c.expected);
         EXPECT_EQ(paths.dataFile("settings.dat"), c.expected + "/settings.dat");
         EXPECT_TRUE(fs::is_directory(c.expected));
@@ -66,7 +66,7 @@ TEST(FilePaths, AChosenDataFolderIsMadeAbsoluteAndCreated) {
     TempDir dir;
     const fs::path previous = fs::current_path();
     fs::current_path(dir.path());
-    FilePaths paths("");
+    FilePaths paths;
     EXPECT_TRUE(paths.setDataDir("a/b/../c"));
     fs::current_path(previous);
     EXPECT_EQ(paths.dataDir(), fs::path(dir.path()) / "a/c");
@@ -74,7 +74,7 @@ TEST(FilePaths, AChosenDataFolderIsMadeAbsoluteAndCreated) {
 
     // A folder that cannot exist leaves no data folder rather than a wrong one.
     writeFile(dir.file("plain-file"), "x");
-    FilePaths blocked("");
+    FilePaths blocked;
     EXPECT_FALSE(blocked.setDataDir(dir.file("plain-file/data")));
     EXPECT_EQ(blocked.dataDir(), "");
     EXPECT_EQ(blocked.dataFile("settings.dat"), "");
@@ -104,26 +104,6 @@ TEST(FilePaths, AssetsAreFoundBesideTheBinaryInBothLayouts) {
     // The real program in this build tree finds the generated assets.
     EXPECT_EQ(fs::path(FilePaths::findAssetRoot(TA_BINARY)),
               fs::path(TA_ASSET_DIR).lexically_normal());
-}
-
-TEST(FilePaths, AssetNamesResolveThroughTheOverrideThenTheBinarysFolder) {
-    TempDir dir;
-    fs::create_directories(dir.file("build/host/desktop"));
-    fs::create_directories(dir.file("build/assets/img"));
-    fs::create_directories(dir.file("override/img"));
-    writeFile(dir.file("build/assets/img/allBt.plist"), "built");
-    writeFile(dir.file("build/assets/img/logo.png"), "built");
-    writeFile(dir.file("override/img/logo.png"), "override");
-
-    FilePaths paths(dir.file("build/host/desktop/tankascent"));
-    EXPECT_EQ(paths.resolveAsset("img/allBt.plist"), dir.file("build/assets/img/allBt.plist"));
-    EXPECT_EQ(paths.resolveAsset("img/logo.png"), dir.file("build/assets/img/logo.png"));
-    paths.setAssetOverride(dir.file("override"));
-    EXPECT_EQ(paths.resolveAsset("img/logo.png"), dir.file("override/img/logo.png"));
-    EXPECT_EQ(paths.resolveAsset("img/allBt.plist"), dir.file("build/assets/img/allBt.plist"));
-    EXPECT_EQ(paths.resolveAsset("img/missing.png"), "");
-    EXPECT_EQ(paths.resolveAsset("img"), "");
-    EXPECT_EQ(paths.resolveAsset(""), "");
 }
 
 }  // namespace

@@ -30,12 +30,13 @@ class FakeHost : public UtilHost {
     bool network = true;
     double now = 1700000000.25;
     int quits = 0;
+    std::vector<std::string> reminders;  // the delays asked for
 
     bool isNetReachable() override { return network; }
     double datetime() override { return now; }
     std::string localtime() override { return {}; }
     std::string dateafter(const std::string&, const std::string&) override { return {}; }
-    void startRemind(const std::string&) override {}
+    void startRemind(const std::string& seconds) override { reminders.push_back(seconds); }
     void cancelRemind() override {}
     void sendEmail(const char*, const char*, const char*, const char*, const char*) override {}
     std::string getAppVersion() override { return {}; }

@@ -1,6 +1,8 @@
-// The number box keeps its number on one line inside the box, however long.
+// The number box keeps its number on one line inside the box, however long, and its box
+// stands out from the number's colour.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/scene/Label.h"
@@ -69,6 +71,23 @@ TEST_F(NumTipTest, ANumberStaysOnOneLineInsideTheBox) {
         EXPECT_EQ(outside, 0);
         tip->removeFromParent(true);
     }
+}
+
+// The bar's gem number is black and its gold number light grey: each must sit on a box
+// of the opposite lightness to be read on any ground (the box picture is drawn in light
+// greys, so its tint sets how light it shows).
+TEST_F(NumTipTest, TheBoxContrastsWithTheNumber) {
+    const auto lightness = [](Color3B c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+    const Color3B numbers[] = {{0, 0, 0}, {230, 230, 230}, {255, 255, 0}};
+    for (const Color3B& colour : numbers) {
+        SCOPED_TRACE(int(colour.r));
+        NumTip* tip = NumTip::tipWithNum(4, colour, true);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_GT(std::abs(lightness(tip->color()) - lightness(tip->textColour())), 120);
+    }
+    NumTip* loss = NumTip::tipWithNum(-4, {0, 0, 0}, true);
+    ASSERT_NE(loss, nullptr);
+    EXPECT_GT(std::abs(lightness(loss->color()) - lightness(loss->textColour())), 60);
 }
 
 }  // namespace

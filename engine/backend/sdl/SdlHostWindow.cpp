@@ -1,14 +1,14 @@
-#include "host/desktop/SdlHostWindow.h"
+#include "engine/backend/sdl/SdlHostWindow.h"
 
-namespace host {
+namespace engine {
 
 namespace {
 
-using Host = engine::HostEvent::Type;
-using Window = engine::WindowEvent::Type;
+using Host = HostEvent::Type;
+using Window = WindowEvent::Type;
 
 // Resizes are handled inside the window (it keeps the director's frame size).
-bool translate(const engine::WindowEvent& in, engine::HostEvent& out) {
+bool translate(const WindowEvent& in, HostEvent& out) {
     switch (in.type) {
         case Window::TouchDown:
             out.type = Host::TouchDown;
@@ -37,6 +37,9 @@ bool translate(const engine::WindowEvent& in, engine::HostEvent& out) {
         case Window::Quit:
             out.type = Host::Quit;
             break;
+        case Window::DeviceReset:
+            out.type = Host::DeviceReset;
+            break;
         case Window::Resized:
             return false;
     }
@@ -50,19 +53,18 @@ bool translate(const engine::WindowEvent& in, engine::HostEvent& out) {
 
 }  // namespace
 
-SdlHostWindow::SdlHostWindow(std::unique_ptr<engine::SdlWindow> window)
-    : window_(std::move(window)) {}
+SdlHostWindow::SdlHostWindow(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {}
 
-bool SdlHostWindow::poll(engine::HostEvent& event) {
-    engine::WindowEvent in;
+bool SdlHostWindow::poll(HostEvent& event) {
+    WindowEvent in;
     while (window_->pollEvent(in)) {
         if (translate(in, event)) return true;
     }
     return false;
 }
 
-engine::Renderer* SdlHostWindow::renderer() {
+Renderer* SdlHostWindow::renderer() {
     return &window_->renderer();
 }
 
-}  // namespace host
+}  // namespace engine
