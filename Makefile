@@ -1,6 +1,7 @@
 # Two commands for people: `make run` plays the game, `make test` checks it.
 # Both install what is missing first. `make bench` measures, `make contact-sheet`
-# renders every generated frame for review. SANITIZE=1 builds with ASan + UBSan.
+# renders every generated frame for review, `make gallery` every screen.
+# SANITIZE=1 builds with ASan + UBSan.
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -14,6 +15,10 @@ else
   BUILD ?= build
   CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
+# Where `make install` puts the game (bin/, share/ below it).
+ifdef PREFIX
+  CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+endif
 ifeq ($(CI),true)
   CMAKE_FLAGS += -DTA_WERROR=ON
 endif
@@ -21,7 +26,7 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench contact-sheet format clean fuzz soak
+.PHONY: deps configure build run test bench contact-sheet gallery format clean install fuzz soak
 
 deps:
 	@bash tools/deps.sh
@@ -44,6 +49,9 @@ bench: build
 contact-sheet: build
 	@cmake --build $(BUILD) --target contact-sheet
 
+gallery: build
+	@bash tools/gallery.sh $(BUILD)
+
 # Long proofs, not part of `make test`: libFuzzer on every reader of outside
 # input (FUZZ_SECONDS each), and sanitized autoplay sessions (tools/soak.sh).
 fuzz: deps
@@ -56,6 +64,9 @@ soak: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTA_SANITIZE=ON >/dev/null
 	@cmake --build build-asan --target tankascent write_hostile_save -j $(JOBS)
 	@bash tools/soak.sh build-asan
+
+install: build
+	@cmake --install $(BUILD)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -22,7 +22,8 @@ class Texture : public Ref {
     bool isOpaque() const { return opaque_; }
     // The file it came from, empty for generated ones.
     const std::string& path() const { return path_; }
-    void setPath(std::string path) { path_ = std::move(path); }
+    // Backends that keep what a texture was made from may let go of it now.
+    virtual void setPath(std::string path) { path_ = std::move(path); }
 
   protected:
     Texture(int width, int height, bool renderTarget)

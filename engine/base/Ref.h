@@ -111,4 +111,18 @@ T* makeAutoreleased(Args&&... args) {
     return object;
 }
 
+// The end of every factory with an init step: a new `object` that `init`
+// accepts is autoreleased and returned; one it refuses is deleted and the
+// result is null (as it is for a null object).
+template <class T, class Init>
+T* autoreleasedIfInit(T* object, Init&& init) {
+    if (!object) return nullptr;
+    if (!std::forward<Init>(init)(*object)) {
+        delete object;
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
 }  // namespace engine

@@ -23,6 +23,9 @@ struct HostEvent {
         Foreground,  // focus back or restored
         Key,         // a key the game gives a meaning (`key`)
         Wheel,       // the mouse wheel turned `wheel` notches over `position`
+        // The rendering device was lost (Android re-created the surface's
+        // context) and the window has already made every texture again.
+        DeviceReset,
     };
     Type type = Type::Quit;
     // Touches: where, in pixels with the origin top left, or in design points

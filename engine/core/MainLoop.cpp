@@ -7,6 +7,7 @@
 #include "engine/core/FrameInput.h"
 #include "engine/core/FrameTiming.h"
 #include "engine/core/HostWindow.h"
+#include "engine/core/NotificationCenter.h"
 
 namespace engine {
 
@@ -123,6 +124,11 @@ void MainLoop::handle(const HostEvent& event) {
             nextFrameAt_ = -1;
             if (timing_) timing_->forgetLastPresent();
             toForeground_ ? toForeground_() : director_.startAnimation();
+            break;
+        case Type::DeviceReset:
+            // The window has made every texture again; what screens drew into
+            // one themselves is theirs to draw again.
+            NotificationCenter::instance().post(kDeviceRestored);
             break;
     }
 }

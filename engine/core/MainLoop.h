@@ -17,6 +17,9 @@
 // but events are still polled once an interval, so the loop hears the way back.
 // A window no one looks at (headless) draws only the frames its input asks for.
 //
+// A rendering device that was lost and rebuilt (DeviceReset) is announced by
+// the named notification kDeviceRestored.
+//
 // The loop ends on a Quit event (before that frame runs), when game code calls
 // Director::end() (after the frame it was called in), or at the frame limit.
 
@@ -41,6 +44,8 @@ class MainLoop {
     };
     // How far behind, in frames, the loop may fall before it stops catching up.
     static constexpr int kMaxLagFrames = 5;
+    // Posted once the window has rebuilt a lost rendering device.
+    static constexpr const char* kDeviceRestored = "event_come_to_foreground";
 
     explicit MainLoop(HostWindow& window);
     MainLoop(HostWindow& window, Director& director);

@@ -15,6 +15,8 @@ struct Scheduler::UpdateEntry {
     int priority;
     uint64_t serial;
     Callback callback;
+    UpdateCall call = nullptr;  // with `self`, instead of the callback
+    void* self = nullptr;
     bool removed = false;
     bool paused = false;  // mirrors paused_ for the target, read every tick
 };
@@ -51,6 +53,14 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
     } else {
         insertUpdate(std::move(entry));
     }
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCall call) {
+    if (withUpdate_.count(target)) return;
+    scheduleUpdate(target, priority, paused, Callback{});
+    UpdateEntry* entry = withUpdate_[target];
+    entry->call = call;
+    entry->self = target;
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
@@ -185,7 +195,11 @@ void Scheduler::update(float dt) {
     for (size_t i = 0; i < updates_.size(); ++i) {
         UpdateEntry& entry = *updates_[i];
         if (entry.removed || entry.paused) continue;
-        entry.callback(dt);
+        if (entry.call) {
+            entry.call(entry.self, dt);
+        } else {
+            entry.callback(dt);
+        }
     }
 
     // Nothing is freed during a tick either: a callback that unschedules only

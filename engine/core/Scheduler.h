@@ -25,6 +25,9 @@ namespace engine {
 class Scheduler {
   public:
     using Callback = std::function<void(float dt)>;
+    // A plain call for the per-frame update of objects that have their own
+    // update method: no std::function between the tick and the target.
+    using UpdateCall = void (*)(void* target, float dt);
     static constexpr unsigned kRepeatForever = std::numeric_limits<unsigned>::max();
 
     Scheduler();
@@ -36,6 +39,7 @@ class Scheduler {
 
     // Per-frame update of a target; scheduling it again changes nothing.
     void scheduleUpdate(const void* target, int priority, bool paused, Callback callback);
+    void scheduleUpdate(void* target, int priority, bool paused, UpdateCall call);
     void unscheduleUpdate(const void* target);
 
     // Scheduling an existing key again only updates its interval.

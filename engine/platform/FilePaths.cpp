@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -15,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Asset folders relative to the binary's folder, in the order tried.
-constexpr const char* kAssetCandidates[] = {"assets", "../../assets"};
+// Asset folders relative to the binary's folder, in the order tried: beside
+// it, the build tree's, and an installed bin/'s sibling share/.
+constexpr const char* kAssetCandidates[] = {"assets", "../../assets", "../share/tankascent/assets"};
 
 std::string homeDir() {
     const char* home = std::getenv("HOME");
@@ -41,8 +41,6 @@ bool isDirectory(const fs::path& path) {
 }
 
 }  // namespace
-
-FilePaths::FilePaths(std::string exePath) : exePath_(std::move(exePath)) {}
 
 FilePaths& FilePaths::shared() {
     static FilePaths paths;
@@ -89,32 +87,6 @@ std::string FilePaths::findAssetRoot(const std::string& exePath) {
     for (const char* candidate : kAssetCandidates) {
         fs::path root = (folder / candidate).lexically_normal();
         if (isDirectory(root)) return root.string();
-    }
-    return {};
-}
-
-void FilePaths::setAssetOverride(const std::string& dir) {
-    assetOverride_ = dir;
-}
-
-std::vector<std::string> FilePaths::assetSearchPath() {
-    if (!binaryAssetsSearched_) {
-        binaryAssets_ = findAssetRoot(exePath_);
-        binaryAssetsSearched_ = true;
-        if (binaryAssets_.empty()) ENGINE_LOG_WARN("paths: no assets folder beside the binary");
-    }
-    std::vector<std::string> roots;
-    if (!assetOverride_.empty()) roots.push_back(assetOverride_);
-    if (!binaryAssets_.empty() && binaryAssets_ != assetOverride_) roots.push_back(binaryAssets_);
-    return roots;
-}
-
-std::string FilePaths::resolveAsset(const std::string& name) {
-    if (name.empty()) return {};
-    std::error_code ec;
-    for (const std::string& root : assetSearchPath()) {
-        fs::path full = fs::path(root) / name;
-        if (fs::is_regular_file(full, ec)) return full.string();
     }
     return {};
 }

@@ -1,7 +1,5 @@
 #include "engine/scene/AssetPaths.h"
 
-#include <sys/stat.h>
-
 namespace engine {
 
 namespace {
@@ -30,11 +28,6 @@ std::string AssetPaths::resolve(std::string_view name) {
 std::string AssetPaths::folderOf(std::string_view path) {
     size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
-}
-
-bool AssetPaths::exists(std::string_view name) {
-    struct stat info {};
-    return stat(resolve(name).c_str(), &info) == 0;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Where the game's files are: one asset root for the whole engine, set by the
-// host at start-up (the build's assets folder by default). Names such as
-// "img/allBt.plist" resolve against it; absolute paths pass through.
+// host at start-up. Names such as "img/allBt.plist" resolve against it and are
+// then read through AssetReader; absolute paths pass through. The desktop sets
+// the assets folder found beside its binary; Android sets an empty root, so
+// names stay relative and are found among the APK's assets.
 
 #include <string>
 #include <string_view>
@@ -15,7 +17,6 @@ class AssetPaths {
     static std::string resolve(std::string_view name);
     // The folder part of a path, with its trailing slash ("" when none).
     static std::string folderOf(std::string_view path);
-    static bool exists(std::string_view name);
 };
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+
+#include "engine/platform/AssetReader.h"
 
 namespace engine {
 
@@ -173,14 +173,12 @@ bool PropertyList::parse(std::string_view xml, PropertyList& out) {
 }
 
 bool PropertyList::parseFile(const std::string& path, PropertyList& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string xml;
+    if (!AssetReader::read(path, xml)) {
         out = PropertyList();
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return parse(buffer.str(), out);
+    return parse(xml, out);
 }
 
 const PropertyList* PropertyList::find(std::string_view key) const {

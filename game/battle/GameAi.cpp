@@ -389,7 +389,11 @@ void GameAi::setKillBigCount(int n) {
 }
 
 void GameAi::newMedal(int id) {
-    awardMedal(id, save(), context_.scene, screens.medals);
+    newMedalOn(id, context_.scene);
+}
+
+void GameAi::newMedalOn(int id, engine::Node* bannerParent) {
+    awardMedal(id, save(), bannerParent, screens.medals);
 }
 
 // --- end of battle ---

@@ -92,6 +92,9 @@ class GameAi : public engine::Layer, public UnitDirector {
     void endGame() override;
     virtual void endTip();
     virtual void newMedal(int id);
+    // The same, with the banner put on `bannerParent` rather than the scene
+    // (the result panel holds it under its title).
+    void newMedalOn(int id, engine::Node* bannerParent);
     void setKillCount(int n) override;
     void setKillBigCount(int n) override;
     virtual void cancleBomb();

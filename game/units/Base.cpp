@@ -43,13 +43,8 @@ int lifeAt(const std::array<int, 50>& table, int stage) {
 
 template <class B>
 B* makeBase(bool enemySide, int stage) {
-    B* b = new B();
-    if (!b->initBase(enemySide, stage)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return engine::autoreleasedIfInit(new B(),
+                                      [&](auto& b) { return b.initBase(enemySide, stage); });
 }
 
 // The battle scene's child with `tag`; none without a director.

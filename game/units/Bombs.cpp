@@ -47,14 +47,9 @@ Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 poi
 
 Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 point,
                          const std::string& imageName, int imageType) {
-    Bombs* b = makeKind(kind);
-    if (!b) return nullptr;
-    if (!b->initWithID(ai, kind, level, point, imageName, imageType)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return engine::autoreleasedIfInit(makeKind(kind), [&](auto& b) {
+        return b.initWithID(ai, kind, level, point, imageName, imageType);
+    });
 }
 
 bool Bombs::initWithID(UnitDirector* ai, int weaponKind, engine::Vec2 point) {

@@ -30,13 +30,8 @@ constexpr std::array<Boos* (*)(), 11> kClasses{
 }  // namespace
 
 Boos* Boos::initWithCode(UnitDirector* ai, int code) {
-    Boos* b = kClasses[static_cast<size_t>(bossClassFor(code))]();
-    if (!b->initWithFrame(ai, code)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return engine::autoreleasedIfInit(kClasses[static_cast<size_t>(bossClassFor(code))](),
+                                      [&](auto& b) { return b.initWithFrame(ai, code); });
 }
 
 bool Boos::initWithFrame(UnitDirector* ai, int code) {

@@ -111,12 +111,8 @@ Bullets* Bullets::initWithCodeAndLv(Elements* shooter, Elements* target) {
     if (!shooter || !target) return nullptr;
     Bullets* b = newBulletFor(*shooter);
     playLaunchSound(*shooter);
-    if (!b->initWithTarget(shooter, target)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return engine::autoreleasedIfInit(
+        b, [&](Bullets& shot) { return shot.initWithTarget(shooter, target); });
 }
 
 bool Bullets::initWithTarget(Elements* s, Elements* t) {

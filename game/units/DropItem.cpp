@@ -28,13 +28,8 @@ constexpr DropLook kLooks[] = {{"icon_stone.png", BagLink::kGoldIconTag},
 }  // namespace
 
 DropItem* DropItem::dropWithCount(int type, int amount, UnitDirector* director, int delay) {
-    DropItem* d = new DropItem();
-    if (!d->initWithCount(type, amount, director, delay)) {
-        delete d;
-        return nullptr;
-    }
-    d->autorelease();
-    return d;
+    return engine::autoreleasedIfInit(
+        new DropItem(), [&](auto& d) { return d.initWithCount(type, amount, director, delay); });
 }
 
 void DropItem::dropPiles(UnitDirector* director, engine::Vec2 at, int goldTotal, int gemBase,

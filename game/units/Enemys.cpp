@@ -21,13 +21,8 @@ constexpr std::array<Enemys* (*)(), 11> kClasses{
 }  // namespace
 
 Enemys* Enemys::initWithCode(UnitDirector* ai, int code, int lv) {
-    Enemys* e = kClasses[static_cast<size_t>(enemyClassFor(code))]();
-    if (!e->initWithFrame(ai, code, lv)) {
-        delete e;
-        return nullptr;
-    }
-    e->autorelease();
-    return e;
+    return engine::autoreleasedIfInit(kClasses[static_cast<size_t>(enemyClassFor(code))](),
+                                      [&](auto& e) { return e.initWithFrame(ai, code, lv); });
 }
 
 bool Enemys::initWithFrame(UnitDirector* ai, int code, int lv) {

@@ -10,13 +10,9 @@
 
 Explode* Explode::explodeWithName(const std::string& name, int frameCount, UnitDirector* director,
                                   bool registered) {
-    Explode* e = new Explode();
-    if (!e->initWithName(name, frameCount, director, registered)) {
-        delete e;
-        return nullptr;
-    }
-    e->autorelease();
-    return e;
+    return engine::autoreleasedIfInit(new Explode(), [&](auto& e) {
+        return e.initWithName(name, frameCount, director, registered);
+    });
 }
 
 bool Explode::initWithName(const std::string& name, int frameCount, UnitDirector* director,

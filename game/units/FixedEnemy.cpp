@@ -38,13 +38,8 @@ constexpr float kDieDelay = 0.3f;
 }  // namespace
 
 FixedEnemy* FixedEnemy::initWithCode(UnitDirector* ai, int code, int lv) {
-    FixedEnemy* g = kClasses[static_cast<size_t>(guardClassFor(code))]();
-    if (!g->initWithFrame(ai, code, lv)) {
-        delete g;
-        return nullptr;
-    }
-    g->autorelease();
-    return g;
+    return engine::autoreleasedIfInit(kClasses[static_cast<size_t>(guardClassFor(code))](),
+                                      [&](auto& g) { return g.initWithFrame(ai, code, lv); });
 }
 
 bool FixedEnemy::initWithFrame(UnitDirector* ai, int code, int lv) {

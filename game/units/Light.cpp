@@ -8,13 +8,8 @@
 
 Light* Light::lightWithPoint(const std::string& frameName, engine::Node* target,
                              engine::Color3B colour) {
-    Light* l = new Light();
-    if (!l->initWithPoint(frameName, target, colour)) {
-        delete l;
-        return nullptr;
-    }
-    l->autorelease();
-    return l;
+    return engine::autoreleasedIfInit(
+        new Light(), [&](auto& l) { return l.initWithPoint(frameName, target, colour); });
 }
 
 bool Light::initWithPoint(const std::string& frameName, engine::Node* target,

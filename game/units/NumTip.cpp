@@ -27,13 +27,8 @@ bool isDark(engine::Color3B c) {
 }  // namespace
 
 NumTip* NumTip::tipWithNum(int value, engine::Color3B colour, bool useColour) {
-    NumTip* t = new NumTip();
-    if (!t->initWithNum(value, colour, useColour)) {
-        delete t;
-        return nullptr;
-    }
-    t->autorelease();
-    return t;
+    return engine::autoreleasedIfInit(
+        new NumTip(), [&](auto& t) { return t.initWithNum(value, colour, useColour); });
 }
 
 bool NumTip::initWithNum(int value, engine::Color3B colour, bool useColour) {

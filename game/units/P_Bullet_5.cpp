@@ -30,12 +30,9 @@ void P_Bullet_5::throwChain() {
     engine::Node* layer = parent();
     if (!layer) return;
     const auto strike = [&](Elements* unit) {
-        auto* laser = new P_Bullet_4();
-        if (!laser->initWithTarget(shooter.get(), unit)) {
-            delete laser;
-            return false;
-        }
-        laser->autorelease();
+        auto* laser = engine::autoreleasedIfInit(
+            new P_Bullet_4(), [&](P_Bullet_4& l) { return l.initWithTarget(shooter.get(), unit); });
+        if (!laser) return false;
         laser->setPosition(impact);
         laser->setLv(std::max(1, level - kChainLevelDrop));
         layer->addChild(laser, zOrder());

@@ -30,13 +30,9 @@ P_Bullet_6_child::~P_Bullet_6_child() = default;
 
 P_Bullet_6_child* P_Bullet_6_child::bullet(Elements* shooter, const std::string& imageName,
                                            float speed, int attack, Elements* target) {
-    auto* m = new P_Bullet_6_child();
-    if (!m->initBullet(shooter, imageName, speed, attack, target)) {
-        delete m;
-        return nullptr;
-    }
-    m->autorelease();
-    return m;
+    return engine::autoreleasedIfInit(new P_Bullet_6_child(), [&](auto& m) {
+        return m.initBullet(shooter, imageName, speed, attack, target);
+    });
 }
 
 bool P_Bullet_6_child::initBullet(Elements* s, const std::string& imageName, float speed,

@@ -29,13 +29,8 @@ Plains* Plains::initWithCode(UnitDirector* ai, int code) {
 }
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
-    Plains* p = kClasses[static_cast<size_t>(tankClassFor(code))]();
-    if (!p->initWithFrame(ai, code, lv)) {
-        delete p;
-        return nullptr;
-    }
-    p->autorelease();
-    return p;
+    return engine::autoreleasedIfInit(kClasses[static_cast<size_t>(tankClassFor(code))](),
+                                      [&](auto& p) { return p.initWithFrame(ai, code, lv); });
 }
 
 bool Plains::initWithFrame(UnitDirector* ai, int code) {

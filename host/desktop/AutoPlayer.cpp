@@ -4,10 +4,10 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/BagTables.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/Background.h"
-#include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/ui/Button.h"

@@ -76,6 +76,7 @@ const std::map<std::string, Flag>& flags() {
               auto size = parseSize(v);
               if (!size) return "--size wants WIDTHxHEIGHT in pixels, not '" + v + "'";
               c.frameSize = *size;
+              c.frameSizeGiven = true;
               return std::string{};
           }}},
         {"--script",

@@ -22,6 +22,7 @@ struct CommandLine {
     uint64_t frames = 0;  // 0: until quit
     std::optional<uint64_t> seed;
     engine::Size frameSize{640, 960};
+    bool frameSizeGiven = false;  // --size was on the command line
     std::string scriptPath;
     // What scriptPath held, read once by loadScript(): a pipe has nothing left
     // for a second reader.

@@ -9,8 +9,10 @@
 #include "engine/core/Director.h"
 #include "engine/core/FrameTiming.h"
 #include "engine/core/MainLoop.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AutoPlayer.h"
+#include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
 
 namespace host {
@@ -100,7 +102,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     director.runWithScene(hooks.firstScene ? hooks.firstScene() : emptyScene());
 
     std::unique_ptr<ScriptPlayer> player;
-    engine::MainLoop loop(window, director);
+    SignalAwareWindow guarded(window);
+    engine::MainLoop loop(guarded, director);
     loop.setFrameLimit(options.frames);
     if (hooks.toBackground || hooks.toForeground) {
         engine::Director* shown = &director;
@@ -136,6 +139,8 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
         });
     }
     uint64_t frames = loop.run();
+    // Whatever ended the run (the window closed, a signal, the game), nothing is lost.
+    if (hooks.openDataFolder) engine::SettingsStore::shared().flush();
 
     // An output that was asked for and not written fails the run, with one line.
     int status = 0;

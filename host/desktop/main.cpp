@@ -8,6 +8,7 @@
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
+#include "engine/backend/sdl/SdlHostWindow.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
 #include "engine/base/Log.h"
 #include "engine/core/HeadlessWindow.h"
@@ -24,8 +25,9 @@
 #include "host/desktop/DataFolder.h"
 #include "host/desktop/DesktopUtilHost.h"
 #include "host/desktop/Program.h"
+#include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
-#include "host/desktop/SdlHostWindow.h"
+#include "host/desktop/WindowPlacement.h"
 
 namespace {
 
@@ -52,15 +54,20 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     return status;
 }
 
-int runInWindow(const host::CommandLine& options, host::ProgramHooks hooks) {
-    auto sdlWindow =
-        engine::SdlWindow::create("Tank Ascent", static_cast<int>(options.frameSize.width),
-                                  static_cast<int>(options.frameSize.height));
+int runInWindow(host::CommandLine options, host::ProgramHooks hooks) {
+    // The window opens where the last one closed, unless a size was asked for.
+    const std::string placeFile = host::windowPlaceFile(options.dataDir);
+    std::optional<engine::WindowPlace> place;
+    if (!options.frameSizeGiven) place = host::loadWindowPlace(placeFile);
+    auto sdlWindow = engine::SdlWindow::create(
+        "Tank Ascent", static_cast<int>(options.frameSize.width),
+        static_cast<int>(options.frameSize.height), place ? &*place : nullptr);
     if (!sdlWindow) {
         std::cerr << "tankascent: cannot open a window (no display?); try --headless\n";
         return 2;
     }
-    host::SdlHostWindow window(std::move(sdlWindow));
+    if (place) options.frameSize = sdlWindow->drawableSize();
+    engine::SdlHostWindow window(std::move(sdlWindow));
     engine::Renderer* frame = window.renderer();
     hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
     engine::TextureCache::instance().setRenderer(frame);
@@ -69,6 +76,7 @@ int runInWindow(const host::CommandLine& options, host::ProgramHooks hooks) {
     engine::SdlMessageBox::install(window.window().sdlWindow());
 
     int status = host::runProgram(options, window, hooks, std::cerr);
+    host::saveWindowPlace(placeFile, window.window().windowedPlace());
 
     engine::SdlMessageBox::uninstall();
     engine::Audio::setShared(nullptr);
@@ -126,6 +134,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Before the window: SDL then leaves these handlers in place.
+    host::QuitSignals::install();
     // Read once, before anything looks at it: a pipe cannot be read again.
     if (std::string error; !host::loadScript(options, error)) {
         std::cerr << "tankascent: " << host::oneLine(error) << '\n';

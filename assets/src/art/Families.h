@@ -37,6 +37,7 @@ std::vector<ImagePlan> battleImages();    // crater, track, ice, support picture
 std::vector<ImagePlan> mapImages();       // img/map/map_00N.png
 std::vector<ImagePlan> particleImages();  // textures of the particle files
 std::vector<ParticlePlan> particleFiles();
+std::vector<ImagePlan> appIconImages();  // icons/tankascent_N.png, for the desktop entry
 
 // Helpers for the catalog: pick frames by name from a family, render a frame as an image.
 std::vector<FramePlan> pick(const std::vector<FramePlan>& from,

@@ -64,7 +64,7 @@ Catalog Catalog::build() {
     c.atlases.push_back({"img/upgrade", upgradeFrames()});
 
     c.images = screenImages();
-    for (const auto& list : {battleImages(), mapImages(), particleImages()})
+    for (const auto& list : {battleImages(), mapImages(), particleImages(), appIconImages()})
         c.images.insert(c.images.end(), list.begin(), list.end());
     c.particles = particleFiles();
     c.sounds = effectSounds();

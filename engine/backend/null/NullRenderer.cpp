@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "engine/base/Log.h"
+#include "engine/platform/AssetReader.h"
 
 namespace engine {
 
@@ -21,11 +21,10 @@ uint32_t bigEndian32(const unsigned char* p) {
 
 // Width and height from a PNG's header chunk, without decoding it.
 bool readPngSize(const std::string& path, int& w, int& h) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    std::string bytes;
     std::array<unsigned char, 24> header{};
-    bool ok = std::fread(header.data(), 1, header.size(), f) == header.size();
-    std::fclose(f);
+    bool ok = AssetReader::readPrefix(path, header.size(), bytes) && bytes.size() == header.size();
+    if (ok) std::copy(bytes.begin(), bytes.end(), header.begin());
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     for (int i = 0; ok && i < 8; ++i) ok = header[i] == kSignature[i];
     if (!ok) return false;

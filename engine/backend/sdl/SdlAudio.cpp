@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/backend/sdl/AssetStream.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -67,10 +68,14 @@ struct SdlAudio::State {
     }
 
     Mix_Music* loadMusic(const std::string& path) {
-        return load(music, path, "music", [](const char* file) { return Mix_LoadMUS(file); });
+        return load(music, path, "music", [](const char* file) {
+            // The music streams from it while it plays, and closes it when freed.
+            return Mix_LoadMUS_RW(AssetStream::open(file), 1);
+        });
     }
     Mix_Chunk* loadEffect(const std::string& path) {
-        return load(effects, path, "effect", [](const char* file) { return Mix_LoadWAV(file); });
+        return load(effects, path, "effect",
+                    [](const char* file) { return Mix_LoadWAV_RW(AssetStream::open(file), 1); });
     }
 
     int nextEffectId() {

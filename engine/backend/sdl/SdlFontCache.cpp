@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlFontCache.h"
 
+#include "engine/backend/sdl/AssetStream.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ TTF_Font* SdlFontCache::font(const FontFace& face) {
     Key key{face.file, face.pixelSize, face.bold};
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), face.pixelSize, 0);
+    // The font keeps reading its stream, and closes it when it is closed.
+    TTF_Font* font = TTF_OpenFontIndexRW(AssetStream::open(face.file), 1, face.pixelSize, 0);
     if (!font) {
         ENGINE_LOG_WARN("cannot open font %s: %s", face.file.c_str(), TTF_GetError());
     } else if (face.bold) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/backend/sdl/AssetStream.h"
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
@@ -115,10 +116,15 @@ SdlTexture* asSdl(Texture* texture) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), fonts_(std::make_unique<SdlFontCache>()) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : fonts_(std::make_unique<SdlFontCache>()) {
     // Once here, so decoding threads later find the PNG loader ready.
     IMG_Init(IMG_INIT_PNG);
+    adopt(renderer);
+}
+
+void SdlRenderer::adopt(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    software_ = false;
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -128,6 +134,40 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     setViewport({static_cast<float>(w), static_cast<float>(h)},
                 {static_cast<float>(w), static_cast<float>(h)},
                 {0, 0, static_cast<float>(w), static_cast<float>(h)});
+}
+
+bool SdlRenderer::rebuild(const std::function<SDL_Renderer*()>& create) {
+    // Nothing batched or targeted survives the old device.
+    batchTexture_ = nullptr;
+    batchVertices_.clear();
+    batchIndices_.clear();
+    outputs_.clear();
+    blendPlans_.clear();
+    for (SdlTexture* texture : textures_) texture->replaceHandle(nullptr);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    adopt(create());
+    if (!renderer_) {
+        ENGINE_LOG_ERROR("cannot make the renderer again: %s", SDL_GetError());
+        return false;
+    }
+    bool all = true;
+    for (SdlTexture* texture : textures_) {
+        texture->replaceHandle(remake(*texture));
+        all = all && texture->handle();
+    }
+    ENGINE_LOG_INFO("rendering device rebuilt: %zu textures%s", textures_.size(),
+                    all ? "" : ", some lost");
+    return all;
+}
+
+SDL_Texture* SdlRenderer::remake(const SdlTexture& texture) {
+    if (texture.isRenderTarget()) return makeTarget(texture.pixelWidth(), texture.pixelHeight());
+    if (!texture.path().empty()) {
+        Image image;
+        if (!decodeImage(texture.path(), image)) return nullptr;
+        return makeHandle(image);
+    }
+    return makeHandle(texture.sourcePixels());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -179,9 +219,60 @@ void SdlRenderer::endFrame() {
     flush();
 }
 
+void SdlRenderer::fillBorders(Texture* pattern) {
+    SDL_Texture* tile = sdlTexture(pattern);
+    int outW = 0, outH = 0;
+    if (!tile || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return;
+    const SDL_Rect area = screenArea_;
+    if (area.w <= 0 || area.h <= 0) return;
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const float scale = std::max(screenMapping_.scale, 0.01f);
+    const int tw = std::max(1, static_cast<int>(std::lround(pattern->pixelWidth() * scale)));
+    const int th = std::max(1, static_cast<int>(std::lround(pattern->pixelHeight() * scale)));
+    // The bars: left and right of the design area, then above and below it.
+    const SDL_Rect bars[4] = {{0, 0, area.x, outH},
+                              {area.x + area.w, 0, outW - area.x - area.w, outH},
+                              {area.x, 0, area.w, area.y},
+                              {area.x, area.y + area.h, area.w, outH - area.y - area.h}};
+    SDL_SetTextureColorMod(tile, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tile, 255);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &bar);
+        // Tiles line up with the design area's corner, so the plating runs on from it.
+        const int x0 = area.x - ((area.x - bar.x + tw - 1) / tw) * tw;
+        const int y0 = area.y - ((area.y - bar.y + th - 1) / th) * th;
+        for (int y = y0; y < bar.y + bar.h; y += th)
+            for (int x = x0; x < bar.x + bar.w; x += tw) {
+                SDL_Rect dst{x, y, tw, th};
+                SDL_RenderCopy(renderer_, tile, nullptr, &dst);
+            }
+    }
+    // A shadow falls from the design area onto the bars.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const int depth = std::max(4, static_cast<int>(std::lround(28 * scale)));
+    for (int i = 0; i < depth; ++i) {
+        const auto alpha = static_cast<uint8_t>(170 * (depth - i) / depth);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
+        const SDL_Rect edges[4] = {{area.x - 1 - i, area.y, 1, area.h},
+                                   {area.x + area.w + i, area.y, 1, area.h},
+                                   {area.x, area.y - 1 - i, area.w, 1},
+                                   {area.x, area.y + area.h + i, area.w, 1}};
+        for (const SDL_Rect& e : edges) {
+            const bool onBar =
+                e.x >= 0 && e.y >= 0 && e.x + e.w <= outW && e.y + e.h <= outH &&
+                (e.x < area.x || e.x >= area.x + area.w || e.y < area.y || e.y >= area.y + area.h);
+            if (onBar) SDL_RenderFillRect(renderer_, &e);
+        }
+    }
+    applyClip();
+}
+
 // ------------------------------------------------------------- textures
 
-Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+SDL_Texture* SdlRenderer::makeHandle(const Image& image) {
     if (image.empty()) return nullptr;
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -192,42 +283,10 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
     }
     SDL_UpdateTexture(handle, nullptr, image.rgba.data(), image.width * 4);
     SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
-    texture->setOpaque(allOpaque(image));
-    textures_.insert(texture);
-    return Ptr<Texture>::adopt(texture);
+    return handle;
 }
 
-bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.rgba[static_cast<size_t>(y) * rgba->w * 4],
-                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return true;
-}
-
-Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
-    Image image;
-    if (!decodeImage(path, image)) {
-        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    Ptr<Texture> texture = createTexture(image);
-    if (texture) texture->setPath(path);
-    return texture;
-}
-
-Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
-    if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+SDL_Texture* SdlRenderer::makeTarget(int pixelWidth, int pixelHeight) {
     SDL_Texture* handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_TARGET, pixelWidth, pixelHeight);
     if (!handle) {
@@ -244,6 +303,69 @@ Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderTarget(renderer_, previous);
     if (!outputs_.empty()) applyClip();
+    return handle;
+}
+
+Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
+    SDL_Texture* handle = makeHandle(image);
+    if (!handle) return nullptr;
+    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
+    // Kept to make it again if the device is lost.
+    texture->keepSourcePixels(image);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
+    // Through the asset reader, so a file packed in the APK is found too.
+    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
+    if (!loaded) return false;
+    // Most images decode as RGBA already: then no converted copy is made.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    // Copied, not zero-filled first: on a large image the fill costs as much.
+    image.rgba.clear();
+    if (static_cast<size_t>(rgba->pitch) == row) {
+        image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
+    } else {
+        image.rgba.reserve(row * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y) {
+            const uint8_t* from = pixels + static_cast<size_t>(y) * rgba->pitch;
+            image.rgba.insert(image.rgba.end(), from, from + row);
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
+    Image image;
+    if (!decodeImage(path, image)) {
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* handle = makeHandle(image);
+    if (!handle) return nullptr;
+    // Made again from its file, so its pixels need not be kept.
+    auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
+    texture->setOpaque(allOpaque(image));
+    texture->setPath(path);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
+    if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
+    SDL_Texture* handle = makeTarget(pixelWidth, pixelHeight);
+    if (!handle) return nullptr;
     auto* texture = new SdlTexture(this, handle, pixelWidth, pixelHeight, true);
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);

@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -39,10 +40,17 @@ class SdlRenderer : public Renderer {
     void setRotatedPath(RotatedPath path) { rotatedPath_ = path; }
     // The texture behind an engine texture made by this renderer, or null.
     SDL_Texture* sdlTexture(Texture* texture) const;
+    // After the device was lost: frees the old SDL renderer, takes the one
+    // `create` makes in its place, and makes every texture again in it (from
+    // its file, from the pixels it was made of, or, a render target, empty).
+    // The engine textures stay the same objects, so every sprite keeps its
+    // own. False when the renderer or some texture could not be made.
+    bool rebuild(const std::function<SDL_Renderer*()>& create);
 
     void setViewport(Size designSize, Size pixelSize, Rect pixelViewport) override;
     void beginFrame(Color4B clearColor) override;
     void endFrame() override;
+    void fillBorders(Texture* pattern) override;
     int drawCallCount() const override { return drawCalls_; }
 
     Ptr<Texture> createTexture(const Image& image) override;
@@ -110,6 +118,11 @@ class SdlRenderer : public Renderer {
     void compositeOnCpu(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                         const int* indices, int indexCount, BlendFunc blend);
     void applyClip();
+    void adopt(SDL_Renderer* renderer);
+    SDL_Texture* makeHandle(const Image& image);
+    // An empty, transparent render target.
+    SDL_Texture* makeTarget(int pixelWidth, int pixelHeight);
+    SDL_Texture* remake(const SdlTexture& texture);
     Output& output() { return outputs_.back(); }
     void forget(SdlTexture* texture) { textures_.erase(texture); }
 

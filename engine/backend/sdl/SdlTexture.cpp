@@ -12,6 +12,11 @@ SdlTexture::~SdlTexture() {
     if (handle_) SDL_DestroyTexture(handle_);
 }
 
+void SdlTexture::replaceHandle(SDL_Texture* handle) {
+    if (handle_) SDL_DestroyTexture(handle_);
+    handle_ = handle;
+}
+
 void SdlTexture::detach() {
     if (handle_) SDL_DestroyTexture(handle_);
     handle_ = nullptr;

@@ -1,9 +1,14 @@
 #pragma once
 // An engine texture backed by an SDL_Texture of one SdlRenderer. If the
 // renderer goes first, it frees the SDL texture and the handle reads null.
+// A texture made from pixels keeps them, so that it can be made again when
+// the device is lost; one from a file is read again instead.
 
 #include <SDL.h>
 
+#include <utility>
+
+#include "engine/backend/Image.h"
 #include "engine/backend/Texture.h"
 
 namespace engine {
@@ -20,10 +25,22 @@ class SdlTexture : public Texture {
     using Texture::setOpaque;
     // Called by the renderer when it is destroyed first.
     void detach();
+    // Called by the renderer as it remakes its device: the old handle is
+    // freed and `handle` (possibly null) takes its place.
+    void replaceHandle(SDL_Texture* handle);
+
+    const Image& sourcePixels() const { return source_; }
+    void keepSourcePixels(Image pixels) { source_ = std::move(pixels); }
+    // One with a file is read again instead: its pixels are let go.
+    void setPath(std::string path) override {
+        Texture::setPath(std::move(path));
+        source_ = Image();
+    }
 
   private:
     SdlRenderer* owner_;
     SDL_Texture* handle_;
+    Image source_;
 };
 
 }  // namespace engine

@@ -31,6 +31,9 @@ SDL_Renderer* createSdlRenderer(SDL_Window* window) {
 
 std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width, int height,
                                              const WindowPlace* place) {
+    // On a phone the screen stays upright although the window is resizable
+    // (SDL's activity would otherwise let it turn); the desktop ignores it.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         ENGINE_LOG_ERROR("no video: %s", SDL_GetError());
         return nullptr;
@@ -132,6 +135,28 @@ bool SdlWindow::touch(WindowEvent::Type type, Vec2 pixel, WindowEvent& out) cons
     return true;
 }
 
+// Each way in and out is reported once, whichever of SDL's events says it.
+bool SdlWindow::toBackground(WindowEvent& out) {
+    if (background_) return false;
+    background_ = true;
+    out = {}, out.type = WindowEvent::Type::Background;
+    return true;
+}
+
+bool SdlWindow::toForeground(WindowEvent& out) {
+    if (!background_) return false;
+    background_ = false;
+    out = {}, out.type = WindowEvent::Type::Foreground;
+    return true;
+}
+
+bool SdlWindow::resetDevice() {
+    SDL_Window* window = window_;
+    bool remade = renderer_->rebuild([window] { return createSdlRenderer(window); });
+    updateFrameSize();
+    return remade;
+}
+
 bool SdlWindow::pollEvent(WindowEvent& event) {
     SDL_Event in;
     while (SDL_PollEvent(&in)) {
@@ -188,6 +213,22 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
             out.wheel = static_cast<float>(flipped ? -in.wheel.y : in.wheel.y);
             return true;
         }
+        // A phone's app events: the activity paused and resumed, or the
+        // system ending it. The background comes first as "will", so the save
+        // is flushed before Android may stop the process.
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            return toBackground(out);
+        case SDL_APP_DIDENTERFOREGROUND:
+            return toForeground(out);
+        case SDL_APP_TERMINATING:
+            out = {}, out.type = Type::Quit;
+            return true;
+        // The surface's context was lost: every texture died with it.
+        case SDL_RENDER_DEVICE_RESET:
+            resetDevice();
+            out = {}, out.type = Type::DeviceReset;
+            return true;
         case SDL_WINDOWEVENT: {
             switch (in.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
@@ -206,16 +247,10 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
                 // display must not stop a scripted run for good).
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
-                    if (background_) return false;
-                    background_ = true;
-                    out = {}, out.type = Type::Background;
-                    return true;
+                    return toBackground(out);
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SHOWN:
-                    if (!background_) return false;
-                    background_ = false;
-                    out = {}, out.type = Type::Foreground;
-                    return true;
+                    return toForeground(out);
                 default:
                     return false;
             }

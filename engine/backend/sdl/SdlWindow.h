@@ -5,7 +5,8 @@
 // size, so the design area stays scaled uniformly with borders, and turns
 // SDL's events into WindowEvents. Presenting does not wait for vsync; the
 // main loop paces the frames. F11 switches between the window and the whole
-// screen; the window's place and size are kept for the next start.
+// screen; the window's place and size are kept for the next start. On Android
+// the same window fills the screen.
 
 #include <SDL.h>
 
@@ -45,11 +46,17 @@ class SdlWindow {
     bool isFullscreen() const;
     // The last place the window had while not on the whole screen.
     WindowPlace windowedPlace() const { return windowed_; }
+    // Makes the renderer and every texture again after the device was lost
+    // (SDL reports it, and pollEvent does this itself); false when a texture
+    // could not be remade.
+    bool resetDevice();
 
   private:
     SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
     bool translate(const SDL_Event& in, WindowEvent& out);
     bool touch(WindowEvent::Type type, Vec2 pixel, WindowEvent& out) const;
+    bool toBackground(WindowEvent& out);
+    bool toForeground(WindowEvent& out);
     Vec2 windowToPixel(float x, float y) const;
     void updateFrameSize();
     void noteWindowedPlace();

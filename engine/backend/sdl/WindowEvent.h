@@ -2,7 +2,8 @@
 // What the window reports to the main loop, already in the game's terms: one
 // touch (mouse or first finger), the back key, the keys the game gives a
 // meaning, the mouse wheel, going to the background and coming back, a new
-// frame size, and the request to quit.
+// frame size, a rendering device that was lost and has been rebuilt, and the
+// request to quit.
 
 #include "engine/base/Geometry.h"
 #include "engine/core/KeyDispatcher.h"
@@ -20,6 +21,7 @@ struct WindowEvent {
         Background,
         Foreground,
         Resized,
+        DeviceReset,
         Quit
     };
 

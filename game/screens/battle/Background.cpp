@@ -100,13 +100,7 @@ Layer* plainLayer() {
 }  // namespace
 
 Background* Background::layer() {
-    auto* map = new Background();
-    if (!map->init()) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return engine::autoreleasedIfInit(new Background(), [&](auto& map) { return map.init(); });
 }
 
 Background::Background() : clock_(frameClock), guardMaker_(realGuard) {}

@@ -16,6 +16,7 @@
 #include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/PopWindow.h"
 #include "game/ui/Texts.h"
 
 using namespace engine;
@@ -197,8 +198,10 @@ bool BattleLayer::isHeld() const {
            Director::instance().scheduler().isTargetPaused(director_);
 }
 
+// The build bar is the battle's own bottom window; any window over it holds the battle.
 bool BattleLayer::canPause() const {
-    return !isHeld() && menu_->isTouchEnabled() && !Globals::instance()->topWin();
+    return !isHeld() && menu_->isTouchEnabled() &&
+           !dynamic_cast<PopWindow*>(Globals::instance()->topWin());
 }
 
 void BattleLayer::cycleSpeed() {

@@ -15,8 +15,10 @@ BattleScreen BattleScreen::build(engine::Scene* scene, int mission) {
     s.director = GameAi::layer(s.map);
     s.director->screens = BattleScreenLinks::all();
     // Same z-order: the map, added later, draws above the director's own layer.
-    scene->addChild(s.director, 0, GameAi::kTag);
-    scene->addChild(s.map, 0);
+    // Both sit under the bar so that the build queue's cards (added later at
+    // the same z-order) rise from their buttons behind the gold counter.
+    scene->addChild(s.director, PlayerBagLayer::kQueueCardZ, GameAi::kTag);
+    scene->addChild(s.map, PlayerBagLayer::kQueueCardZ);
     s.bar = PlayerBagLayer::layer(BAG_BATTLE);
     scene->addChild(s.bar, 0, PlayerBagLayer::kTag);
     s.bar->links.makeAidsPanel = [](GameAi* ai) -> engine::Node* {

@@ -32,13 +32,8 @@ Size window() {
 }  // namespace
 
 CreateBombTip* CreateBombTip::layer(GameAi* director, Callback callback) {
-    auto* tip = new CreateBombTip(director, callback);
-    if (!tip->init()) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return engine::autoreleasedIfInit(new CreateBombTip(director, callback),
+                                      [&](auto& tip) { return tip.init(); });
 }
 
 CreateBombTip::CreateBombTip(GameAi* director, Callback callback)

@@ -44,6 +44,8 @@ constexpr std::array<int, 50> kGemBonus{
 constexpr std::array<int, 5> kTankMission{1, 5, 10, 20, 30};
 constexpr int kFirstTank = 2;
 constexpr int kLastTank = 6;
+// The title draws over a medal banner sliding in across it.
+constexpr int kTitleZ = kNewMedalTipZ + 1;
 constexpr std::array<int, 3> kBombCap{0, 3, 2};  // 0: no cap
 // The medals a victory at a stage number reaching their threshold earns.
 constexpr std::array<int, 3> kStageMedals{15, 16, 17};
@@ -282,7 +284,7 @@ float MissionResult::addStats() {
     Label* title = text(Texts::get(won ? TEXT_RESULT_WON : TEXT_RESULT_LOST), GameFonts::kBold, 38,
                         {600, 44}, TextAlignment::Center, won ? kWinColour : kLoseColour);
     title->setPosition(0.5f * w.width, titleY);
-    content_->addChild(title);
+    content_->addChild(title, kTitleZ);
     const int seconds =
         director_ ? int(director_->frameCount() * Director::instance().frameInterval()) : 0;
     const std::array<std::pair<TextId, std::string>, 3> rows{{
@@ -431,7 +433,8 @@ void MissionResult::placeButtons() {
 
 void MissionResult::grantMedal(int id) {
     if (director_) {
-        director_->newMedal(id);
+        // Under the title, which stays readable across the banner.
+        director_->newMedalOn(id, content_);
     } else {
         NewMedalTip::award(id);
     }

@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
+#include "game/battle/BattleSetup.h"
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr Color3B kCaptionColour{50, 50, 50};
 constexpr Color3B kNameColour{110, 45, 0};
 constexpr Size kTextBox{400, 28};
+// Small enough that the name's descenders stay clear of a result title below.
+constexpr float kNameSize = 21;
 constexpr size_t kMaxNameBytes = NewMedalTip::kNameBuffer - 3;
 
 Size window() {
@@ -59,6 +62,7 @@ bool NewMedalTip::initNewMedal() {
     if (!box) return false;
     setTexture(box);
     const Size size = contentSize();
+    loadMedalAtlas();
     if (Sprite* icon = Sprite::createWithSpriteFrameName("icon_medal.png")) {
         icon->setPosition(0, size.height / 2);
         addChild(icon);
@@ -68,8 +72,8 @@ bool NewMedalTip::initNewMedal() {
     caption->setColor(kCaptionColour);
     caption->setPosition(0.53f * size.width, size.height / 2 - 1);
     addChild(caption);
-    Label* name = Label::create(quoted_, GameFonts::kBold, 24, kTextBox, TextAlignment::Center,
-                                VerticalTextAlignment::Center);
+    Label* name = Label::create(quoted_, GameFonts::kBold, kNameSize, kTextBox,
+                                TextAlignment::Center, VerticalTextAlignment::Center);
     name->setColor(kNameColour);
     name->setPosition(caption->position().x + window().width * 0.085f, caption->position().y);
     addChild(name);
@@ -81,8 +85,9 @@ bool NewMedalTip::initNewMedal() {
 
 void NewMedalTip::onEnter() {
     Sprite::onEnter();
-    if (Node* scene = Director::instance().runningScene()) {
-        if (Node* older = scene->getChildByTag(kTag); older && older != this) {
+    // Banners stack with the ones beside them (on the scene, or on a panel).
+    if (Node* holder = parent()) {
+        if (Node* older = holder->getChildByTag(kTag); older && older != this) {
             older->setTag(kOlderTag);
             setPosition(position().x, older->position().y - kStackStep);
         }

@@ -144,8 +144,6 @@ void OptionLayer::addLanguage() {
         kPressed, kPressed, kLanguageLabel, TextAlignment::Center, GameFonts::kBold, kLanguageSize,
         [this](Node*) { actionCall(); });
     if (!languageItem_) return;
-    // Only shows the language: nothing here changes it.
-    languageItem_->setEnabled(false);
     languageItem_->setPosition(visibleSize().width * 0.7f, languageCaption_->position().y);
 }
 
@@ -366,6 +364,15 @@ void OptionLayer::flushLabel() {
     for (const auto& [item, text] : buttons) {
         if (item) item->setString(Texts::get(text));
     }
+}
+
+void OptionLayer::actionCall() {
+    if (isClosing()) return;
+    Data::SET_LANGUAGE(Texts::language() == LAN_CHINESE ? LAN_ENGLISH : LAN_CHINESE);
+    SettingsStore::shared().flush();
+    flushLabel();
+    ClickSound::play();
+    PopWindow::actionCall();
 }
 
 void OptionLayer::closeCall() {

@@ -3,7 +3,9 @@
 // everywhere; from the home screen also HELP and MAIN MENU; in the battle
 // pause also RESUME, RETRY, BACK TO BASE and MAIN MENU. Leaving or restarting
 // a battle asks first. The volumes are saved as they change and flushed to
-// disk when the window closes.
+// disk when the window closes. The language row switches between English and
+// Chinese: the choice is saved at once, this window relabels itself and its
+// action callback relabels the screen that opened it.
 
 #include "engine/scene/MenuItem.h"
 #include "game/ui/PopWindow.h"
@@ -48,6 +50,8 @@ class OptionLayer : public PopWindow {
     virtual void touchRestart_Agree();
     virtual void flushLabel();
 
+    // The language row: the other language, saved, then every open label follows.
+    void actionCall() override;
     void closeCall() override;
     void onEnter() override;
 

@@ -6,9 +6,9 @@
 #include "engine/action/Actions.h"
 #include "engine/action/ProgressFromTo.h"
 #include "engine/scene/ProgressTimer.h"
+#include "game/battle/BagTables.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
-#include "game/screens/battle/BagTables.h"
 #include "game/ui/Globals.h"
 
 using namespace engine;
@@ -20,13 +20,8 @@ constexpr float kBarAtX = 0.5f, kBarAtY = 0.17f;
 }  // namespace
 
 PlainMaker* PlainMaker::makePlainWithAiAndId(GameAi* director, int kind) {
-    auto* maker = new PlainMaker();
-    if (!maker->initWithAiAndId(director, kind)) {
-        delete maker;
-        return nullptr;
-    }
-    maker->autorelease();
-    return maker;
+    return engine::autoreleasedIfInit(
+        new PlainMaker(), [&](auto& maker) { return maker.initWithAiAndId(director, kind); });
 }
 
 bool PlainMaker::initWithAiAndId(GameAi* director, int kind) {

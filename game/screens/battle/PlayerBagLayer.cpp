@@ -17,16 +17,17 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BagTables.h"
 #include "game/battle/GameAi.h"
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
 #include "game/screens/battle/AidsPanel.h"
-#include "game/screens/battle/BagTables.h"
 #include "game/screens/battle/NewMedalMark.h"
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlainMaker.h"
+#include "game/screens/battle/PlayerBagParts.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/LoadingScene.h"
@@ -41,113 +42,11 @@
 #include "game/units/NumTip.h"
 
 using namespace engine;
-
-namespace {
-
-constexpr int kTankKinds = 6;
-constexpr int kBombKinds = 3;
-constexpr int kMaxTankLevel = 15;
-constexpr int kMaxGoldLevel = 20;
-constexpr int kCannonTag = 1;
-constexpr int kGemMedals[] = {5, 6, 7, 8, 9};
-
-// Layout, relative to the layer's origin at the bottom centre of the window.
-constexpr float kCreatedY = -141;
-constexpr float kFullY = 119.04f;
-constexpr float kHalfY = -0.014f;  // of the window height
-constexpr float kButtonY = -53;
-constexpr float kTankStartX = -0.53f;  // of the window width
-constexpr float kTankStepWithBombs = 90;
-constexpr float kTankStep = 97;
-constexpr float kBombStartX = 0.46f;
-constexpr float kBombStep = 174;
-constexpr Vec2 kArrowAt{0.485f, -52};
-constexpr float kPageShift = 0.97f;
-constexpr float kPageFlipX = 300;
-constexpr float kCounterY = 43;
-constexpr float kNumBackgroundX = -0.21f;
-constexpr Size kTankIconBox{56, 72};
-constexpr Vec2 kTankIconAt{0.5f, 0.55f};  // of the button's size
-constexpr Vec2 kNewMarkAt{0.5f, 0.2f};
-// A weapon button's "QTY:" over its count, both in the part right of the icon.
-constexpr Vec2 kBombIconAt{0.3f, 0.5f};  // of the button's size
-constexpr Vec2 kQtyAt{0.76f, 0.63f};
-constexpr Vec2 kCountAt{0.76f, 0.36f};
-constexpr Vec2 kGoldTipAt{192, 218};
-constexpr Vec2 kGemTipOffset{40, 91};
-constexpr Vec2 kUpgradeFullAt{-0.5f, -0.12f};
-constexpr Vec2 kUpgradeHalfAt{-0.5f, -0.78f};
-constexpr float kAidDrop = 11;
-constexpr float kToTitleFade = 0.4f;
-
-// Where the counters sit on the number plate (the art decides these).
-constexpr float kGoldIconX = -0.21f * 640 - 125;
-constexpr float kGoldRightX = -0.21f * 640 + 20;
-constexpr float kGemIconX = 0.13f * 640;
-
-const Color3B kWhite{255, 255, 255};
-const Color3B kCyan{0, 255, 255};
-const Color3B kDimIcon{120, 120, 120};
-const Color3B kDimText{155, 155, 155};
-const Color3B kGoldTipColour{230, 230, 230};
-const Color3B kGemTipColour{0, 0, 0};
-const Color3B kAidColour{0, 255, 0};
-const Color3B kTutorialTipColour{255, 255, 0};
-
-Size window() {
-    return Director::instance().designSize();
-}
-
-std::string number(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-void flush() {
-    SettingsStore::shared().flush();
-}
-
-int bombCount(int kind) {
-    return Data::LOAD(static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
-}
-
-int bombLevel(int kind) {
-    return Data::LOAD(static_cast<KEYS>(KEY_BOMB_COUNT_3 + kind));
-}
-
-int tankLevel(int kind) {
-    return std::clamp(Data::GET_PLAIN_LEVEL(kind), 1, kMaxTankLevel);
-}
-
-Label* digitLabel(const std::string& text, float size, Size box, TextAlignment align) {
-    return Label::create(text, AllValue::digitFont(), size, box, align,
-                         VerticalTextAlignment::Center);
-}
-
-void tint(Node* node, Color3B colour) {
-    if (!node) return;
-    node->runAction(TintTo::create(0.1f, colour));
-}
-
-void colourLabel(Node* label, Color3B colour) {
-    if (label) label->setColor(colour);
-}
-
-Scene* runningScene() {
-    return Director::instance().runningScene();
-}
-
-}  // namespace
+using namespace player_bag;
 
 PlayerBagLayer* PlayerBagLayer::layer(BagType type) {
-    auto* bar = new PlayerBagLayer(type);
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return engine::autoreleasedIfInit(new PlayerBagLayer(type),
+                                      [&](auto& bar) { return bar.init(); });
 }
 
 PlayerBagLayer::~PlayerBagLayer() = default;
@@ -435,122 +334,6 @@ void PlayerBagLayer::wireWeaponHooks() {
     };
 }
 
-// --- gold ---
-
-void PlayerBagLayer::setCurrentMoney(int delta, bool showTip) {
-    if (showTip) {
-        if (Scene* scene = runningScene()) {
-            scene->removeChildByTag(kGoldTipTag);
-            if (NumTip* tip = NumTip::tipWithNum(delta, kGoldTipColour, true)) {
-                tip->setIcon("icon_stone.png");
-                tip->setPosition(kGoldTipAt);
-                scene->addChild(tip, 99, kGoldTipTag);
-            }
-        }
-        jump(goldIcon_, goldIconHome_);
-        playBattleEffect("sound/getSpar.mp3");
-    }
-    gold_ += delta;
-    if (gold_ < maxGold_) {
-        if (goldLabel_->color().r != kWhite.r) goldLabel_->setColor(kWhite);
-    } else {
-        gold_ = maxGold_;
-        if (goldLabel_->color().r != kCyan.r) goldLabel_->setColor(kCyan);
-    }
-    goldLabel_->setString(number(gold_));
-    setButtonStatus();
-}
-
-void PlayerBagLayer::flushMoney() {
-    const int level = Data::LOAD(KEY_GOLD_MAX_LEVEL);
-    gold_ = goldAtStart(level);
-    maxGold_ = goldCapacity(level);
-    goldLabel_->setString(number(gold_));
-    maxLabel_->setString(number(maxGold_));
-    jump(goldIcon_, goldIconHome_);
-}
-
-void PlayerBagLayer::jump(Node* icon, Vec2 home) {
-    if (!icon) return;
-    icon->stopAllActions();
-    icon->runAction(JumpTo::create(0.4f, home, 3, 2));
-}
-
-void PlayerBagLayer::flushGem() {
-    const int gems = Data::LOAD(KEY_GEMS);
-    removeChildByTag(kGemTipTag);
-    if (NumTip* tip = NumTip::tipWithNum(gems - shownGems_, kGemTipColour, true)) {
-        tip->setIcon("icon_gem.png");
-        tip->setPosition(gemIconHome_.x + kGemTipOffset.x,
-                         gemLabel_->position().y + kGemTipOffset.y);
-        addChild(tip, 999, kGemTipTag);
-    }
-    shownGems_ = gems;
-    for (int medal : kGemMedals) {
-        if (!isMedalReached(medal)) continue;
-        NewMedalTip::award(medal);
-        if (type_ == BAG_HOME) markNewMedalAtHome();
-    }
-    gemLabel_->setString(number(gems));
-    jump(gemIcon_, gemIconHome_);
-    playBattleEffect("sound/getGem.wav");
-}
-
-void PlayerBagLayer::markNewMedalAtHome() {
-    Scene* scene = runningScene();
-    if (auto* home =
-            scene ? dynamic_cast<NewMedalMark*>(scene->getChildByTag(NewMedalMark::kTag)) : nullptr)
-        home->addNewMedalIcon();
-}
-
-void PlayerBagLayer::flushLabel() {
-    for (const auto& b : bombButtons_) {
-        if (auto* qty = dynamic_cast<Label*>(b->getChildByTag(kQtyTag)))
-            qty->setString(Texts::get(TEXT_BAG_QTY));
-    }
-    for (const auto& b : tankButtons_) {
-        if (auto* mark = dynamic_cast<Sprite*>(b->getChildByTag(kNewTag)))
-            mark->setSpriteFrame(std::string(Texts::newBadgeFrame()));
-    }
-    if (upgradePanel_) upgradePanel_->flushLabel();
-    if (Scene* scene = runningScene()) {
-        if (auto* aids = dynamic_cast<AidsPanel*>(scene->getChildByTag(AidsPanel::kTag)))
-            aids->flushLabel();
-    }
-}
-
-// --- affordability ---
-
-void PlayerBagLayer::setButtonStatus() {
-    for (const auto& b : tankButtons_) {
-        const int kind = b->tag();
-        if (!Data::GET_HAVE_PLAIN(kind)) continue;
-        const bool affordable = static_cast<float>(gold_) >= tankCost(kind, tankLevel(kind));
-        if (affordable != b->getDisabled()) showTankAffordable(b.get(), kind, affordable);
-    }
-    for (const auto& b : bombButtons_) {
-        if (b->getSelected()) continue;
-        const bool usable = bombCount(b->tag() - kBombTagBase) >= 1;
-        if (usable != b->getDisabled()) showBombUsable(b.get(), usable);
-    }
-}
-
-void PlayerBagLayer::showTankAffordable(Button* button, int /*kind*/, bool affordable) {
-    button->setDisabled(affordable);
-    const Color3B iconColour = affordable ? kWhite : kDimIcon;
-    Node* icon = button->getChildByTag(kIconTag);
-    tint(icon, iconColour);
-    if (icon) tint(icon->getChildByTag(kCannonTag), iconColour);
-    colourLabel(button->getChildByTag(kCostTag), affordable ? kWhite : kDimText);
-}
-
-void PlayerBagLayer::showBombUsable(Button* button, bool usable) {
-    button->setDisabled(usable);
-    tint(button->getChildByTag(kBombIconTag), usable ? kWhite : kDimIcon);
-    colourLabel(button->getChildByTag(kQtyTag), usable ? kWhite : kDimText);
-    colourLabel(button->getChildByTag(kCountTag), usable ? kWhite : kDimText);
-}
-
 // --- presses ---
 
 void PlayerBagLayer::selectItem(Node* node) {
@@ -583,7 +366,7 @@ void PlayerBagLayer::orderTank(Button* button, int kind) {
     PlainMaker* maker = PlainMaker::makePlainWithAiAndId(director_, kind);
     if (!maker) return;
     maker->setPosition(button->convertToWorldSpaceAR({0, 0}));
-    scene->addChild(maker, kMakerZ);
+    scene->addChild(maker, kQueueCardZ);
 
     button->setTouchEnabled(false);
     if (Sprite* image = Sprite::createWithSpriteFrameName("progressImg.png")) {
@@ -793,217 +576,4 @@ void PlayerBagLayer::openTip(const char* text, Color3B colour, Size content, Win
     scene->addChild(tip, zOrder() + 1, tag);
     tip->setTextColor(colour);
     if (content.width > 0 && tip->box()) tip->box()->setContentSize(content);
-}
-
-// --- tutorial tips ---
-
-namespace {
-
-constexpr float kTipFontSize = 24;
-constexpr float kTallHeight = 1136;
-const Color3B kTipColour{0, 255, 255};
-const Color3B kNewTankTipColour{200, 200, 150};
-const Color3B kBombTipColour{215, 165, 127};
-// Bar tips stand here in the bar, which puts their origin at the window's
-// when the bar is raised; their coordinates are window points.
-constexpr float kTipBarY = -120;
-constexpr Vec2 kNewTankTipAbove{0, 120};
-constexpr Size kNewTankFrame{102, 132};
-constexpr Size kNewTankText{520, 220};
-constexpr float kNewTankTextX = 320;
-constexpr float kNewTankTextAbove = 360;
-constexpr int kBombPlusOne = 3;
-constexpr float kBombGlowScale = 0.4f;
-constexpr Vec2 kBombGlowAt{0.5f, 0.22f};
-constexpr Vec2 kBombTextShiftInBattle{20, -16};
-
-// One row of the upgrade-panel tour; y values for short and tall windows.
-struct TourRow {
-    float x, y, yTall;
-    Size size;
-    ArrowPosType arrow;
-    TextId text;
-    Size textSize;
-    float textX, textY, textYTall;
-};
-constexpr std::array<TourRow, 4> kUpgradeTour{{
-    {320, 350, 394, {540, 272}, ARROW_TOP, TEXT_TUTORIAL_UPGRADE_1, {520, 200}, 320, 610, 654},
-    {320, 572, 652, {530, 190}, ARROW_TOP, TEXT_TUTORIAL_UPGRADE_2, {520, 160}, 320, 770, 850},
-    {320, 748, 856, {520, 188}, ARROW_BOTTOM, TEXT_TUTORIAL_UPGRADE_3, {520, 160}, 320, 510, 618},
-    {512, 906, 1068, {190, 96}, ARROW_LEFT, TEXT_TUTORIAL_UPGRADE_4, {280, 155}, 462, 776, 938},
-}};
-
-// The special-weapon tour: the page arrow, then each weapon button of the slid-in page.
-struct BombRow {
-    Vec2 at;
-    TextId text;
-    bool swallow;
-};
-constexpr Vec2 kBombArrowTipAt{606, 68};
-constexpr Size kBombArrowFrame{80, 128};
-constexpr Size kBombArrowText{400, 155};
-constexpr Vec2 kBombArrowTextAt{430, 216};
-constexpr Size kBombFrame{170, 124};
-constexpr Size kBombText{520, 200};
-constexpr Vec2 kBombTextAt{320, 320};
-constexpr std::array<BombRow, 3> kBombTour{{
-    {{168, 70}, TEXT_TUTORIAL_BOMB_1, false},
-    {{342, 70}, TEXT_TUTORIAL_BOMB_2, false},
-    {{516, 70}, TEXT_TUTORIAL_BOMB_3, true},
-}};
-
-// One tap-to-continue tip of the bar.
-struct BarTip {
-    Vec2 at;
-    Size size;
-    ArrowPosType arrow;
-    std::string text;
-    Size textSize;
-    Vec2 textAt;
-    Color3B colour;
-    bool swallow;
-};
-
-BarTip tourTip(const TourRow& row) {
-    const bool tall = window().height >= kTallHeight;
-    return {{row.x, tall ? row.yTall : row.y},
-            row.size,
-            row.arrow,
-            Texts::get(row.text),
-            row.textSize,
-            {row.textX, tall ? row.textYTall : row.textY},
-            kTipColour,
-            true};
-}
-
-BarTip bombTip(const BombRow& row) {
-    return {row.at,    kBombFrame,  ARROW_TOP,      Texts::get(row.text),
-            kBombText, kBombTextAt, kBombTipColour, row.swallow};
-}
-
-// A null step: the tap only ends the tip.
-Tutorial* makeBarTip(const BarTip& plan, PlayerBagLayer* bar, void (PlayerBagLayer::*step)(Node*)) {
-    Tutorial* tip =
-        step ? Tutorial::create(plan.at, plan.size, plan.arrow, bar, step, true, plan.swallow)
-             : Tutorial::create(plan.at, plan.size, plan.arrow, nullptr, nullptr, true,
-                                plan.swallow);
-    if (!tip) return nullptr;
-    tip->setString(plan.text, plan.textSize, TextAlignment::Left, GameFonts::kBold, kTipFontSize,
-                   plan.textAt, plan.colour);
-    return tip;
-}
-
-}  // namespace
-
-void PlayerBagLayer::addBarTip(Node* tip) {
-    if (!tip) return;
-    tip->setPosition(-0.5f * window().width, kTipBarY);
-    addChild(tip, kTipZ, kTipTag);
-}
-
-void PlayerBagLayer::removeBarTip() {
-    removeChildByTag(kTipTag);
-}
-
-// The frame lies on the button; the same tap selects the tank and clears its mark.
-void PlayerBagLayer::showNewTankTip(Button* button) {
-    tutorialStepOpen_ = true;
-    const Vec2 b = button->position();
-    const std::string text = std::string(Texts::get(TEXT_TUTORIAL_NEW_TANK)) + "\n" +
-                             Texts::get(static_cast<TextId>(TEXT_HELP_TANK_1 + button->tag() - 1));
-    addBarTip(makeBarTip({{b.x + 0.5f * window().width, b.y + kNewTankTipAbove.y},
-                          kNewTankFrame,
-                          ARROW_TOP,
-                          text,
-                          kNewTankText,
-                          {kNewTankTextX, b.y + kNewTankTextAbove},
-                          kNewTankTipColour,
-                          false},
-                         this, &PlayerBagLayer::censorTutorial));
-}
-
-void PlayerBagLayer::censorTutorial(Node* /*tip*/) {
-    tutorialStepOpen_ = true;
-    if (Data::GET_HAVE_TUTORIAL(2)) {
-        tutorialStepOpen_ = false;
-        if (bombTourWaiting_) startBombTour();
-        return;
-    }
-    addBarTip(makeBarTip(tourTip(kUpgradeTour[0]), this, &PlayerBagLayer::tutorial_2));
-}
-
-void PlayerBagLayer::tutorial_2(Node* /*tip*/) {
-    removeBarTip();
-    addBarTip(makeBarTip(tourTip(kUpgradeTour[1]), this, &PlayerBagLayer::tutorial_3));
-}
-
-void PlayerBagLayer::tutorial_3(Node* /*tip*/) {
-    removeBarTip();
-    addBarTip(makeBarTip(tourTip(kUpgradeTour[2]), this, &PlayerBagLayer::tutorial_4));
-}
-
-// The last tip of the tour only ends; a weapon tour that waited follows it.
-void PlayerBagLayer::tutorial_4(Node* /*tip*/) {
-    removeBarTip();
-    addBarTip(makeBarTip(tourTip(kUpgradeTour[3]), this,
-                         bombTourWaiting_ ? &PlayerBagLayer::bombTourAfterOthers : nullptr));
-    Data::SET_HAVE_TUTORIAL(2, true);
-    flush();
-    tutorialStepOpen_ = false;
-}
-
-void PlayerBagLayer::bombTourAfterOthers(Node* /*tip*/) {
-    if (bombTourWaiting_) startBombTour();
-}
-
-// The first tap on the page arrow also slides the weapon page in.
-void PlayerBagLayer::startBombTour() {
-    bombTourWaiting_ = false;
-    tutorialStepOpen_ = true;
-    Tutorial* tip = Tutorial::create(kBombArrowTipAt, kBombArrowFrame, ARROW_LEFT, this,
-                                     &PlayerBagLayer::tutorial_bomb_1, true, false);
-    if (!tip) return;
-    tip->setString(Texts::get(TEXT_TUTORIAL_BOMB_ARROW), kBombArrowText, TextAlignment::Left,
-                   GameFonts::kBold, kTipFontSize, kBombArrowTextAt, kTipColour);
-    if (type_ == BAG_BATTLE)
-        tip->setStringPos(static_cast<int>(kBombTextShiftInBattle.x),
-                          static_cast<int>(kBombTextShiftInBattle.y));
-    addBarTip(tip);
-}
-
-void PlayerBagLayer::tutorial_bomb_1(Node* /*tip*/) {
-    removeBarTip();
-    addBarTip(makeBarTip(bombTip(kBombTour[0]), this, &PlayerBagLayer::tutorial_bomb_2));
-}
-
-void PlayerBagLayer::tutorial_bomb_2(Node* /*tip*/) {
-    removeBarTip();
-    addBarTip(makeBarTip(bombTip(kBombTour[1]), this, &PlayerBagLayer::tutorial_bomb_3));
-}
-
-void PlayerBagLayer::tutorial_bomb_3(Node* /*tip*/) {
-    removeBarTip();
-    addBarTip(makeBarTip(bombTip(kBombTour[2]), this, &PlayerBagLayer::tutorial_bomb_4));
-}
-
-// The tour's gift: three Super bombs, past the carrying capacity if need be,
-// and the Super bomb picked as if its button had been pressed.
-void PlayerBagLayer::tutorial_bomb_4(Node* /*tip*/) {
-    Data::SET_HAVE_TUTORIAL(3, true);
-    const int count = saturatingAdd(bombCount(1), kBombPlusOne);
-    Data::SET_BOMB_COUNT(1, count);
-    flush();
-    tutorialStepOpen_ = false;
-    auto* button = dynamic_cast<Button*>(getChildByTag(kBombTagBase + 1));
-    if (!button) return;
-    if (auto* label = dynamic_cast<Label*>(button->getChildByTag(kCountTag)))
-        label->setString(number(count));
-    if (ParticleSystem* glow = ParticleSystem::create("plist/upgrade_bt_effect.plist")) {
-        const Size size = button->contentSize();
-        glow->setPosition(kBombGlowAt.x * size.width, kBombGlowAt.y * size.height);
-        glow->setScale(kBombGlowScale);
-        glow->setAutoRemoveOnFinish(true);
-        button->addChild(glow);
-    }
-    selectBomb(button);
 }

@@ -9,6 +9,9 @@
 // A child of its scene with tag 791; the director, the pickups, the result and
 // home screens find it there. It also runs the tips that live on the bar: the
 // new-tank announcement, the upgrade-panel tour and the special-weapon tour.
+// Its source is split by concern: PlayerBagLayer.cpp (building, presses,
+// sliding, support button, back key), PlayerBagPurse.cpp (gold, gems and what
+// they pay for) and PlayerBagTours.cpp (the tips).
 
 #include <vector>
 
@@ -47,6 +50,8 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     static constexpr int kTipTag = 1920;  // the bar's current tutorial tip
     static constexpr int kTipZ = 99;
     static constexpr int kMakerZ = 200;
+    // The build queue's cards, the map and the director: all under the bar.
+    static constexpr int kQueueCardZ = -1;
     // The director lines builds up in this many slots; an order beyond them is refused.
     static constexpr int kQueueSlots = 21;
 

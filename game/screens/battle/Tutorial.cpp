@@ -33,13 +33,10 @@ constexpr std::array<ArrowPlace, 4> kArrowPlaces{{
 
 Tutorial* Tutorial::create(Vec2 at, Size size, ArrowPosType arrow, Node* target, Callback callback,
                            bool tapToContinue, bool swallow) {
-    auto* tip = new Tutorial();
-    if (!tip->initTotorial(at, size, arrow, target, std::move(callback), tapToContinue, swallow)) {
-        delete tip;
-        return nullptr;
-    }
-    tip->autorelease();
-    return tip;
+    return engine::autoreleasedIfInit(new Tutorial(), [&](auto& tip) {
+        return tip.initTotorial(at, size, arrow, target, std::move(callback), tapToContinue,
+                                swallow);
+    });
 }
 
 bool Tutorial::initTotorial(Vec2 at, Size size, ArrowPosType arrow, Node* target, Callback callback,

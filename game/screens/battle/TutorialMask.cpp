@@ -3,13 +3,9 @@
 #include "engine/base/Ref.h"
 
 TutorialMask* TutorialMask::maskWithRange(int left, int top, int right, int bottom) {
-    auto* mask = new TutorialMask();
-    if (!mask->initMaskWithRange(left, top, right, bottom)) {
-        delete mask;
-        return nullptr;
-    }
-    mask->autorelease();
-    return mask;
+    return engine::autoreleasedIfInit(new TutorialMask(), [&](auto& mask) {
+        return mask.initMaskWithRange(left, top, right, bottom);
+    });
 }
 
 bool TutorialMask::initMaskWithRange(int left, int top, int right, int bottom) {

@@ -8,7 +8,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
-#include "game/screens/battle/BagTables.h"
+#include "game/battle/BagTables.h"
 #include "game/screens/home/UpgradeTables.h"
 #include "game/shell/AllValue.h"
 #include "game/ui/GameStyle.h"

@@ -6,11 +6,6 @@ import android.content.Intent;
 import android.content.pm.PackageManager;
 import android.net.Uri;
 import android.util.Log;
-import android.view.Gravity;
-import android.view.View;
-import android.view.ViewGroup;
-import android.widget.FrameLayout;
-import android.widget.TextView;
 import java.io.File;
 import java.io.FileOutputStream;
 import java.io.IOException;
@@ -18,14 +13,14 @@ import java.nio.charset.StandardCharsets;
 
 /**
  * The app-level services the game calls: the e-mail composer, the version,
- * level analytics (JSON lines in the app's files folder), the banner and
- * quitting. UI work is moved to the UI thread; the game calls from its own.
+ * level analytics (JSON lines in the app's files folder, also in logcat) and
+ * quitting. There is no advertising and nothing to buy. UI work is moved to
+ * the UI thread; the game calls from its own.
  */
 public final class PayCenter {
     private static final String TAG = "TankAscent";
     private static final String ANALYTICS_FILE = "analytics.jsonl";
     private static Activity activity;
-    private static View banner;
 
     private PayCenter() {}
 
@@ -74,32 +69,13 @@ public final class PayCenter {
         report("level_finish", levelId);
     }
 
-    /** A small in-house banner at the bottom of the screen; there is no ad network. */
+    /** The game shows no advertising: the calls are kept for the bridge and only logged. */
     public static void showAd() {
-        if (activity == null) return;
-        activity.runOnUiThread(() -> {
-            if (banner != null) return;
-            TextView view = new TextView(activity);
-            view.setText("Tank Ascent");
-            view.setGravity(Gravity.CENTER);
-            view.setBackgroundColor(0xC0202830);
-            view.setTextColor(0xFFE6E6E6);
-            FrameLayout.LayoutParams params = new FrameLayout.LayoutParams(
-                    ViewGroup.LayoutParams.MATCH_PARENT, ViewGroup.LayoutParams.WRAP_CONTENT,
-                    Gravity.BOTTOM);
-            activity.addContentView(view, params);
-            banner = view;
-        });
+        Log.i(TAG, "showAd: no advertising in this game");
     }
 
     public static void closeAd() {
-        if (activity == null) return;
-        activity.runOnUiThread(() -> {
-            if (banner == null) return;
-            ViewGroup parent = (ViewGroup) banner.getParent();
-            if (parent != null) parent.removeView(banner);
-            banner = null;
-        });
+        Log.i(TAG, "closeAd: no advertising in this game");
     }
 
     public static void quitGame() {

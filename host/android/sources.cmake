@@ -1,0 +1,19 @@
+# The sources of the game's Android library, libtankascent.so, in one list for
+# the two builds that make it: the app's own (app/src/main/cpp, with the NDK)
+# and the desktop check (host/android/CMakeLists.txt), which links the same
+# sources against the desktop's SDL2 with a stand-in for the one Android-only
+# call. `root` is the repository's top folder.
+function(ta_android_sources root out)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${root}/engine/base/*.cpp ${root}/engine/scene/*.cpp ${root}/engine/action/*.cpp
+    ${root}/engine/core/*.cpp ${root}/engine/platform/*.cpp
+    ${root}/engine/backend/null/*.cpp ${root}/engine/backend/sdl/*.cpp
+    ${root}/game/*.cpp
+    ${root}/host/android/jni/*.cpp ${root}/host/android/native/*.cpp)
+  # Of the Android system calls, the Android-only one is chosen by the caller.
+  list(FILTER sources EXCLUDE REGEX "/backend/sdl/AndroidStorage[A-Za-z]*\\.cpp$")
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The only entries the app calls; everything else stays inside the library.
+set(TA_ANDROID_EXPORTS SDL_main JNI_OnLoad Java_com_vq_tank_EventCenter_notifyListeners)

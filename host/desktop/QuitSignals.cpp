@@ -1,0 +1,37 @@
+#include "host/desktop/QuitSignals.h"
+
+#include <csignal>
+
+namespace host {
+
+namespace {
+
+volatile std::sig_atomic_t gQuitSignal = 0;
+
+extern "C" void noteQuitSignal(int signal) {
+    gQuitSignal = signal;
+    std::signal(signal, SIG_DFL);
+}
+
+}  // namespace
+
+void QuitSignals::install() {
+    std::signal(SIGTERM, noteQuitSignal);
+    std::signal(SIGINT, noteQuitSignal);
+}
+
+bool QuitSignals::received() {
+    return gQuitSignal != 0;
+}
+
+bool SignalAwareWindow::poll(engine::HostEvent& event) {
+    if (QuitSignals::received() && !quitSent_) {
+        quitSent_ = true;
+        event = {};
+        event.type = engine::HostEvent::Type::Quit;
+        return true;
+    }
+    return inner_.poll(event);
+}
+
+}  // namespace host

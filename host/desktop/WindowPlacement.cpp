@@ -1,0 +1,60 @@
+#include "host/desktop/WindowPlacement.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/BoundedRead.h"
+#include "engine/platform/FilePaths.h"
+
+namespace host {
+
+namespace {
+
+// Beyond these the file is not one this program wrote.
+constexpr int kSmallestSide = 120;
+constexpr int kLargestSide = 16384;
+constexpr int kFarthestCorner = 65536;
+
+bool sensible(const engine::WindowPlace& p) {
+    auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    return within(p.width, kSmallestSide, kLargestSide) &&
+           within(p.height, kSmallestSide, kLargestSide) &&
+           within(p.x, -kFarthestCorner, kFarthestCorner) &&
+           within(p.y, -kFarthestCorner, kFarthestCorner);
+}
+
+}  // namespace
+
+std::string windowPlaceFile(const std::string& dataDir) {
+    std::string dir = dataDir.empty() ? engine::FilePaths::defaultDataDir() : dataDir;
+    return dir.empty() ? dir : (std::filesystem::path(dir) / kWindowPlaceFile).string();
+}
+
+std::optional<engine::WindowPlace> loadWindowPlace(const std::string& file) {
+    // One short line; a named pipe or a device in its place is not waited on or read.
+    std::string text, why;
+    if (engine::readBounded(file, 4096, engine::FileKinds::RegularOnly, text, why) !=
+        engine::ReadStatus::Read)
+        return std::nullopt;
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line)) return std::nullopt;
+    std::istringstream fields(line);
+    engine::WindowPlace place;
+    std::string rest;
+    if (!(fields >> place.x >> place.y >> place.width >> place.height) || (fields >> rest) ||
+        !sensible(place)) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+bool saveWindowPlace(const std::string& file, const engine::WindowPlace& place) {
+    if (file.empty() || !sensible(place)) return false;
+    std::ofstream out(file, std::ios::trunc);
+    out << place.x << ' ' << place.y << ' ' << place.width << ' ' << place.height << '\n';
+    return static_cast<bool>(out);
+}
+
+}  // namespace host

@@ -1,0 +1,21 @@
+#pragma once
+// The desktop window's place and size between runs: one line "X Y WIDTH
+// HEIGHT" in `window.txt` in the data folder, written when a window run ends
+// and read at the next start (unless --size asks for a size). A file that does
+// not hold four sensible numbers is ignored.
+
+#include <optional>
+#include <string>
+
+#include "engine/backend/sdl/SdlWindow.h"
+
+namespace host {
+
+inline constexpr const char* kWindowPlaceFile = "window.txt";
+
+// In `dataDir`, else in the platform's default data folder; empty when there is none.
+std::string windowPlaceFile(const std::string& dataDir);
+std::optional<engine::WindowPlace> loadWindowPlace(const std::string& file);
+bool saveWindowPlace(const std::string& file, const engine::WindowPlace& place);
+
+}  // namespace host

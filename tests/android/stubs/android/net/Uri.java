@@ -1,0 +1,6 @@
+package android.net;
+
+public abstract class Uri {
+    public static Uri parse(String uriString) { throw new RuntimeException("Stub!"); }
+    public static String encode(String s, String allow) { throw new RuntimeException("Stub!"); }
+}
