@@ -50,7 +50,8 @@ TEST(ShellScenario, QuittingThroughTheQuitWindowStillWritesTheReport) {
 }
 
 // What is drawn never changes what happens: the same seed and script give the
-// same report with no pixels, with the software renderer and in a real window.
+// same report with no pixels, with the software renderer and in a real window
+// (less the window's frame timing).
 TEST(ShellScenario, ReportIsTheSameWhateverDraws) {
     auto dir = testfiles::scratchDir();
     testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
@@ -70,7 +71,11 @@ TEST(ShellScenario, ReportIsTheSameWhateverDraws) {
     EXPECT_EQ(runWith("software", "--headless", "play_shot.txt"), plain);
     EXPECT_TRUE(std::filesystem::exists(dir / "home.png"));
     if (std::getenv("DISPLAY")) {
-        EXPECT_EQ(runWith("window", "", "play.txt"), plain);
+        // A window adds its frame timing, which is wall time; the rest must match.
+        auto window = nlohmann::json::parse(runWith("window", "", "play.txt"));
+        EXPECT_TRUE(window.contains("frameTiming"));
+        window.erase("frameTiming");
+        EXPECT_EQ(window, nlohmann::json::parse(plain));
     }
 }
 
