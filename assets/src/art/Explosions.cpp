@@ -1,8 +1,9 @@
 // Frame-animated explosions and the missile exhaust. Each frame is computed per pixel from
 // tileable noise: a fireball whose radius grows with an ease-out while its heat falls from
 // white through yellow, orange and red to smoke, and whose opacity fades out over the last
-// frames. Style 0: shell impact ("explode_A"); 1: smoky blast ("explode_B"); 2: big
-// destruction blast with debris sparks ("explode_C"). The game plays them at 0.03 s a frame.
+// frames. Style 0: shell impact ("explode_A"); 1: smoky blast of a falling headquarters
+// ("explode_B"); 2: big destruction blast with debris sparks ("explode_C"). The game plays
+// them at 0.03 s a frame.
 #include <algorithm>
 #include <cmath>
 #include <vector>

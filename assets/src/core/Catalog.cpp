@@ -44,7 +44,9 @@ Catalog Catalog::build() {
     c.atlases.push_back({"img/e_bullets", enemyBulletFrames()});
     c.atlases.push_back({"img/bases", baseFrames()});
     c.atlases.push_back({"img/explodes/explode_A", explosionFrames("explode_A", 16, 96, 0)});
-    c.atlases.push_back({"img/explodes/explode_B", explosionFrames("explode_B", 16, 96, 1)});
+    // The smoky blast only ever plays over a falling headquarters: drawn large so the
+    // fall reads as the end of the battle.
+    c.atlases.push_back({"img/explodes/explode_B", explosionFrames("explode_B", 16, 224, 1)});
     c.atlases.push_back({"img/explodes/explode_C", explosionFrames("explode_C", 20, 128, 2)});
     c.atlases.push_back({"img/explodes/plainFire", plainFireFrames()});
     std::vector<FramePlan> medal = medalFrames();
