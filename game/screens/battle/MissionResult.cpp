@@ -50,8 +50,11 @@ constexpr std::array<int, 3> kBombCap{0, 3, 2};  // 0: no cap
 // The medals a victory at a stage number reaching their threshold earns.
 constexpr std::array<int, 3> kStageMedals{15, 16, 17};
 constexpr int kAllTanksMedal = 14;
-// The new tank's picture: as tall as the gap between the NEW TANK line and CHECK IT.
-const engine::Size kNewTankPicture{80, 40};
+// The new tank's picture stands on its place, between the NEW TANK line and CHECK IT, and
+// its NEW mark keeps one on-screen size whatever the tank's scale: both stay clear of the
+// button below.
+const engine::Size kNewTankPicture{80, 34};
+constexpr float kNewMarkScale = 0.5f;
 
 // Rarer draws give more: r below each bound gives that many.
 struct CountStep {
@@ -402,13 +405,15 @@ void MissionResult::showNewTank(Vec2 gem) {
                        TextAlignment::Center, kLineColour);
     line->setPosition(0.5f * w.width, gem.y - 0.12f * w.height);
     content_->addChild(line);
-    // The picture fits the gap between the line and CHECK IT, and is drawn over the
-    // buttons so its NEW mark, which hangs below it, is never hidden by them.
+    // The place is only a little above the button, so the picture rises from it (its
+    // bottom edge on the place) and the mark that hangs below stays clear of the button.
     if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, kNewTankPicture)) {
+        tank->setAnchorPoint({0.5f, 0});
         tank->setPosition(0.5f * w.width, line->position().y - 0.07f * w.height);
         content_->addChild(tank, 1);
         if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
             mark->setPosition(0.5f * tank->contentSize().width, -12);
+            mark->setScale(kNewMarkScale / tank->scale());
             tank->addChild(mark);
         }
     }
