@@ -1,6 +1,7 @@
 # Two commands for people: `make run` plays the game, `make test` checks it.
 # Both install what is missing first. `make bench` measures, `make contact-sheet`
-# renders every generated frame for review. SANITIZE=1 builds with ASan + UBSan.
+# renders every generated frame for review, `make gallery` every screen.
+# SANITIZE=1 builds with ASan + UBSan.
 
 SANITIZE ?= 0
 JOBS ?= $(shell nproc)
@@ -25,7 +26,7 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench contact-sheet format clean install fuzz soak
+.PHONY: deps configure build run test bench contact-sheet gallery format clean install fuzz soak
 
 deps:
 	@bash tools/deps.sh
@@ -48,6 +49,9 @@ bench: build
 contact-sheet: build
 	@cmake --build $(BUILD) --target contact-sheet
 
+gallery: build
+	@bash tools/gallery.sh $(BUILD)
+
 # Long proofs, not part of `make test`: libFuzzer on every reader of outside
 # input (FUZZ_SECONDS each), and sanitized autoplay sessions (tools/soak.sh).
 fuzz: deps
@@ -56,8 +60,9 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash tools/run-fuzz.sh $(FUZZ_BUILD)
 
-soak:
-	@$(MAKE) --no-print-directory build SANITIZE=1 JOBS=$(JOBS)
+soak: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTA_SANITIZE=ON >/dev/null
+	@cmake --build build-asan --target tankascent write_hostile_save -j $(JOBS)
 	@bash tools/soak.sh build-asan
 
 install: build

@@ -54,6 +54,9 @@ class Renderer {
     virtual void beginFrame(Color4B clearColor) = 0;
     // Sends whatever is still batched.
     virtual void endFrame() = 0;
+    // Covers the letterbox borders around the design area with `pattern`, tiled at the
+    // design scale and darkened toward the design area (nothing when there are none).
+    virtual void fillBorders(Texture* pattern) { (void)pattern; }
     // Draw calls issued since beginFrame, for benchmarks.
     virtual int drawCallCount() const = 0;
 

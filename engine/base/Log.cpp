@@ -1,5 +1,8 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -67,7 +70,15 @@ void setLogFile(const std::string& path) {
     std::lock_guard lock(state().mutex);
     LogState& s = state();
     if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    s.file = nullptr;
+    if (!path.empty()) {
+        // Opened without blocking, so a named pipe nobody reads cannot hold the start.
+        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+        if (fd >= 0) {
+            s.file = ::fdopen(fd, "a");
+            if (!s.file) ::close(fd);
+        }
+    }
     if (s.file) {
         for (const auto& [level, line] : s.held)
             std::fprintf(s.file, "[%s] %s\n", levelName(level), line.c_str());

@@ -120,11 +120,13 @@ void Director::draw(Renderer* renderer) {
     renderer->setViewport(designSize_, frameSize_, viewport_);
     renderer->beginFrame({0, 0, 0, 255});
     if (running_) running_->visit(*renderer, RenderState{});
+    if (borderPattern_) renderer->fillBorders(borderPattern_.get());
     renderer->endFrame();
     AutoreleasePool::instance().drain();
 }
 
 void Director::reset() {
+    borderPattern_ = nullptr;
     if (running_) {
         running_->onExitTransitionDidStart();
         running_->onExit();

@@ -11,7 +11,9 @@
 #include <cstdint>
 
 #include "engine/action/ActionManager.h"
+#include "engine/backend/Texture.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "engine/core/BackKeyDispatcher.h"
 #include "engine/core/KeyDispatcher.h"
 #include "engine/core/Scheduler.h"
@@ -75,6 +77,9 @@ class Director {
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
+    // The picture tiled over the letterbox borders of wide or tall windows (null: plain).
+    void setBorderPattern(Texture* pattern) { borderPattern_ = pattern; }
+
     // One frame: a step, then drawing.
     void tick(Renderer* renderer);
     // One fixed step: network replies, timers, updates and actions, the scene switch.
@@ -89,6 +94,7 @@ class Director {
     void setNextScene();
     void updateViewport();
 
+    Ptr<Texture> borderPattern_;
     Scheduler scheduler_;
     ActionManager actionManager_;
     TouchDispatcher touchDispatcher_;

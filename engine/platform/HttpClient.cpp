@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -75,39 +76,52 @@ struct HttpClient::Impl {
     std::unordered_map<RequestId, Pending> pending;
     RequestId lastId = kNoRequest;
 
+    // Set by startWorker; the worker cleans it up and clears it, under the mutex.
     CURLM* multi = nullptr;
-    bool workerStarted = false;
+    std::thread worker;
+    bool finished = false;  // the worker has let go of curl
+    std::condition_variable finishedSignal;
 
     // Worker-only.
     std::unordered_map<RequestId, std::unique_ptr<Transfer>> active;
 
     explicit Impl(Options opts) : options(opts) {}
 
-    // The last owner ends here: the client, or the worker after it stopped.
+    // The last owner ends here: the client, or a worker it stopped waiting for.
     ~Impl() {
         if (multi) curl_multi_cleanup(multi);
     }
 
-    // Tells the worker to stop and forgets every callback. Never waits: a
-    // lookup stuck in the resolver would hold the process's exit otherwise.
+    // Tells the worker to stop and forgets every callback.
     void stop() {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
-            pending.clear();
-            outbox.clear();
-        }
+        std::lock_guard lock(mutex);
+        stopping = true;
+        pending.clear();
+        outbox.clear();
         if (multi) curl_multi_wakeup(multi);
     }
 
+    // Waits a moment for the worker to let go of curl and joins it; a worker
+    // stuck longer (a lookup the resolver never answers) is left to finish on
+    // its own, so the process's exit never waits on the network.
+    void release(std::chrono::milliseconds patience) {
+        if (!worker.joinable()) return;
+        std::unique_lock lock(mutex);
+        const bool done = finishedSignal.wait_for(lock, patience, [this] { return finished; });
+        lock.unlock();
+        if (done)
+            worker.join();
+        else
+            worker.detach();
+    }
+
     // Called with the mutex held. The worker owns a share of this state, so it
-    // may outlive the client and finish on its own.
+    // may outlive the client.
     void startWorker(const std::shared_ptr<Impl>& self) {
-        if (workerStarted) return;
+        if (worker.joinable()) return;
         initCurlOnce();
         multi = curl_multi_init();
-        workerStarted = true;
-        std::thread([self] { self->run(); }).detach();
+        worker = std::thread([self] { self->run(); });
     }
 
     void run() {
@@ -129,6 +143,19 @@ struct HttpClient::Impl {
         }
         for (auto& [id, transfer] : active) curl_multi_remove_handle(multi, transfer->easy);
         active.clear();
+        // Taken out under the lock, so stop() never wakes a handle being cleaned
+        // up; cleaned up outside it, so a slow cleanup never holds the client.
+        CURLM* done = nullptr;
+        {
+            std::lock_guard lock(mutex);
+            std::swap(done, multi);
+        }
+        curl_multi_cleanup(done);
+        {
+            std::lock_guard lock(mutex);
+            finished = true;
+        }
+        finishedSignal.notify_all();
     }
 
     void configure(Transfer& t) const {
@@ -293,6 +320,7 @@ HttpClient::HttpClient(Options options) : impl_(std::make_shared<Impl>(options))
 
 HttpClient::~HttpClient() {
     impl_->stop();
+    impl_->release(std::chrono::milliseconds(250));
 }
 
 HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback) {

@@ -52,8 +52,9 @@ class HttpClient {
 
     HttpClient();
     explicit HttpClient(Options options);
-    // Returns at once: what is in flight is dropped and the worker winds down
-    // on its own, however long a lookup or a connection takes to give up. No
+    // Returns at once, whatever is in flight: the transfers are dropped and the
+    // worker is joined if it lets go of curl within a quarter second, else left
+    // to wind down on its own, however long a lookup takes to give up. No
     // callback runs afterwards.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;

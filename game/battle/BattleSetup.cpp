@@ -21,7 +21,6 @@ constexpr const char* kBattleAtlases[] = {
     "img/explodes/explode_B.plist",
     "img/explodes/explode_C.plist",
     "img/explodes/plainFire.plist",
-    "img/medal.plist",
 };
 
 }  // namespace
@@ -32,6 +31,11 @@ bool loadBattleAtlases() {
         all = engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas) && all;
     }
     return all;
+}
+
+void loadMedalAtlas() {
+    auto& frames = engine::SpriteFrameCache::instance();
+    if (!frames.hasSpriteFrame("icon_medal.png")) frames.addSpriteFramesWithFile("img/medal.plist");
 }
 
 BattleReport reportOf(const GameAi& ai, int gold) {

@@ -29,6 +29,9 @@ struct BattleReport {
 // list the battle scene loads; false if any is missing. Needs the asset root
 // and a renderer to load textures through.
 bool loadBattleAtlases();
+// The medal atlas, which a battle needs only once a medal tip or the aid panel
+// shows: loaded then, so a battle's memory holds it only when it is used.
+void loadMedalAtlas();
 
 // The summary of a director's battle, with the gold its build bar holds.
 BattleReport reportOf(const GameAi& director, int gold);

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
@@ -187,6 +188,8 @@ void GameAi::beginWave() {
     waveSize_ = getCodeAndLv(mission_, wave_, random()).count;
     ENGINE_LOG_INFO("------------------------------------BeginCreateEnemy\tENEMY NUM: %d",
                     waveSize_);
+    // Long runs (the soak) compare these lines to see that memory stays flat.
+    ENGINE_LOG_INFO("wave %d begins: %zu kB resident", wavesBegun_, engine::residentKilobytes());
 }
 
 void GameAi::finishWaveSpawning() {

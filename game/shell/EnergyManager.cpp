@@ -158,7 +158,10 @@ void EnergyManager::checkRestore() {
         saveReference(now);
     }
     const double elapsed = now - ref;
-    const int gained = static_cast<int>(elapsed / kRestorePeriod);
+    // A stamp from far in the past (or not a number) refills at most to full,
+    // and never converts an out-of-range double to int.
+    const double periods = elapsed / kRestorePeriod;
+    const int gained = periods < kMaxEnergy ? static_cast<int>(periods) : kMaxEnergy;
     if (gained > 0) {
         ENGINE_LOG_INFO("%d energy resotred during your leaving", gained);
         current = std::min(current + gained, kMaxEnergy);
@@ -181,7 +184,7 @@ bool EnergyManager::checkRemind(double* seconds) {
     if (Data::LOAD(KEY_FIRST_BATTLE_DONE) == 0 || current >= kRemindBelow) return false;
     const double now = Util::getDateTime();
     double untilFull = (kRestorePeriod - (now - Data::LOAD_DOUBLE(KEY_ENERGY_RESTORE_TIME))) +
-                       (kMaxEnergy - 1 - current) * static_cast<double>(kRestorePeriod);
+                       (kMaxEnergy - 1.0 - current) * static_cast<double>(kRestorePeriod);
     vqTimeStruct_ from;
     vqTimeStruct_ full;
     Util::getLocalDateTime(&from);

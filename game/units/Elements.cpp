@@ -1,5 +1,6 @@
 #include "game/units/Elements.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/action/Actions.h"
@@ -37,6 +38,10 @@ int retargetDelay(engine::Random& random) {
 }
 
 constexpr uint8_t kLifeBackingOpacity = 190;
+constexpr float kBossBarScaleX = 2.0f, kBossBarScaleY = 1.6f;
+constexpr int kBossAuraTag = 7301;
+constexpr uint8_t kBossAuraLow = 90, kBossAuraHigh = 190;
+constexpr float kBossAuraPulse = 0.6f;
 
 engine::ProgressTimer* makeLifeBar(const std::string& frameName) {
     engine::Sprite* frame = engine::Sprite::createWithSpriteFrameName(frameName);
@@ -118,9 +123,28 @@ void Elements::onEnter() {
     radius = std::sqrt(s.width * s.width + s.height * s.height) * 0.5f;
     if (lifeBar) lifeBar->removeFromParent(true);
     lifeBar = makeLifeBar(enemy ? "enemy_life_pro.png" : "plain_life_pro.png");
+    if (boss) markAsBoss();
     // Joins the parent on the first update: the parent may be walking its
     // children right now, entering them one by one.
     frozen = false;
+}
+
+// A boss stands out from the units around it: a red glow pulses under its hull and its
+// life bar is twice as long and thicker. Drawing only.
+void Elements::markAsBoss() {
+    if (lifeBar) lifeBar->setScale(kBossBarScaleX, kBossBarScaleY);
+    if (getChildByTag(kBossAuraTag)) return;
+    engine::Sprite* aura = engine::Sprite::create("plist/particle_fire.png");
+    if (!aura) return;
+    const engine::Size s = contentSize(), image = aura->contentSize();
+    if (image.width > 0) aura->setScale(1.7f * std::max(s.width, s.height) / image.width);
+    aura->setPosition(s.width * 0.5f, s.height * 0.5f);
+    aura->setColor({255, 50, 30});
+    aura->setOpacity(kBossAuraLow);
+    addChild(aura, -1, kBossAuraTag);
+    aura->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::FadeTo::create(kBossAuraPulse, kBossAuraHigh),
+                                  engine::FadeTo::create(kBossAuraPulse, kBossAuraLow)})));
 }
 
 void Elements::onExit() {

@@ -114,6 +114,7 @@ class Elements : public engine::Sprite {
     virtual int dropAmount() const;
     // Starts the unit's track marks on the map's pool.
     void startTrackMarks();
+    void markAsBoss();
     void armTurretIdle();
     void tickTurretIdle();
     void accelerate();

@@ -247,7 +247,9 @@ void DesktopUtilHost::appendAnalytics(const char* event, const std::string& leve
     }
     const std::string path = dataDir_ + "/" + kAnalyticsFile;
     // One write of a whole line to an append-only file: lines never interleave.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // Never blocks: a named pipe nobody reads fails the write instead.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
     const bool written =
         fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
     if (fd >= 0) ::close(fd);

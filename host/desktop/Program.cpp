@@ -151,6 +151,9 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     } else if (player && !player->failedShot().empty()) {
         error = "cannot write the screenshot '" + player->failedShot() + "'";
         status = kBadInput;
+    } else if (player && !player->untakenShot().empty()) {
+        error = "the run ended before the screenshot '" + player->untakenShot() + "' was taken";
+        status = kBadInput;
     }
     if (status != 0) errors << "tankascent: " << oneLine(error) << '\n';
     director.reset();

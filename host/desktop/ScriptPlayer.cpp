@@ -43,6 +43,15 @@ bool ScriptPlayer::poll(uint64_t frame, HostEvent& event) {
     return false;
 }
 
+std::string ScriptPlayer::untakenShot() const {
+    if (!shotsDue_.empty()) return shotsDue_.front().file;
+    const auto& events = script_.events();
+    for (size_t i = next_; i < events.size(); ++i) {
+        if (events[i].kind == Kind::Shot) return events[i].file;
+    }
+    return {};
+}
+
 void ScriptPlayer::frameDrawn(uint64_t frame) {
     for (const ScriptEvent& shot : shotsDue_) {
         if (!screenshot_) {

@@ -31,6 +31,8 @@ class ScriptPlayer : public engine::FrameInput {
     bool finished() const { return next_ >= script_.events().size(); }
     // The first screenshot that could not be saved; empty when none failed.
     const std::string& failedShot() const { return failedShot_; }
+    // The first screenshot asked for that the run ended before taking; empty when none.
+    std::string untakenShot() const;
 
   private:
     engine::HostEvent toHostEvent(const ScriptEvent& event) const;

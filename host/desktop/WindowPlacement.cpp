@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/BoundedRead.h"
 #include "engine/platform/FilePaths.h"
 
 namespace host {
@@ -31,9 +32,14 @@ std::string windowPlaceFile(const std::string& dataDir) {
 }
 
 std::optional<engine::WindowPlace> loadWindowPlace(const std::string& file) {
-    std::ifstream in(file);
+    // One short line; a named pipe or a device in its place is not waited on or read.
+    std::string text, why;
+    if (engine::readBounded(file, 4096, engine::FileKinds::RegularOnly, text, why) !=
+        engine::ReadStatus::Read)
+        return std::nullopt;
+    std::istringstream in(text);
     std::string line;
-    if (!in || !std::getline(in, line)) return std::nullopt;
+    if (!std::getline(in, line)) return std::nullopt;
     std::istringstream fields(line);
     engine::WindowPlace place;
     std::string rest;

@@ -45,13 +45,37 @@ void logo(cairo_t* cr, double w, double h) {
     };
     word("TANK", h * 0.47, h * 0.42);
     word("ASCENT", h * 0.9, h * 0.36);
-    // Tank silhouette between the words.
+    // A side-on tank between the words, climbing to the right: tracks on road wheels, a
+    // sloped hull, a turret and a long gun, in the blue steel of the player's side.
     cairo_save(cr);
-    cairo_translate(cr, w * 0.5, h * 0.54);
-    roundRect(cr, -w * 0.06, -h * 0.035, w * 0.12, h * 0.07, 4);
-    fillPath(cr, rgb(60, 110, 170));
-    cairo_rectangle(cr, 0, -h * 0.02, w * 0.11, h * 0.025);
-    fillPath(cr, rgb(60, 110, 170));
+    cairo_translate(cr, w * 0.5, h * 0.565);
+    cairo_rotate(cr, -0.08);
+    const double u = h * 0.0058;  // one unit of the drawing
+    const Rgb steel = rgb(70, 120, 180), dark = rgb(20, 28, 40);
+    roundRect(cr, -17 * u, 1 * u, 34 * u, 7 * u, 3.5 * u);  // track
+    fillStroke(cr, rgb(44, 48, 56), dark, 0.6 * u);
+    for (int i = 0; i < 6; ++i) {
+        circle(cr, -13.5 * u + i * 5.4 * u, 4.5 * u, 2.2 * u);
+        fillStroke(cr, rgb(120, 126, 136), dark, 0.5 * u);
+    }
+    polygon(cr, {{-18 * u, 1.5 * u}, {-15 * u, -3 * u}, {14 * u, -3 * u}, {19 * u, 1.5 * u}});
+    Pattern hull =
+        linear(0, -3 * u, 0, 1.5 * u, {{0, lighter(steel, 0.3)}, {1, darker(steel, 0.3)}});
+    setSource(cr, hull);
+    cairo_fill_preserve(cr);
+    strokePath(cr, dark, 0.6 * u);
+    cairo_rectangle(cr, 2 * u, -6.6 * u, 22 * u, 1.6 * u);  // gun
+    fillStroke(cr, rgb(90, 100, 112), dark, 0.5 * u);
+    cairo_rectangle(cr, 22 * u, -7.2 * u, 3 * u, 2.8 * u);  // muzzle brake
+    fillStroke(cr, rgb(90, 100, 112), dark, 0.5 * u);
+    polygon(cr, {{-9 * u, -3 * u}, {-7 * u, -8.5 * u}, {4 * u, -8.5 * u}, {7 * u, -3 * u}});
+    Pattern turret =
+        linear(0, -8.5 * u, 0, -3 * u, {{0, lighter(steel, 0.4)}, {1, darker(steel, 0.2)}});
+    setSource(cr, turret);
+    cairo_fill_preserve(cr);
+    strokePath(cr, dark, 0.6 * u);
+    cairo_rectangle(cr, -5 * u, -10 * u, 5 * u, 1.5 * u);  // hatch
+    fillStroke(cr, darker(steel, 0.2), dark, 0.4 * u);
     cairo_restore(cr);
 }
 
@@ -61,8 +85,10 @@ void splash(cairo_t* cr, double w, double h) {
     setSource(cr, sky);
     cairo_paint(cr);
     glow(cr, w / 2, h * 0.45, w * 0.7, rgb(255, 140, 40), 0.25);
+    // The logo stands exactly where the title screen shows its own (centred 85 % up the
+    // screen), so while the splash fades away in tiles the two are one logo.
     cairo_save(cr);
-    cairo_translate(cr, (w - 560) / 2, h * 0.32);
+    cairo_translate(cr, (w - 560) / 2, h * 0.15 - 115);
     logo(cr, 560, 230);
     cairo_restore(cr);
     text(cr, "Loading...", w / 2, h * 0.82, 26, rgb(200, 200, 200));
@@ -118,6 +144,28 @@ void titleBackground(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, h * 0.82, w, h * 0.18);
     setSource(cr, ground);
     cairo_fill(cr);
+}
+
+// The plating tiled over the letterbox borders of wide windows: dark hangar panels that
+// tile both ways, so the bars read as the walls around the game rather than as holes.
+void borderPlate(cairo_t* cr, double w, double h) {
+    Pattern base = linear(0, 0, w, h, {{0, rgb(26, 30, 38)}, {1, rgb(18, 21, 28)}});
+    setSource(cr, base);
+    cairo_paint(cr);
+    for (double y : {0.0, h / 2})
+        for (double x : {0.0, w / 2}) {
+            chamfer(cr, x + 3, y + 3, w / 2 - 6, h / 2 - 6, 8);
+            Pattern panel =
+                linear(x, y, x, y + h / 2, {{0, rgb(40, 46, 58)}, {1, rgb(28, 32, 42)}});
+            setSource(cr, panel);
+            cairo_fill_preserve(cr);
+            strokePath(cr, rgb(12, 14, 18), 1.5);
+            for (double rx : {x + 10, x + w / 2 - 10})
+                for (double ry : {y + 10, y + h / 2 - 10}) rivet(cr, rx, ry, 2, rgb(70, 78, 92));
+        }
+    cairo_move_to(cr, 0, h / 4);
+    cairo_line_to(cr, w, h / 4);
+    strokePath(cr, rgb(60, 120, 170), 1, 0.25);
 }
 
 void tallFiller(cairo_t* cr, double w, double h) {
@@ -362,6 +410,7 @@ std::vector<ImagePlan> screenImages() {
         {"img/logo.png", 560, 230, logo},
         {"img/mainBackground.png", 640, 960, titleBackground},
         {"img/mainBackground_bg.png", 640, 1136, tallFiller},
+        {"img/border_plate.png", 128, 128, borderPlate},
         {"img/homeBG.png", 640, 1136, hangar},
         {"img/loading_bar_a.png", 400, 36,
          [](cairo_t* cr, double w, double h) { loadingBar(cr, w, h, false); }},

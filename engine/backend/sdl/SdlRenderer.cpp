@@ -219,6 +219,57 @@ void SdlRenderer::endFrame() {
     flush();
 }
 
+void SdlRenderer::fillBorders(Texture* pattern) {
+    SDL_Texture* tile = sdlTexture(pattern);
+    int outW = 0, outH = 0;
+    if (!tile || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return;
+    const SDL_Rect area = screenArea_;
+    if (area.w <= 0 || area.h <= 0) return;
+    flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const float scale = std::max(screenMapping_.scale, 0.01f);
+    const int tw = std::max(1, static_cast<int>(std::lround(pattern->pixelWidth() * scale)));
+    const int th = std::max(1, static_cast<int>(std::lround(pattern->pixelHeight() * scale)));
+    // The bars: left and right of the design area, then above and below it.
+    const SDL_Rect bars[4] = {{0, 0, area.x, outH},
+                              {area.x + area.w, 0, outW - area.x - area.w, outH},
+                              {area.x, 0, area.w, area.y},
+                              {area.x, area.y + area.h, area.w, outH - area.y - area.h}};
+    SDL_SetTextureColorMod(tile, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tile, 255);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &bar);
+        // Tiles line up with the design area's corner, so the plating runs on from it.
+        const int x0 = area.x - ((area.x - bar.x + tw - 1) / tw) * tw;
+        const int y0 = area.y - ((area.y - bar.y + th - 1) / th) * th;
+        for (int y = y0; y < bar.y + bar.h; y += th)
+            for (int x = x0; x < bar.x + bar.w; x += tw) {
+                SDL_Rect dst{x, y, tw, th};
+                SDL_RenderCopy(renderer_, tile, nullptr, &dst);
+            }
+    }
+    // A shadow falls from the design area onto the bars.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const int depth = std::max(4, static_cast<int>(std::lround(28 * scale)));
+    for (int i = 0; i < depth; ++i) {
+        const auto alpha = static_cast<uint8_t>(170 * (depth - i) / depth);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
+        const SDL_Rect edges[4] = {{area.x - 1 - i, area.y, 1, area.h},
+                                   {area.x + area.w + i, area.y, 1, area.h},
+                                   {area.x, area.y - 1 - i, area.w, 1},
+                                   {area.x, area.y + area.h + i, area.w, 1}};
+        for (const SDL_Rect& e : edges) {
+            const bool onBar =
+                e.x >= 0 && e.y >= 0 && e.x + e.w <= outW && e.y + e.h <= outH &&
+                (e.x < area.x || e.x >= area.x + area.w || e.y < area.y || e.y >= area.y + area.h);
+            if (onBar) SDL_RenderFillRect(renderer_, &e);
+        }
+    }
+    applyClip();
+}
+
 // ------------------------------------------------------------- textures
 
 SDL_Texture* SdlRenderer::makeHandle(const Image& image) {

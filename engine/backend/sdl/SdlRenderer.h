@@ -50,6 +50,7 @@ class SdlRenderer : public Renderer {
     void setViewport(Size designSize, Size pixelSize, Rect pixelViewport) override;
     void beginFrame(Color4B clearColor) override;
     void endFrame() override;
+    void fillBorders(Texture* pattern) override;
     int drawCallCount() const override { return drawCalls_; }
 
     Ptr<Texture> createTexture(const Image& image) override;

@@ -11,6 +11,7 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BattleSetup.h"
 #include "game/battle/GameAi.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/GameStyle.h"
@@ -127,6 +128,7 @@ void AidsPanel::onEnter() {
 
 void AidsPanel::addTitle() {
     const Vec2 top{0.5f * kBoxSize.width, kBoxSize.height - kPlateDrop};
+    loadMedalAtlas();
     if (NineSliceSprite* plate =
             NineSliceSprite::createWithSpriteFrameName("medal_minibox_0.png")) {
         plate->setScale(kPlateScale);

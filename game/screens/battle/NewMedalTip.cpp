@@ -6,6 +6,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
+#include "game/battle/BattleSetup.h"
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
@@ -61,6 +62,7 @@ bool NewMedalTip::initNewMedal() {
     if (!box) return false;
     setTexture(box);
     const Size size = contentSize();
+    loadMedalAtlas();
     if (Sprite* icon = Sprite::createWithSpriteFrameName("icon_medal.png")) {
         icon->setPosition(0, size.height / 2);
         addChild(icon);

@@ -11,6 +11,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/TextureCache.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/BattleScene.h"
 #include "game/screens/home/MainMenuScene.h"
@@ -92,6 +93,13 @@ void AppShell::applyStartLanguage(SaveSetup::Start start) {
     }
 }
 
+namespace {
+// Wide and tall windows show the game's plating in their borders.
+void useBorderPlate(engine::Director& director) {
+    director.setBorderPattern(engine::TextureCache::instance().addImage("img/border_plate.png"));
+}
+}  // namespace
+
 void AppShell::registerScenes() {
     SceneBuilders::set(SCENE_MAIN_MENU, &MainMenuScene::scene);
     SceneBuilders::set(SCENE_SPACE_STATION, &SpaceStationScene::scene);
@@ -102,6 +110,7 @@ engine::Scene* AppShell::launch() {
     registerScenes();
     Util::cancelRemind();
     engine::Director& director = engine::Director::instance();
+    useBorderPlate(director);
     director.setFrameInterval(kFrameInterval);
     director.setDesignSize(designSizeFor(director.frameSize()));
     AllValue::InitialAllValues()->setDiveType(kDeviceKind);
@@ -115,6 +124,7 @@ engine::Scene* AppShell::launchIntoStage(int stage) {
     registerScenes();
     Util::cancelRemind();
     engine::Director& director = engine::Director::instance();
+    useBorderPlate(director);
     director.setFrameInterval(kFrameInterval);
     director.setDesignSize(designSizeFor(director.frameSize()));
     AllValue::InitialAllValues()->setDiveType(kDeviceKind);

@@ -1,0 +1,207 @@
+// The same scene drawn in a real window and headless looks the same. Needs a
+// display (run under xvfb-run); skipped without one. Set TA_CAPTURE_DIR to
+// keep both frames as PNG for a look.
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/scene/ClipNode.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/unit/engine/scene/MediaFixture.h"
+
+namespace media_test {
+namespace {
+
+Scene* testScene(Renderer& renderer, std::vector<Ptr<Texture>>& keep) {
+    auto solid = [&](int w, int h, Color4B c) {
+        keep.push_back(renderer.createTexture(Image(w, h, c)));
+        return keep.back().get();
+    };
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create({30, 40, 60, 255}));
+    for (int i = 0; i < 6; ++i) {
+        Sprite* s =
+            Sprite::createWithTexture(solid(80, 40, {static_cast<uint8_t>(40 * i), 200, 90, 255}));
+        s->setPosition(120 + 80 * (i % 3), 200 + 200 * (i / 3));
+        s->setRotation(30.0f * i);
+        scene->addChild(s);
+    }
+    ClipNode* clip = ClipNode::create({200, 600, 240, 120});
+    Sprite* big = Sprite::createWithTexture(solid(400, 400, {250, 200, 40, 255}));
+    big->setPosition(320, 660);
+    clip->addChild(big);
+    scene->addChild(clip);
+    Sprite* glow = Sprite::createWithTexture(solid(100, 100, {90, 90, 90, 255}));
+    glow->setPosition(320, 660);
+    glow->setBlendFunc(BlendFunc::additive());
+    scene->addChild(glow);
+    ProgressTimer* bar =
+        ProgressTimer::create(Sprite::createWithTexture(solid(300, 30, {220, 60, 60, 255})));
+    bar->setType(ProgressTimer::Type::Bar);
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(60);
+    bar->setPosition(320, 850);
+    scene->addChild(bar);
+    // Half of its rectangle lies past the image: only the half inside shows.
+    Sprite* door =
+        Sprite::createWithTexture(solid(200, 100, {60, 220, 230, 255}), {100, 0, 200, 100});
+    door->setPosition(320, 420);
+    scene->addChild(door);
+    return scene;
+}
+
+TEST_F(MediaTest, WindowFrameMatchesTheHeadlessOne) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    std::vector<Ptr<Texture>> keep;
+    Image headless;
+    {
+        drawScene(testScene(*renderer_, keep));
+        headless = frame_;
+        Director::instance().reset();
+        keep.clear();
+    }
+    auto window = SdlWindow::create("capture", 640, 960);
+    ASSERT_TRUE(window);
+    TextureCache::instance().setRenderer(&window->renderer());
+    ASSERT_EQ(window->drawableSize(), Size(640, 960));
+    Director::instance().runWithScene(testScene(window->renderer(), keep));
+    Director::instance().tick(&window->renderer());
+    Image windowed;
+    ASSERT_TRUE(window->renderer().readPixels(windowed));
+    if (const char* dir = std::getenv("TA_CAPTURE_DIR")) {
+        window->renderer().savePng(std::string(dir) + "/window.png");
+        renderer_->savePng(std::string(dir) + "/headless.png");
+    }
+    window->present();
+    Director::instance().reset();
+    keep.clear();
+    TextureCache::instance().setRenderer(renderer_.get());
+
+    ASSERT_EQ(windowed.width, headless.width);
+    ASSERT_EQ(windowed.height, headless.height);
+    // Edges may differ by a pixel of filtering; count clearly different pixels.
+    int differing = 0;
+    for (int y = 0; y < headless.height; ++y) {
+        for (int x = 0; x < headless.width; ++x) {
+            differing += !near(windowed.pixel(x, y), headless.pixel(x, y), 24);
+        }
+    }
+    EXPECT_LT(differing, headless.width * headless.height / 100);
+    // The door's half inside its image, and the clear half beside it.
+    EXPECT_TRUE(near(windowed.pixel(270, 540), {60, 220, 230, 255}, 24));
+    EXPECT_TRUE(near(windowed.pixel(370, 540), {30, 40, 60, 255}, 24));
+}
+
+// A window that only loses focus keeps playing (another window opening on the
+// same display took focus from the first for good, and its run never ended);
+// out of sight is the background, back in sight the foreground.
+TEST_F(MediaTest, OnlyAHiddenWindowGoesToTheBackground) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = SdlWindow::create("focus", 320, 480);
+    ASSERT_TRUE(window);
+    WindowEvent drained;
+    while (window->pollEvent(drained)) {
+    }
+    struct Case {
+        Uint8 sdlEvent;
+        bool reported;
+        WindowEvent::Type type;
+    };
+    const std::vector<Case> cases = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, WindowEvent::Type::Background},
+        {SDL_WINDOWEVENT_MINIMIZED, true, WindowEvent::Type::Background},
+        {SDL_WINDOWEVENT_HIDDEN, false, WindowEvent::Type::Background},  // already there
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false, WindowEvent::Type::Foreground},
+        {SDL_WINDOWEVENT_RESTORED, true, WindowEvent::Type::Foreground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.sdlEvent));
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = c.sdlEvent;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        bool seen = false;
+        WindowEvent out;
+        while (window->pollEvent(out)) seen = seen || out.type == c.type;
+        EXPECT_EQ(seen, c.reported);
+    }
+}
+
+// Keys and the wheel come out in the game's terms; F11 is the window's own.
+TEST_F(MediaTest, KeysAndTheWheelBecomeWindowEventsAndF11GoesFullscreen) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = SdlWindow::create("keys", 320, 480);
+    ASSERT_TRUE(window);
+    WindowEvent out;
+    while (window->pollEvent(out)) {
+    }
+    const WindowPlace before = window->windowedPlace();
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE, SDLK_a, SDLK_f, SDLK_F11}) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = key;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -2;
+    ASSERT_EQ(SDL_PushEvent(&wheel), 1);
+    // The window's own events (shown, resized) may come between.
+    std::vector<WindowEvent> seen;
+    while (window->pollEvent(out)) {
+        if (out.type != WindowEvent::Type::Resized) seen.push_back(out);
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].type, WindowEvent::Type::Back);
+    EXPECT_EQ(seen[1].type, WindowEvent::Type::Key);
+    EXPECT_EQ(seen[1].key, Key::Space);
+    EXPECT_EQ(seen[2].type, WindowEvent::Type::Key);
+    EXPECT_EQ(seen[2].key, Key::F);
+    EXPECT_EQ(seen[3].type, WindowEvent::Type::Wheel);
+    EXPECT_FLOAT_EQ(seen[3].wheel, -2);
+
+    EXPECT_TRUE(window->isFullscreen());
+    window->toggleFullscreen();
+    EXPECT_FALSE(window->isFullscreen());
+    // The place to remember is the window's, never the whole screen's.
+    EXPECT_EQ(window->windowedPlace().width, before.width);
+}
+
+// A resized window refits the design area, and touches follow the new fit.
+TEST_F(MediaTest, AResizedWindowRefitsTheDesignAreaAndItsTouches) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    auto window = SdlWindow::create("resize", 320, 480);
+    ASSERT_TRUE(window);
+    Director::instance().setDesignSize({640, 960});
+    SDL_SetWindowSize(window->sdlWindow(), 960, 480);
+    WindowEvent out;
+    for (int i = 0; i < 50 && Director::instance().frameSize() != Size(960, 480); ++i) {
+        while (window->pollEvent(out)) {
+        }
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(Director::instance().frameSize(), Size(960, 480));
+    // 640 x 960 fits 320 x 480 pixels, centred: bars of 320 on either side.
+    EXPECT_EQ(Director::instance().viewport(), Rect(320, 0, 320, 480));
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 480;
+    click.button.y = 120;
+    ASSERT_EQ(SDL_PushEvent(&click), 1);
+    bool touched = false;
+    while (!touched && window->pollEvent(out)) touched = out.type == WindowEvent::Type::TouchDown;
+    ASSERT_TRUE(touched);
+    EXPECT_NEAR(out.point.x, 320, 1);
+    EXPECT_NEAR(out.point.y, 720, 1);
+}
+
+}  // namespace
+}  // namespace media_test

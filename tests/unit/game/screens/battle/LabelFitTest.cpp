@@ -1,0 +1,388 @@
+// Every label of the screens a player reads most (the result panel, the home
+// screen with its stats and energy gauge, the options window and the support
+// panel) keeps its ink inside its own box and on the plate it sits on, in
+// both languages and at both screen heights. Each screen is also saved as a
+// PNG under shots/ in the build folder for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/MessageBox.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/LineBreaker.h"
+#include "engine/scene/MenuItem.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/Sprite.h"
+#include "game/screens/battle/AidsPanel.h"
+#include "game/screens/battle/BattleLayer.h"
+#include "game/screens/battle/MiniMap.h"
+#include "game/screens/battle/MissionResult.h"
+#include "game/screens/battle/NewMedalTip.h"
+#include "game/screens/home/HomeLayer.h"
+#include "game/screens/home/MainMenuScene.h"
+#include "game/screens/home/SpaceStationScene.h"
+#include "game/shell/EnergyManager.h"
+#include "game/ui/AboutLayer.h"
+#include "game/ui/Texts.h"
+#include "tests/unit/game/screens/battle/BattleScreenFixture.h"
+#include "tests/unit/game/shell/ShellFixture.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+// Where the glyphs of a label land, in its own space (y up), as the label lays
+// them out but before its box clips them. Empty when nothing is inked.
+Rect inkOf(const engine::Label& label) {
+    engine::Renderer* r = engine::TextureCache::instance().renderer();
+    const engine::FontFace face = engine::Label::faceFor(label.fontName(), label.fontSize());
+    const int boxW = static_cast<int>(std::ceil(label.dimensions().width));
+    const auto lines = engine::LineBreaker::lines(
+        label.string(), boxW, [&](std::string_view s) { return r->textWidth(face, s); });
+    const int lineHeight = r->lineHeight(face);
+    const float w = label.contentSize().width, h = label.contentSize().height;
+    int textW = 0;
+    for (const auto& line : lines) textW = std::max(textW, r->textWidth(face, line));
+    const float textH = float(lineHeight) * float(lines.size());
+    static constexpr float kShare[] = {0.0f, 0.5f, 1.0f};
+    float top = (h - textH) * kShare[static_cast<int>(label.verticalAlignment())];
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const auto& line : lines) {
+        engine::Image glyphs;
+        if (!line.empty() && r->rasterizeText(face, line, glyphs)) {
+            const float x = (w - float(glyphs.width)) * kShare[static_cast<int>(label.alignment())];
+            for (int row = 0; row < glyphs.height; ++row) {
+                for (int col = 0; col < glyphs.width; ++col) {
+                    if (glyphs.pixel(col, row).a < 96) continue;  // faint antialiasing
+                    minX = std::min(minX, x + float(col));
+                    maxX = std::max(maxX, x + float(col) + 1);
+                    const float fromTop = top + float(row);
+                    minY = std::min(minY, h - fromTop - 1);
+                    maxY = std::max(maxY, h - fromTop);
+                }
+            }
+        }
+        top += float(lineHeight);
+    }
+    if (maxX < minX) return {};
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect worldRect(const engine::Node& node, const Rect& local) {
+    return node.nodeToWorldTransform().applyToRect(local);
+}
+
+Rect boxOf(const engine::Node& node) {
+    return worldRect(node, {0, 0, node.contentSize().width, node.contentSize().height});
+}
+
+bool inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.minX() >= outer.minX() - slack && inner.maxX() <= outer.maxX() + slack &&
+           inner.minY() >= outer.minY() - slack && inner.maxY() <= outer.maxY() + slack;
+}
+
+bool shown(const engine::Node* node) {
+    for (; node; node = node->parent())
+        if (!node->isVisible() || node->displayedOpacity() == 0) return false;
+    return true;
+}
+
+// A picture a label can sit on: a sprite, a nine-slice box or a button.
+bool isPlate(const engine::Node* node) {
+    if (node->contentSize().width <= 0 || node->contentSize().height <= 0) return false;
+    return dynamic_cast<const engine::Sprite*>(node) ||
+           dynamic_cast<const engine::NineSliceSprite*>(node) ||
+           dynamic_cast<const engine::MenuItem*>(node);
+}
+
+float area(const Rect& r) {
+    return r.size.width * r.size.height;
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    const float x = std::min(a.minX(), b.minX()), y = std::min(a.minY(), b.minY());
+    return {x, y, std::max(a.maxX(), b.maxX()) - x, std::max(a.maxY(), b.maxY()) - y};
+}
+
+// What a label sits on: the smallest plate beside it that holds its anchor
+// (the two halves of a mirrored plate, meeting under the anchor, count as
+// one), else the nearest plate among its ancestors that holds its anchor,
+// else the screen itself.
+std::optional<Rect> plateOf(const engine::Label& label) {
+    const Vec2 at = label.convertToWorldSpaceAR({0, 0});
+    std::vector<Rect> beside;
+    if (const engine::Node* parent = label.parent()) {
+        for (const auto& sibling : parent->children()) {
+            const engine::Node* s = sibling.get();
+            if (s != &label && isPlate(s) && shown(s) && boxOf(*s).contains(at))
+                beside.push_back(boxOf(*s));
+        }
+    }
+    if (!beside.empty()) {
+        float smallest = area(beside.front());
+        for (const Rect& r : beside) smallest = std::min(smallest, area(r));
+        std::optional<Rect> plate;
+        for (const Rect& r : beside) {
+            if (area(r) > smallest * 1.01f) continue;
+            plate = plate ? united(*plate, r) : r;
+        }
+        return plate;
+    }
+    for (const engine::Node* up = label.parent(); up; up = up->parent()) {
+        if (isPlate(up) && boxOf(*up).contains(at)) return boxOf(*up);
+    }
+    return std::nullopt;
+}
+
+std::string describe(const Rect& r) {
+    std::ostringstream s;
+    s << "(" << r.minX() << "," << r.minY() << ")-(" << r.maxX() << "," << r.maxY() << ")";
+    return s.str();
+}
+
+// Every shown label under `root` whose ink leaves its box or its plate.
+std::vector<std::string> misfits(const engine::Node& root, const Rect& screen) {
+    std::vector<std::string> found;
+    std::vector<const engine::Node*> stack{&root};
+    while (!stack.empty()) {
+        const engine::Node* node = stack.back();
+        stack.pop_back();
+        for (const auto& child : node->children()) stack.push_back(child.get());
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (!label || label->string().empty() || !shown(label)) continue;
+        const Rect ink = inkOf(*label);
+        if (ink.size.width <= 0) continue;
+        const std::string name = "\"" + label->string() + "\"";
+        const bool boxed = label->dimensions().width > 0 && label->dimensions().height > 0;
+        if (boxed &&
+            !inside(ink, {0, 0, label->contentSize().width, label->contentSize().height}, 1.0f))
+            found.push_back(name + " is cut by its box: ink " + describe(ink));
+        const Rect drawn = worldRect(*label, ink);
+        if (!drawn.intersects(screen)) continue;  // on a panel slid out of view
+        const std::optional<Rect> plate = plateOf(*label);
+        const Rect under = plate ? *plate : screen;
+        if (!inside(drawn, under, 1.0f))
+            found.push_back(name + " leaves its " + (plate ? "plate " : "screen ") +
+                            describe(under) + ": ink " + describe(drawn));
+    }
+    return found;
+}
+
+template <class T>
+const T* findNode(const engine::Node& root) {
+    if (const auto* found = dynamic_cast<const T*>(&root)) return found;
+    for (const auto& child : root.children())
+        if (const T* found = findNode<T>(*child)) return found;
+    return nullptr;
+}
+
+const engine::Label* findLabel(const engine::Node& root, const std::string& text) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&root);
+        label && label->string() == text)
+        return label;
+    for (const auto& child : root.children())
+        if (const engine::Label* found = findLabel(*child, text)) return found;
+    return nullptr;
+}
+
+struct Frame {
+    int width, height;
+    float designHeight;
+};
+constexpr Frame kFrames[] = {{640, 960, 960}, {1080, 1920, 1136}};
+
+struct Language {
+    const char* saved;
+    const char* name;
+};
+constexpr Language kLanguages[] = {{"0", "en"}, {"1", "zh"}};
+
+class LabelFitTest : public BattleScreenTest {
+  protected:
+    void SetUp() override {
+        BattleScreenTest::SetUp();
+        Util::setHost(&host_);
+        engine::MessageBox::setPresenter([](const std::string&, const std::string&) {});
+        EnergyManager::getInstance()->cancelRestore();
+    }
+    void TearDown() override {
+        EnergyManager::getInstance()->cancelRestore();
+        engine::MessageBox::setPresenter({});
+        Util::setHost(nullptr);
+        BattleScreenTest::TearDown();
+    }
+
+    void useFrame(const Frame& frame, const Language& language) {
+        useWindow(frame.width, frame.height);
+        engine::Director::instance().setDesignSize({640, frame.designHeight});
+        Data::SAVE(KEY_LANGUAGE, language.saved);
+    }
+
+    // The running scene saved as shots/<screen>_<lang>_<height>.png, then
+    // checked label by label.
+    void check(const std::string& screen, const Frame& frame, const Language& language) {
+        tick(1, true);
+        std::filesystem::create_directories("shots");
+        const std::string file =
+            screen + "_" + language.name + "_" + std::to_string(frame.height) + ".png";
+        EXPECT_TRUE(renderer_->savePng("shots/" + file));
+        SCOPED_TRACE(file);
+        engine::Scene* scene = engine::Director::instance().runningScene();
+        ASSERT_TRUE(scene);
+        for (const std::string& misfit : misfits(*scene, {0, 0, 640, frame.designHeight}))
+            ADD_FAILURE() << misfit;
+    }
+
+    // A battle as the battle scene shows it once its title has gone: the
+    // minimap, the top bar and the support button under the stage name.
+    void startWithHud(int mission) {
+        Data::SAVE(KEY_MISSION, std::to_string(mission));
+        start(mission, 0);
+        MiniMap* miniMap = MiniMap::layer(ai_, map_);
+        scene_->addChild(miniMap, 0, MiniMap::kTag);
+        scene_->addChild(BattleLayer::layer(ai_), 0, BattleLayer::kTag);
+        tick();
+        bar_->setAidButton(miniMap->centerBottomInWorld(),
+                           miniMap->stageNameBox()->contentSize().height);
+        tick(60);
+    }
+
+    void openHome(bool stageSelect = false) {
+        MainMenuScene::initializeGameData();
+        Data::SAVE(KEY_FIRST_BATTLE_DONE, "1");
+        Data::SAVE(KEY_OPEN_STAGE_SELECT, stageSelect ? "1" : "0");
+        Data::SAVE(KEY_MISSION_DONE, "4");
+        Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+        Data::SAVE(KEY_ENERGY, "100");
+        engine::Director::instance().runWithScene(SpaceStationScene::scene());
+        tick(40);
+    }
+
+    shell_test::FakeHost host_;
+};
+
+TEST_F(LabelFitTest, ResultPanelAfterAFirstClear) {
+    for (const Frame& frame : kFrames) {
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            Data::SAVE(KEY_MISSION, "1");
+            Data::SAVE(KEY_MISSION_DONE, "0");
+            startWithHud(1);
+            Data::SAVE(KEY_MISSION_DONE, "0");
+            Data::SET_HAVE_MEDAL(1, false);  // the first clear's medal slides in
+            scene_->addChild(MissionResult::layer(ai_, winnerType(0)), 110);
+            tick(45);
+            check("result", frame, language);
+            // Its banner crosses the title, which draws over it.
+            const engine::Node* banner = findNode<NewMedalTip>(*scene_);
+            const engine::Label* title = findLabel(*scene_, Texts::get(TEXT_RESULT_WON));
+            ASSERT_TRUE(banner && title);
+            EXPECT_EQ(banner->parent(), title->parent());
+            EXPECT_LT(banner->zOrder(), title->zOrder());
+        }
+    }
+}
+
+TEST_F(LabelFitTest, BattleWithItsHud) {
+    for (const Frame& frame : kFrames) {
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            startWithHud(12);
+            check("battle", frame, language);
+        }
+    }
+}
+
+TEST_F(LabelFitTest, SupportPanel) {
+    for (const Frame& frame : kFrames) {
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            Data::SET_AID_SUPER_PLAIN(2);
+            Data::SET_AID_MISSILE(0);
+            Data::SET_AID_FREEZE(1);
+            Globals::instance()->cleanSupports();
+            startWithHud(3);
+            bar_->callForAid(nullptr);
+            tick(framesFor(0.7f));
+            check("support", frame, language);
+        }
+    }
+}
+
+TEST_F(LabelFitTest, HomeWithItsStatsAndEnergy) {
+    for (const Frame& frame : kFrames) {
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            openHome();
+            check("home", frame, language);
+        }
+    }
+}
+
+TEST_F(LabelFitTest, StageSelectWithTheEnergyGauge) {
+    for (const Frame& frame : kFrames) {
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            openHome(true);
+            check("stages", frame, language);
+        }
+    }
+}
+
+TEST_F(LabelFitTest, TitleAndItsAboutWindow) {
+    for (const Frame& frame : kFrames) {
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            MainMenuScene::initializeGameData();
+            engine::Director::instance().runWithScene(MainMenuScene::scene());
+            tick(90);
+            check("title", frame, language);
+            engine::Director::instance().runningScene()->addChild(
+                AboutLayer::initWithSEL(nullptr, nullptr, nullptr));
+            tick(20);
+            check("about", frame, language);
+        }
+    }
+}
+
+TEST_F(LabelFitTest, MedalWindow) {
+    for (const Frame& frame : kFrames) {
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            Data::SAVE(KEY_KILLS, "120");
+            openHome();
+            auto* home = dynamic_cast<HomeLayer*>(
+                engine::Director::instance().runningScene()->getChildByTag(HomeLayer::kTag));
+            ASSERT_TRUE(home);
+            home->initMedalFromHome(nullptr);
+            tick(30);
+            check("medals", frame, language);
+        }
+    }
+}
+
+TEST_F(LabelFitTest, OptionsWindowAtFullVolume) {
+    for (const Frame& frame : kFrames) {
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            Data::SAVE(KEY_MUSIC_VOLUME, "100");
+            Data::SAVE(KEY_SFX_VOLUME, "100");
+            openHome();
+            auto* home = dynamic_cast<HomeLayer*>(
+                engine::Director::instance().runningScene()->getChildByTag(HomeLayer::kTag));
+            ASSERT_TRUE(home);
+            home->addOptionFromeHome(nullptr);
+            tick(20);
+            check("options", frame, language);
+        }
+    }
+}
+
+}  // namespace

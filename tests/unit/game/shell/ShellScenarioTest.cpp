@@ -1,0 +1,82 @@
+// The real program: a scripted tap on PLAY goes home through the loading
+// scene, and the language flag reaches the save.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/SettingsStore.h"
+#include "game/data/Data.h"
+#include "tests/unit/host/desktop/TestFiles.h"
+
+namespace {
+
+TEST(ShellScenario, PlayGoesHomeThroughTheLoadingScene) {
+    auto dir = testfiles::scratchDir();
+    // PLAY sits at (W/2, 0.42 H) in a menu 30 lower; its animation is over by frame 60.
+    testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
+    auto run = testfiles::runProgram("--headless --frames 140 --seed 5 --lang zh --data-dir " +
+                                         dir.string() + " --script " + (dir / "play.txt").string() +
+                                         " --report " + (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    EXPECT_EQ(report["scenes"],
+              nlohmann::json({"MainMenuScene", "LoadingScene", "SpaceStationScene"}));
+    EXPECT_EQ(report["scene"], "SpaceStationScene");
+    engine::SettingsStore::shared().open((dir / engine::SettingsStore::kFileName).string());
+    EXPECT_EQ(Data::LOAD(KEY_LANGUAGE), LAN_CHINESE);
+    EXPECT_EQ(Data::LOAD(KEY_GEMS), 100);
+
+    auto bad = testfiles::runProgram("--headless --lang fr", dir);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--lang wants en or zh"), std::string::npos);
+}
+
+TEST(ShellScenario, QuittingThroughTheQuitWindowStillWritesTheReport) {
+    auto dir = testfiles::scratchDir();
+    // The back key on the title opens the quit window; its OK sits at (W/2, 0.48 H).
+    testfiles::writeFile(dir / "quit.txt", "40 back\n70 tap 320 457\n");
+    auto run = testfiles::runProgram("--headless --frames 300 --seed 5 --data-dir " + dir.string() +
+                                         " --script " + (dir / "quit.txt").string() + " --report " +
+                                         (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    EXPECT_EQ(report["scene"], "MainMenuScene");
+    EXPECT_LT(report["frames"].get<int>(), 80);
+}
+
+// What is drawn never changes what happens: the same seed and script give the
+// same report with no pixels, with the software renderer and in a real window
+// (less the window's frame timing).
+TEST(ShellScenario, ReportIsTheSameWhateverDraws) {
+    auto dir = testfiles::scratchDir();
+    testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
+    testfiles::writeFile(dir / "play_shot.txt",
+                         "60 tap 320 373\n100 shot " + (dir / "home.png").string() + "\n");
+    auto runWith = [&](const std::string& name, const std::string& mode,
+                       const std::string& script) {
+        auto data = dir / name;
+        auto run = testfiles::runProgram(
+            mode + " --frames 140 --seed 9 --data-dir " + data.string() + " --script " +
+                (dir / script).string() + " --report " + (dir / (name + ".json")).string(),
+            dir);
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        return testfiles::readFile(dir / (name + ".json"));
+    };
+    std::string plain = runWith("null", "--headless", "play.txt");
+    EXPECT_EQ(runWith("software", "--headless", "play_shot.txt"), plain);
+    EXPECT_TRUE(std::filesystem::exists(dir / "home.png"));
+    if (std::getenv("DISPLAY")) {
+        // A window adds its frame timing, which is wall time; the rest must match.
+        auto window = nlohmann::json::parse(runWith("window", "", "play.txt"));
+        EXPECT_TRUE(window.contains("frameTiming"));
+        window.erase("frameTiming");
+        EXPECT_EQ(window, nlohmann::json::parse(plain));
+    }
+}
+
+}  // namespace
