@@ -346,6 +346,11 @@ bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
     return true;
 }
 
+void SdlRenderer::endDecodeThread() {
+    // SDL frees a thread's own storage only for the threads it starts itself.
+    SDL_TLSCleanup();
+}
+
 Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     Image image;
     if (!decodeImage(path, image)) {

@@ -56,6 +56,7 @@ class SdlRenderer : public Renderer {
     Ptr<Texture> createTexture(const Image& image) override;
     Ptr<Texture> loadTexture(const std::string& path) override;
     bool decodeImage(const std::string& path, Image& out) override;
+    void endDecodeThread() override;
     Ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
 
     void fillQuad(const Vec2 corners[4], Color4B color) override;
