@@ -114,6 +114,8 @@ class SdlRenderer : public Renderer {
     void flush();
     bool tryCopyEx(SDL_Texture* texture, const Texture& engineTexture, const SDL_Vertex v[4],
                    SDL_BlendMode mode);
+    bool tryCopyPastClip(SDL_Texture* texture, const Texture& engineTexture, const SDL_Vertex v[4],
+                         SDL_BlendMode mode);
     void keepQuarterTurnsAsTriangles(std::vector<SDL_Vertex>& vertices, const int* indices,
                                      int indexCount, const Texture& texture);
     void compositeOnCpu(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
