@@ -69,6 +69,9 @@ class Renderer {
     // threads at once, and silent. False when the file is missing or bad, and
     // from renderers that keep no pixels (they load on the main thread).
     virtual bool decodeImage(const std::string& path, Image& out) { return false; }
+    // Called on a helper thread that has decoded images, before it ends: frees
+    // what the drawing library keeps per thread (an error text, say).
+    virtual void endDecodeThread() {}
     // An empty, transparent texture nodes can be drawn into.
     virtual Ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) = 0;
 

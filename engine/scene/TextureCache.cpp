@@ -54,7 +54,12 @@ void TextureCache::preload(const std::vector<std::string>& names) {
     const size_t helpers =
         std::min<size_t>(paths.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
     std::vector<std::thread> threads;
-    for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    for (size_t t = 0; t < helpers; ++t) {
+        threads.emplace_back([&] {
+            work();
+            renderer_->endDecodeThread();
+        });
+    }
     work();
     for (std::thread& t : threads) t.join();
     // Textures are made where the renderer lives, in the order asked.

@@ -346,6 +346,11 @@ bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
     return true;
 }
 
+void SdlRenderer::endDecodeThread() {
+    // SDL frees a thread's own storage only for the threads it starts itself.
+    SDL_TLSCleanup();
+}
+
 Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     Image image;
     if (!decodeImage(path, image)) {
@@ -433,6 +438,7 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
         plan.mode = SDL_BLENDMODE_NONE;
     }
     if (tryCopyEx(handle, *texture, v, plan.mode)) return;
+    if (software_ && tryCopyPastClip(handle, *texture, v, plan.mode)) return;
     appendToBatch(handle, plan.mode, v, 4, kQuadIndices, 6);
 }
 
@@ -564,6 +570,56 @@ bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const Texture& engineTexture,
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, radiansToDegrees(angle), nullptr,
                       eyLocal.y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     // Geometry batches carry their colour in the vertices.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++drawCalls_;
+    return true;
+}
+
+// The software renderer's triangles lose precision when a corner lies far past
+// the target: a ground picture reaching above the screen came out shifted and
+// squashed, so its edge no longer met the next copy. An upright, unflipped
+// rectangle that reaches past the clip is copied instead, which is exact.
+bool SdlRenderer::tryCopyPastClip(SDL_Texture* texture, const Texture& engineTexture,
+                                  const SDL_Vertex v[4], SDL_BlendMode mode) {
+    float tw = static_cast<float>(engineTexture.pixelWidth());
+    float th = static_cast<float>(engineTexture.pixelHeight());
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    float u0 = v[0].tex_coord.x * tw, u1 = u0, v0 = v[0].tex_coord.y * th, v1 = v0;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, v[i].position.x), maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y), maxY = std::max(maxY, v[i].position.y);
+        u0 = std::min(u0, v[i].tex_coord.x * tw), u1 = std::max(u1, v[i].tex_coord.x * tw);
+        v0 = std::min(v0, v[i].tex_coord.y * th), v1 = std::max(v1, v[i].tex_coord.y * th);
+    }
+    if (maxX - minX < 1e-3f || maxY - minY < 1e-3f) return false;
+    // Each corner must sit where an upright, unflipped copy would put it.
+    constexpr float kPixel = 1e-2f, kTexel = 1e-2f;
+    for (int i = 0; i < 4; ++i) {
+        const bool left = std::fabs(v[i].position.x - minX) <= kPixel;
+        const bool top = std::fabs(v[i].position.y - minY) <= kPixel;
+        if (!left && std::fabs(v[i].position.x - maxX) > kPixel) return false;
+        if (!top && std::fabs(v[i].position.y - maxY) > kPixel) return false;
+        if (std::fabs(v[i].tex_coord.x * tw - (left ? u0 : u1)) > kTexel) return false;
+        if (std::fabs(v[i].tex_coord.y * th - (top ? v0 : v1)) > kTexel) return false;
+    }
+    const SDL_Rect& clip = output().clips.back();
+    const bool inside = minX >= static_cast<float>(clip.x) && minY >= static_cast<float>(clip.y) &&
+                        maxX <= static_cast<float>(clip.x + clip.w) &&
+                        maxY <= static_cast<float>(clip.y + clip.h);
+    if (inside) return false;  // small coordinates: the batch draws it well
+    // A copy takes whole texels only.
+    auto whole = [](float t) { return std::fabs(t - std::round(t)) <= kTexel; };
+    if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
+    SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                 static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
+    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
+    flush();
+    const SDL_Color& color = v[0].color;
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     ++drawCalls_;

@@ -56,6 +56,7 @@ class SdlRenderer : public Renderer {
     Ptr<Texture> createTexture(const Image& image) override;
     Ptr<Texture> loadTexture(const std::string& path) override;
     bool decodeImage(const std::string& path, Image& out) override;
+    void endDecodeThread() override;
     Ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
 
     void fillQuad(const Vec2 corners[4], Color4B color) override;
@@ -113,6 +114,8 @@ class SdlRenderer : public Renderer {
     void flush();
     bool tryCopyEx(SDL_Texture* texture, const Texture& engineTexture, const SDL_Vertex v[4],
                    SDL_BlendMode mode);
+    bool tryCopyPastClip(SDL_Texture* texture, const Texture& engineTexture, const SDL_Vertex v[4],
+                         SDL_BlendMode mode);
     void keepQuarterTurnsAsTriangles(std::vector<SDL_Vertex>& vertices, const int* indices,
                                      int indexCount, const Texture& texture);
     void compositeOnCpu(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,

@@ -33,9 +33,10 @@ constexpr float kPauseFontSize = 22;
 constexpr Vec2 kPauseTextOffset{0, 2};
 constexpr Vec2 kPauseScaleEnglish{0.8f, 1};
 constexpr Vec2 kPauseScaleChinese{1.2f, 1};
-// The speed button: a smaller pause plate just under the enemy's life bar.
+// The speed button: a smaller pause plate under the far end of the enemy's life bar,
+// beside the field rather than over the enemy headquarters.
 constexpr float kSpeedScale = 0.7f;
-constexpr Vec2 kSpeedOffset{96, -44};  // from the pause button
+constexpr Vec2 kSpeedOffset{262, -50};  // from the pause button
 constexpr Size kSpeedTextBox{110, 34};
 constexpr float kSpeedFontSize = 26;
 constexpr int kOptionsZ = 99;

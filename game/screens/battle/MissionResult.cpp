@@ -296,6 +296,7 @@ float MissionResult::addStats() {
         {TEXT_RESULT_LOSSES, number("%d", director_ ? director_->lossCount() : 0)},
     }};
     float y = titleY - 0.08f * w.height;
+    medalLineY_ = titleY - 0.04f * w.height;
     float lastY = y;
     for (const auto& [id, value] : rows) {
         Label* label = text(Texts::get(id), GameFonts::kBold, 28, {200, 40}, TextAlignment::Left,
@@ -438,11 +439,21 @@ void MissionResult::placeButtons() {
 
 void MissionResult::grantMedal(int id) {
     if (director_) {
-        // Under the title, which stays readable across the banner.
-        director_->newMedalOn(id, content_);
+        director_->newMedalOn(id, medalHolder());
     } else {
         NewMedalTip::award(id);
     }
+}
+
+// Banners slide in between the title and the first row, so neither hides the
+// other; the holder moves the banner's own height to that line.
+engine::Node* MissionResult::medalHolder() {
+    if (!medalHolder_) {
+        medalHolder_ = Node::create();
+        medalHolder_->setPosition(0, medalLineY_ - NewMedalTip::kHeightShare * window().height);
+        content_->addChild(medalHolder_, kNewMedalTipZ);
+    }
+    return medalHolder_;
 }
 
 void MissionResult::checkVictoryMedals(int mission) {

@@ -89,11 +89,14 @@ class MissionResult : public engine::Layer {
     void checkAllTanksMedal();
     // Through the director when there is one, as every battle award goes.
     void grantMedal(int id);
+    engine::Node* medalHolder();
 
     GameAi* director_;
     winnerType outcome_;
     VictoryReward reward_;
     engine::Layer* content_ = nullptr;
+    engine::Node* medalHolder_ = nullptr;  // medal banners, made on the first award
+    float medalLineY_ = 0;                 // between the title and the first row
     engine::NineSliceSprite* box_ = nullptr;
     engine::Menu* menu_ = nullptr;
     MenuItemSpriteEx* homeItem_ = nullptr;

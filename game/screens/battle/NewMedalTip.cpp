@@ -77,7 +77,7 @@ bool NewMedalTip::initNewMedal() {
     name->setColor(kNameColour);
     name->setPosition(caption->position().x + window().width * 0.085f, caption->position().y);
     addChild(name);
-    setPosition(hiddenX(*this), window().height * 0.85f);
+    setPosition(hiddenX(*this), window().height * kHeightShare);
     scheduleOnce(
         "NewMedalTip::timeOver", [this](float) { timeOver(); }, kShowTime);
     return true;

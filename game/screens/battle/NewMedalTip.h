@@ -17,6 +17,8 @@ class NewMedalTip : public engine::Sprite {
     static constexpr int kTag = 1237;
     static constexpr int kOlderTag = 1236;
     static constexpr float kStackStep = 90;
+    // Where a banner slides in, as a share of the window's height from its holder's origin.
+    static constexpr float kHeightShare = 0.85f;
     static constexpr float kShowTime = 2.0f;
     static constexpr float kSlideTime = 0.5f;
     // The name's buffer: at most 62 bytes of name inside its two quotation marks.

@@ -2,6 +2,8 @@
 // position and anchor, rotation and flips on both draw paths, atlas frames
 // (rotated and trimmed), blending.
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "MediaFixture.h"
@@ -229,6 +231,60 @@ TEST_F(MediaTest, AdditiveBrightensAndNormalCoversWithOpacity) {
     EXPECT_TRUE(near(at(300, 480), {200, 200, 200, 255}));
     EXPECT_TRUE(near(at(320, 480), kGrey));
     EXPECT_TRUE(near(at(340, 480), {177, 50, 50, 255}));  // red tint at half opacity
+}
+
+// Ground pictures stack up the field; scaled up, the copy that reaches past the
+// top of the screen must still meet the one below row for row.
+TEST_F(MediaTest, StackedPicturesMeetRowForRowWhenScaledUp) {
+    struct Case {
+        Size frame;
+        float firstY;  // where the lower copy starts, in points
+    };
+    const Case cases[] = {{{1080, 1920}, -300}, {{1080, 1920}, -562.5f}, {{800, 1200}, -520}};
+    // Each texel holds its own row and column, so a probe tells where it came from.
+    Image picture(640, 960);
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            picture.setPixel(x, y,
+                             {static_cast<uint8_t>(y & 255), static_cast<uint8_t>(y >> 8),
+                              static_cast<uint8_t>(x & 255), 255});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.frame.width << "x" << c.frame.height << " from " << c.firstY);
+        useFrame(c.frame, {640, 960});
+        Texture* texture = textures_.emplace_back(renderer_->createTexture(picture)).get();
+        Scene* scene = Scene::create();
+        Sprite* lower = Sprite::createWithTexture(texture);
+        lower->setAnchorPoint({0, 0});
+        lower->setPosition(0, c.firstY);
+        scene->addChild(lower);
+        Sprite* upper = Sprite::createWithTexture(texture);
+        upper->setAnchorPoint({0, 0});
+        upper->setPosition(0, 960);
+        lower->addChild(upper);
+        drawScene(scene);
+        const float seam = c.firstY + 960;
+        int wrong = 0;
+        for (float y = seam - 100; y < std::min(seam + 200, 955.0f); y += 3.7f) {
+            const float within = y < seam ? y - c.firstY : y - seam;
+            const int row = 959 - static_cast<int>(std::floor(within));
+            for (float x : {20.3f, 120.6f, 230.1f}) {
+                const Color4B got = at(x, y);
+                const int gotRow = got.r + 256 * got.g;
+                // Rows run on round the seam: the last row meets the first.
+                const int rowOff = std::abs(gotRow - row) % 959;
+                const int colOff = std::abs(got.b - static_cast<int>(x));
+                if (rowOff > 1 || colOff > 1) {
+                    if (++wrong <= 3)
+                        ADD_FAILURE() << "at " << x << "," << y << ": row " << gotRow << " col "
+                                      << int(got.b) << ", expected row " << row;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 // Images decoded side by side on several threads come out as each file holds

@@ -280,12 +280,14 @@ TEST_F(LabelFitTest, ResultPanelAfterAFirstClear) {
             scene_->addChild(MissionResult::layer(ai_, winnerType(0)), 110);
             tick(45);
             check("result", frame, language);
-            // Its banner crosses the title, which draws over it.
+            // Its banner slides in between the title and the first row, hiding neither.
             const engine::Node* banner = findNode<NewMedalTip>(*scene_);
             const engine::Label* title = findLabel(*scene_, Texts::get(TEXT_RESULT_WON));
-            ASSERT_TRUE(banner && title);
-            EXPECT_EQ(banner->parent(), title->parent());
-            EXPECT_LT(banner->zOrder(), title->zOrder());
+            const engine::Label* time = findLabel(*scene_, Texts::get(TEXT_RESULT_TIME));
+            ASSERT_TRUE(banner && title && time);
+            const Rect box = boxOf(*banner);
+            EXPECT_LE(box.maxY(), worldRect(*title, inkOf(*title)).minY()) << describe(box);
+            EXPECT_GE(box.minY(), worldRect(*time, inkOf(*time)).maxY()) << describe(box);
         }
     }
 }
