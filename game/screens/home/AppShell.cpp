@@ -106,7 +106,9 @@ void AppShell::registerScenes() {
     SceneBuilders::set(SCENE_BATTLE, &BattleScene::scene);
 }
 
-engine::Scene* AppShell::launch() {
+// What every way into the game sets up first: the scenes, the frame loop and
+// the design size the window's frame calls for.
+void AppShell::prepareDirector() {
     registerScenes();
     Util::cancelRemind();
     engine::Director& director = engine::Director::instance();
@@ -114,6 +116,10 @@ engine::Scene* AppShell::launch() {
     director.setFrameInterval(kFrameInterval);
     director.setDesignSize(designSizeFor(director.frameSize()));
     AllValue::InitialAllValues()->setDiveType(kDeviceKind);
+}
+
+engine::Scene* AppShell::launch() {
+    prepareDirector();
     engine::Scene* title = MainMenuScene::scene();
     if (Data::LOAD(KEY_FIRST_BATTLE_DONE) != 0) EnergyManager::getInstance()->checkRestore();
     Util::cancelRemind();
@@ -121,13 +127,7 @@ engine::Scene* AppShell::launch() {
 }
 
 engine::Scene* AppShell::launchIntoStage(int stage) {
-    registerScenes();
-    Util::cancelRemind();
-    engine::Director& director = engine::Director::instance();
-    useBorderPlate(director);
-    director.setFrameInterval(kFrameInterval);
-    director.setDesignSize(designSizeFor(director.frameSize()));
-    AllValue::InitialAllValues()->setDiveType(kDeviceKind);
+    prepareDirector();
     MainMenuScene::setUpStart();
     Data::SAVE(KEY_MISSION, Data::i2s(stage));
     engine::SettingsStore::shared().flush();

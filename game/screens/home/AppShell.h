@@ -51,5 +51,6 @@ class AppShell {
     void toForeground();
 
   private:
+    static void prepareDirector();
     static std::optional<Lan_Type>& launchLanguage();
 };
