@@ -10,9 +10,48 @@
 
 Explode* Explode::explodeWithName(const std::string& name, int frameCount, UnitDirector* director,
                                   bool registered) {
+    if (engine::Ptr<Explode> kept = director ? director->explosions.take() : nullptr) {
+        kept->startAfresh();
+        if (!kept->initWithName(name, frameCount, director, registered)) return nullptr;
+        // Handed out as a new one is: held by this frame's autorelease pool.
+        kept->retain();
+        kept->autorelease();
+        return kept.get();
+    }
     return engine::autoreleasedIfInit(new Explode(), [&](auto& e) {
         return e.initWithName(name, frameCount, director, registered);
     });
+}
+
+void Explode::startAfresh() {
+    setPosition({0, 0});
+    setAnchorPoint({0.5f, 0.5f});
+    setIgnoreAnchorPointForPosition(false);
+    setScale(1);
+    setRotation(0);
+    setVisible(true);
+    setOpacity(255);
+    setColor({});
+    setCascadeOpacity(false);
+    setCascadeColor(false);
+    setTag(kNoTag);
+    setZOrder(0);
+    setName({});
+    setBlendFunc(engine::BlendFunc::normal());
+    setFlippedX(false);
+    setFlippedY(false);
+    clearTileGrid();
+}
+
+engine::Ptr<Explode> ExplodePool::take() {
+    if (kept_.empty()) return nullptr;
+    engine::Ptr<Explode> explosion = std::move(kept_.back());
+    kept_.pop_back();
+    return explosion;
+}
+
+void ExplodePool::give(Explode* explosion) {
+    if (explosion && kept_.size() < kLimit) kept_.emplace_back(explosion);
 }
 
 bool Explode::initWithName(const std::string& name, int frameCount, UnitDirector* director,
@@ -51,4 +90,6 @@ void Explode::anmEnd() {
     engine::Ptr<Explode> keep(this);
     if (registered_ && director_) director_->effectList.remove(this);
     removeFromParent(true);
+    // Held by nothing but `keep`: the battle keeps it for a later explosion.
+    if (director_ && referenceCount() == 1) director_->explosions.give(this);
 }
