@@ -57,6 +57,7 @@ void ExplodePool::give(Explode* explosion) {
 bool Explode::initWithName(const std::string& name, int frameCount, UnitDirector* director,
                            bool registered) {
     if (!setSpriteFrame(name + "_1.png")) return false;
+    if (name != name_ || frameCount != frameCount_) play_ = nullptr;
     name_ = name;
     frameCount_ = frameCount;
     director_ = director;
@@ -68,8 +69,13 @@ bool Explode::initWithName(const std::string& name, int frameCount, UnitDirector
 void Explode::onEnter() {
     engine::Sprite::onEnter();
     if (registered_ && director_) director_->effectList.add(this);
-    runAction(engine::Sequence::create({engine::Animate::create(sharedAnimation()),
-                                        engine::CallFunc::create(this, &Explode::anmEnd)}));
+    // A kept explosion plays its last run again (started afresh, as a new one
+    // would be), unless that run is still going.
+    if (!play_ || play_->target()) {
+        play_ = engine::Sequence::create({engine::Animate::create(sharedAnimation()),
+                                          engine::CallFunc::create(this, &Explode::anmEnd)});
+    }
+    runAction(play_.get());
 }
 
 // Explosions come by the dozen each second: each kind's frame list is built

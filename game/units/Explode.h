@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/action/Action.h"
 #include "engine/scene/Sprite.h"
 
 class UnitDirector;
@@ -40,6 +41,8 @@ class Explode : public engine::Sprite {
     bool registered_ = false;
     std::string name_;
     int frameCount_ = 0;
+    // The frames then anmEnd, kept for the explosion's next life.
+    engine::Ptr<engine::Action> play_;
 };
 
 // Explosions that have played out, kept by the battle for the next ones: they

@@ -67,11 +67,14 @@ TEST_F(ExplodePoolTest, AKeptExplosionStartsAsANewOneWould) {
     EXPECT_EQ(again->textureRect(), fresh->textureRect());
     EXPECT_EQ(again->texture(), fresh->texture());
 
-    // And it plays its new life through: listed while it plays, then gone.
+    // And it plays its new life through, from the start: listed while it
+    // plays its 16 frames, then gone.
     b.map->unitLayer()->addChild(again);
     EXPECT_TRUE(ai.effectList.contains(again));
     EXPECT_EQ(again->numberOfRunningActions(), 1);
-    run(16 + 5);
+    run(10);
+    EXPECT_EQ(again->parent(), b.map->unitLayer());
+    run(16 + 5 - 10);
     EXPECT_EQ(again->parent(), nullptr);
     EXPECT_FALSE(ai.effectList.contains(again));
 }
