@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backend/sdl/AssetStream.h"
+#include "engine/backend/sdl/ImageDecodeQueue.h"
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
@@ -22,6 +23,52 @@ constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 bool allOpaque(const Image& image) {
     for (size_t i = 3; i < image.rgba.size(); i += 4) {
         if (image.rgba[i] != 255) return false;
+    }
+    return true;
+}
+
+// Width and height from a PNG's header chunk, which comes first in the file.
+bool readPngSize(const std::string& path, int& width, int& height) {
+    SDL_RWops* in = AssetStream::open(path);
+    if (!in) return false;
+    uint8_t head[24];
+    const bool read = SDL_RWread(in, head, 1, sizeof head) == sizeof head;
+    SDL_RWclose(in);
+    constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    auto word = [&head](int at) {
+        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
+               (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]};
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// Under a blend that weighs the source by its alpha and keeps or adds to what
+// is there, a source of alpha 0 leaves every pixel as it was.
+bool transparentChangesNothing(BlendFunc blend) {
+    return blend.src == BlendFactor::SrcAlpha &&
+           (blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::One);
+}
+
+// Triangles that cannot change a pixel: all of alpha 0 under such a blend,
+// or each one flat along an axis (a node scaled to 0 one way), covering none.
+bool drawsNothing(BlendFunc blend, const SDL_Vertex* v, int vertexCount, const int* indices,
+                  int indexCount) {
+    if (transparentChangesNothing(blend) &&
+        std::all_of(v, v + vertexCount, [](const SDL_Vertex& p) { return p.color.a == 0; })) {
+        return true;
+    }
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_FPoint a = v[indices[i]].position, b = v[indices[i + 1]].position,
+                         c = v[indices[i + 2]].position;
+        const bool flat = (a.x == b.x && b.x == c.x) || (a.y == b.y && b.y == c.y);
+        if (!flat) return false;
     }
     return true;
 }
@@ -152,6 +199,8 @@ bool SdlRenderer::rebuild(const std::function<SDL_Renderer*()>& create) {
     }
     bool all = true;
     for (SdlTexture* texture : textures_) {
+        // Still decoding: made in the new device when first drawn.
+        if (texture->pendingPixels()) continue;
         texture->replaceHandle(remake(*texture));
         all = all && texture->handle();
     }
@@ -175,6 +224,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::release() {
+    decoding_.reset();
     for (SdlTexture* texture : textures_) texture->detach();
     textures_.clear();
     fonts_.reset();
@@ -182,9 +232,33 @@ void SdlRenderer::release() {
     renderer_ = nullptr;
 }
 
-SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) const {
+SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) {
     auto* t = asSdl(texture);
-    return t && t->owner() == this ? t->handle() : nullptr;
+    if (!t || t->owner() != this) return nullptr;
+    if (t->pendingPixels()) settle(*t);
+    return t->handle();
+}
+
+void SdlRenderer::settle(SdlTexture& texture) {
+    std::shared_ptr<ImageDecodeQueue::Job> job = texture.pendingPixels();
+    texture.setPendingPixels(nullptr);
+    Image image;
+    if (!decoding_ || !decoding_->take(job, image)) {
+        ENGINE_LOG_WARN("cannot load image %s: it does not decode", texture.path().c_str());
+        return;
+    }
+    if (image.width != texture.pixelWidth() || image.height != texture.pixelHeight()) {
+        ENGINE_LOG_WARN("cannot load image %s: it changed while it was read",
+                        texture.path().c_str());
+        return;
+    }
+    texture.replaceHandle(makeHandle(image));
+    texture.setOpaque(allOpaque(image));
+}
+
+void SdlRenderer::forget(SdlTexture* texture) {
+    if (decoding_ && texture->pendingPixels()) decoding_->drop(texture->pendingPixels());
+    textures_.erase(texture);
 }
 
 // ---------------------------------------------------------------- frame
@@ -367,6 +441,21 @@ Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     return Ptr<Texture>::adopt(texture);
 }
 
+Ptr<Texture> SdlRenderer::loadTextureLater(const std::string& path) {
+    int width = 0, height = 0;
+    if (!readPngSize(path, width, height)) return nullptr;
+    if (!decoding_) {
+        decoding_ = std::make_unique<ImageDecodeQueue>(
+            [this](const std::string& file, Image& out) { return decodeImage(file, out); },
+            [this] { endDecodeThread(); });
+    }
+    auto* texture = new SdlTexture(this, nullptr, width, height, false);
+    texture->setPath(path);
+    texture->setPendingPixels(decoding_->add(path));
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
 Ptr<Texture> SdlRenderer::createRenderTarget(int pixelWidth, int pixelHeight) {
     if (pixelWidth <= 0 || pixelHeight <= 0) return nullptr;
     SDL_Texture* handle = makeTarget(pixelWidth, pixelHeight);
@@ -418,8 +507,6 @@ void SdlRenderer::fillQuad(const Vec2 corners[4], Color4B color) {
 }
 
 void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc blend) {
-    SDL_Texture* handle = sdlTexture(texture);
-    if (!handle) return;
     const Mapping& m = output().mapping;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -427,6 +514,10 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
                 sdlColor(quad.color),
                 {quad.texCoords[i].x, quad.texCoords[i].y}};
     }
+    // Checked first: an unseen image need not be ready.
+    if (drawsNothing(blend, v, 4, kQuadIndices, 6)) return;
+    SDL_Texture* handle = sdlTexture(texture);
+    if (!handle) return;
     BlendPlan plan = planBlend(blend);
     if (plan.onCpu) {
         compositeOnCpu(handle, v, 4, kQuadIndices, 6, blend);
@@ -444,8 +535,6 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendFunc blend) {
-    SDL_Texture* handle = texture ? sdlTexture(texture) : nullptr;
-    if (texture && !handle) return;
     if (vertexCount <= 0 || indexCount <= 0) return;
     const Mapping& m = output().mapping;
     std::vector<SDL_Vertex> v(vertexCount);
@@ -454,6 +543,9 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
                 sdlColor(vertices[i].color),
                 {vertices[i].texCoord.x, vertices[i].texCoord.y}};
     }
+    if (drawsNothing(blend, v.data(), vertexCount, indices, indexCount)) return;
+    SDL_Texture* handle = texture ? sdlTexture(texture) : nullptr;
+    if (texture && !handle) return;
     if (software_ && handle) keepQuarterTurnsAsTriangles(v, indices, indexCount, *texture);
     BlendPlan plan = planBlend(blend);
     if (plan.onCpu && handle) {

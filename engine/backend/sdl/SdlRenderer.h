@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class ImageDecodeQueue;
 class SdlFontCache;
 class SdlTexture;
 
@@ -38,8 +39,9 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     bool isSoftware() const { return software_; }
     void setRotatedPath(RotatedPath path) { rotatedPath_ = path; }
-    // The texture behind an engine texture made by this renderer, or null.
-    SDL_Texture* sdlTexture(Texture* texture) const;
+    // The texture behind an engine texture made by this renderer, or null;
+    // one whose file was still being decoded is made now.
+    SDL_Texture* sdlTexture(Texture* texture);
     // After the device was lost: frees the old SDL renderer, takes the one
     // `create` makes in its place, and makes every texture again in it (from
     // its file, from the pixels it was made of, or, a render target, empty).
@@ -55,6 +57,7 @@ class SdlRenderer : public Renderer {
 
     Ptr<Texture> createTexture(const Image& image) override;
     Ptr<Texture> loadTexture(const std::string& path) override;
+    Ptr<Texture> loadTextureLater(const std::string& path) override;
     bool decodeImage(const std::string& path, Image& out) override;
     void endDecodeThread() override;
     Ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
@@ -126,13 +129,16 @@ class SdlRenderer : public Renderer {
     // An empty, transparent render target.
     SDL_Texture* makeTarget(int pixelWidth, int pixelHeight);
     SDL_Texture* remake(const SdlTexture& texture);
+    // Gives a texture loaded later its pixels, waiting for them if need be.
+    void settle(SdlTexture& texture);
     Output& output() { return outputs_.back(); }
-    void forget(SdlTexture* texture) { textures_.erase(texture); }
+    void forget(SdlTexture* texture);
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     RotatedPath rotatedPath_ = RotatedPath::Auto;
     std::unique_ptr<SdlFontCache> fonts_;
+    std::unique_ptr<ImageDecodeQueue> decoding_;
     std::unordered_set<SdlTexture*> textures_;
     std::vector<std::pair<BlendFunc, BlendPlan>> blendPlans_;
 

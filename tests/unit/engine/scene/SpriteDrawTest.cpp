@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "tests/unit/engine/platform/LogCapture.h"
 
 namespace media_test {
 namespace {
@@ -345,6 +346,65 @@ TEST_F(MediaTest, PreloadedImagesAreTheFilesAsDrawnAndAMissingOneIsLeftOut) {
         x += static_cast<float>(c.width) + 2;
         if (x > 560) break;
     }
+}
+
+// A preloaded picture is decoded in the background and settled when it is
+// first drawn. One that cannot show (fully transparent, or flattened to no
+// height) is not waited for: a broken file then says nothing until it is
+// shown, and then says so once. Pictures dropped before their turn leave
+// nothing behind.
+TEST_F(MediaTest, PreloadedPicturesSettleWhenFirstSeen) {
+    const std::string good = tempDir() + "/good.png";
+    const std::string broken = tempDir() + "/broken.png";
+    {
+        auto painter = OffscreenRenderer::create(30, 20);
+        ASSERT_TRUE(painter);
+        painter->beginFrame(kRed);
+        painter->endFrame();
+        ASSERT_TRUE(painter->savePng(good));
+        // A true header (30 x 20) over image data that does not inflate.
+        std::ifstream in(good, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        bytes.resize(33);
+        bytes += std::string("\0\0\0\x08IDAT", 8) + std::string(8, 'x') + std::string(4, '\0');
+        std::ofstream(broken, std::ios::binary) << bytes;
+    }
+    // Dropped before anything draws them, then asked for again.
+    TextureCache::instance().preload({good, broken});
+    TextureCache::instance().removeAllTextures();
+    TextureCache::instance().preload({good, broken});
+    Texture* brokenTexture = TextureCache::instance().textureForName(broken);
+    ASSERT_NE(brokenTexture, nullptr);
+    EXPECT_EQ(brokenTexture->pixelWidth(), 30);
+    EXPECT_EQ(brokenTexture->pixelHeight(), 20);
+
+    testing_support::LogCapture log;
+    Scene* scene = Scene::create();
+    Sprite* shown = Sprite::create(good);
+    ASSERT_NE(shown, nullptr);
+    shown->setPosition(100, 100);
+    scene->addChild(shown);
+    Sprite* faded = Sprite::create(broken);
+    Sprite* flat = Sprite::create(broken);
+    ASSERT_TRUE(faded && flat);
+    faded->setOpacity(0);
+    faded->setPosition(200, 100);
+    flat->setScaleY(0);
+    flat->setPosition(300, 100);
+    scene->addChild(faded);
+    scene->addChild(flat);
+    drawScene(scene);
+    EXPECT_TRUE(near(at(100, 100), kRed));
+    EXPECT_EQ(log.count("broken.png"), 0);
+
+    faded->setOpacity(255);
+    flat->setScaleY(1);
+    drawScene(scene);
+    drawScene(scene);
+    EXPECT_EQ(log.count("broken.png"), 1);
+    EXPECT_TRUE(near(at(200, 100), kBlack));
+    EXPECT_TRUE(near(at(300, 100), kBlack));
+    EXPECT_TRUE(near(at(100, 100), kRed));
 }
 
 }  // namespace
