@@ -13,6 +13,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : IntervalAction(0) {
+    parts_.reserve(actions.size());
+    ends_.reserve(actions.size());
     double end = 0;
     for (FiniteTimeAction* action : actions) {
         if (!action) continue;

@@ -2,6 +2,7 @@
 // RGBA pixels in rows from the top, straight (not premultiplied) alpha. What
 // textures are made from, what text rasterises to and what a frame reads back as.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

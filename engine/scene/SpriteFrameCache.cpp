@@ -1,7 +1,10 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include <unordered_set>
+
 #include "engine/base/Log.h"
 #include "engine/scene/AssetPaths.h"
+#include "engine/scene/AtlasSubset.h"
 #include "engine/scene/PropertyList.h"
 #include "engine/scene/TextureCache.h"
 
@@ -27,6 +30,41 @@ bool readPlist(const std::string& path, PropertyList& root) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+struct SpriteFrameCache::Entry {
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size source;
+};
+
+namespace {
+
+std::vector<SpriteFrameCache::Entry> entriesOf(const PropertyList& frames) {
+    std::vector<SpriteFrameCache::Entry> out;
+    for (auto& [name, entry] : frames.entries()) {
+        const FrameKeys* keys = &kFrameKeys[0];
+        for (auto& k : kFrameKeys) {
+            if (entry.find(k.rect)) keys = &k;
+        }
+        SpriteFrameCache::Entry e{name, PropertyList::parseRect(entry.stringFor(keys->rect)),
+                                  entry.boolFor(keys->rotated),
+                                  PropertyList::parsePoint(entry.stringFor(keys->offset)),
+                                  PropertyList::parseSize(entry.stringFor(keys->sourceSize))};
+        if (e.source.width <= 0 || e.source.height <= 0) e.source = e.rect.size;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+// The pixels a frame takes in its texture: a turned frame lies on its side.
+Rect storedBox(const SpriteFrameCache::Entry& e) {
+    if (!e.rotated) return e.rect;
+    return {e.rect.origin, {e.rect.size.height, e.rect.size.width}};
 }
 
 }  // namespace
@@ -71,33 +109,55 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         ENGINE_LOG_WARN("atlas %s: texture %s missing", path.c_str(), textureName.c_str());
         return false;
     }
-    return addFrames(*root.find("frames"), texture, path);
+    return addFrames(entriesOf(*root.find("frames")), texture, path);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture* texture) {
     std::string path = AssetPaths::resolve(plist);
     PropertyList root;
     if (!texture || !readPlist(path, root)) return false;
-    return addFrames(*root.find("frames"), texture, path);
+    return addFrames(entriesOf(*root.find("frames")), texture, path);
 }
 
-bool SpriteFrameCache::addFrames(const PropertyList& frames, Texture* texture,
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
+                                               const std::vector<std::string>& wanted) {
+    std::string path = AssetPaths::resolve(plist);
+    PropertyList root;
+    if (!readPlist(path, root)) return false;
+    const std::string textureName = textureFileIn(root, path);
+    // An atlas already loaded whole costs nothing more to use whole.
+    Renderer* renderer = TextureCache::instance().renderer();
+    Image atlas;
+    if (TextureCache::instance().textureForName(textureName) || !renderer ||
+        !renderer->decodeImage(textureName, atlas)) {
+        return addSpriteFramesWithFile(plist);
+    }
+    const std::unordered_set<std::string> keep(wanted.begin(), wanted.end());
+    std::vector<Entry> entries = entriesOf(*root.find("frames"));
+    std::erase_if(entries, [&keep](const Entry& e) { return !keep.count(e.name); });
+    std::vector<Rect> boxes;
+    for (const Entry& e : entries) boxes.push_back(storedBox(e));
+    AtlasSubset subset = copyAtlasBoxes(atlas, boxes);
+    atlas = Image();  // the whole picture is not needed past this point
+    if (entries.empty()) return true;
+    Ptr<Texture> texture = subset.image.empty() ? nullptr : renderer->createTexture(subset.image);
+    if (!texture) {
+        ENGINE_LOG_WARN("atlas %s: cannot make a texture of %zu frames", path.c_str(),
+                        entries.size());
+        return false;
+    }
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].rect.origin = subset.origins[i];
+    return addFrames(entries, texture.get(), path);
+}
+
+bool SpriteFrameCache::addFrames(const std::vector<Entry>& entries, Texture* texture,
                                  const std::string& path) {
     ++generation_;
     auto& added = namesByFile_[path];
-    for (auto& [name, entry] : frames.entries()) {
-        const FrameKeys* keys = &kFrameKeys[0];
-        for (auto& k : kFrameKeys) {
-            if (entry.find(k.rect)) keys = &k;
-        }
-        Rect rect = PropertyList::parseRect(entry.stringFor(keys->rect));
-        Vec2 offset = PropertyList::parsePoint(entry.stringFor(keys->offset));
-        bool rotated = entry.boolFor(keys->rotated);
-        Size source = PropertyList::parseSize(entry.stringFor(keys->sourceSize));
-        if (source.width <= 0 || source.height <= 0) source = rect.size;
-        SpriteFrame* frame = SpriteFrame::create(texture, rect, rotated, offset, source);
-        frames_[name] = frame;
-        added.emplace_back(name, frame);
+    for (const Entry& e : entries) {
+        SpriteFrame* frame = SpriteFrame::create(texture, e.rect, e.rotated, e.offset, e.source);
+        frames_[e.name] = frame;
+        added.emplace_back(e.name, frame);
     }
     return true;
 }

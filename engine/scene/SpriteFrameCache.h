@@ -17,6 +17,8 @@ class PropertyList;
 class SpriteFrameCache {
   public:
     static SpriteFrameCache& instance();
+    // One frame as an atlas lists it.
+    struct Entry;
 
     // By asset name or path; false (logged) when the plist or its texture is missing.
     bool addSpriteFramesWithFile(const std::string& plist);
@@ -25,6 +27,11 @@ class SpriteFrameCache {
     static std::string textureFileOf(const std::string& plist);
     // With a texture already at hand instead of the one the plist names.
     bool addSpriteFramesWithFile(const std::string& plist, Texture* texture);
+    // Only the frames of `wanted` the atlas has, copied into a texture of
+    // their own that draws them exactly as the whole atlas would: a screen
+    // that shows a few frames of a large atlas keeps only those in memory.
+    // Where the renderer cannot hand over pixels, the whole atlas is loaded.
+    bool addSpriteFramesWithFile(const std::string& plist, const std::vector<std::string>& wanted);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     SpriteFrame* spriteFrameByName(const std::string& name) const;
@@ -41,7 +48,7 @@ class SpriteFrameCache {
 
   private:
     SpriteFrameCache() = default;
-    bool addFrames(const PropertyList& frames, Texture* texture, const std::string& path);
+    bool addFrames(const std::vector<Entry>& entries, Texture* texture, const std::string& path);
 
     std::unordered_map<std::string, Ptr<SpriteFrame>> frames_;
     unsigned generation_ = 0;

@@ -1,15 +1,18 @@
 #include "game/battle/BattleSetup.h"
 
+#include <string_view>
+
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/battle/GameAi.h"
 #include "game/units/Elements.h"
 
 namespace {
 
+constexpr const char* kEnemyAtlas = "img/enemys.plist";
 constexpr const char* kBattleAtlases[] = {
     "img/allBt.plist",
     "img/tanks.plist",
-    "img/enemys.plist",
+    kEnemyAtlas,
     "img/icons.plist",
     "img/battle.plist",
     "img/p_bullets.plist",
@@ -23,14 +26,27 @@ constexpr const char* kBattleAtlases[] = {
     "img/explodes/plainFire.plist",
 };
 
+// The enemy atlas whole, or only `enemyFrames` of it.
+bool loadAtlases(const std::vector<std::string>* enemyFrames) {
+    auto& frames = engine::SpriteFrameCache::instance();
+    bool all = true;
+    for (const char* atlas : kBattleAtlases) {
+        const bool loaded = enemyFrames && atlas == std::string_view(kEnemyAtlas)
+                                ? frames.addSpriteFramesWithFile(atlas, *enemyFrames)
+                                : frames.addSpriteFramesWithFile(atlas);
+        all = loaded && all;
+    }
+    return all;
+}
+
 }  // namespace
 
 bool loadBattleAtlases() {
-    bool all = true;
-    for (const char* atlas : kBattleAtlases) {
-        all = engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas) && all;
-    }
-    return all;
+    return loadAtlases(nullptr);
+}
+
+bool loadBattleAtlases(const std::vector<std::string>& enemyFrames) {
+    return loadAtlases(&enemyFrames);
 }
 
 void loadMedalAtlas() {

@@ -3,6 +3,7 @@
 // draw from, and at the end a summary, the `BattleReport` the host writes out.
 
 #include <string>
+#include <vector>
 
 class GameAi;
 
@@ -29,6 +30,9 @@ struct BattleReport {
 // list the battle scene loads; false if any is missing. Needs the asset root
 // and a renderer to load textures through.
 bool loadBattleAtlases();
+// The same, with only `enemyFrames` kept of the enemy atlas (the frames one
+// stage's enemies, guards and boss can show), in a texture of their own.
+bool loadBattleAtlases(const std::vector<std::string>& enemyFrames);
 // The medal atlas, which a battle needs only once a medal tip or the aid panel
 // shows: loaded then, so a battle's memory holds it only when it is used.
 void loadMedalAtlas();

@@ -5,6 +5,10 @@
 #include <memory>
 #include <optional>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
@@ -30,6 +34,17 @@
 #include "host/desktop/WindowPlacement.h"
 
 namespace {
+
+// Pictures decode into blocks of megabytes that live only until their texture
+// exists. Left to itself glibc raises its mmap threshold to the largest block
+// freed, so later pictures land in the heap and their pages stay with the
+// process after they are freed; held low, every large block goes back to the
+// system as soon as it is freed.
+void returnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     // Pixels cost time: draw for real only when a screenshot is asked for.
@@ -119,6 +134,7 @@ void addBattlesToReport(host::RunReport& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    returnLargeBlocksWhenFreed();
     host::ParsedCommandLine parsed = host::parseCommandLine(argc, argv);
     if (!parsed.ok()) {
         std::cerr << "tankascent: " << host::oneLine(parsed.error) << '\n';

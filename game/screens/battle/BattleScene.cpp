@@ -9,6 +9,7 @@
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionTitle.h"
 #include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/battle/StageUnitFrames.h"
 #include "game/ui/Globals.h"
 
 engine::Scene* BattleScene::scene() {
@@ -22,8 +23,9 @@ BattleScene* BattleScene::create() {
 
 bool BattleScene::init() {
     setName("BattleScene");
-    loadBattleAtlases();
-    screen_ = BattleScreen::build(this, Data::LOAD(KEY_MISSION));
+    const int mission = Data::LOAD(KEY_MISSION);
+    loadBattleAtlases(stageUnitFrames(mission));
+    screen_ = BattleScreen::build(this, mission);
     if (MissionTitle* title = MissionTitle::layer()) addChild(title);
     if (engine::Audio::shared().musicVolume() > 0) {
         engine::Audio::shared().playMusic("sound/music_battle.mp3", true);

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A window battle under Xvfb: stage 50, autoplay, a fixed seed, FRAMES frames (60 s at
+# 30 per second), ROUNDS times at each size. Each round also starts the bare SDL probe
+# (window, renderer, one present) of the same size on the same display. Prints every
+# round, then the medians and the goals: peak RSS within the probe + 64 MB, and
+# present-to-present p95 <= 34 ms and p99 <= 40 ms.
+#
+# usage: bench/window_battle.sh [BUILD] [SIZES] [ROUNDS]
+#   BUILD   build folder (build)
+#   SIZES   window sizes (640x960 1080x1920)
+#   ROUNDS  runs per size (3)
+# FRAMES (1800) and CORES (a taskset list for the game and Xvfb, e.g. 10-12) from the
+# environment.
+set -euo pipefail
+build=${1:-build}
+sizes=${2:-640x960 1080x1920}
+rounds=${3:-3}
+frames=${FRAMES:-1800}
+game="$build/host/desktop/tankascent"
+probe="$build/bench/bench_startup"
+pin=()
+[[ -n "${CORES:-}" ]] && pin=(taskset -c "$CORES")
+for tool in xvfb-run /usr/bin/time python3; do
+  command -v "$tool" >/dev/null || { echo "window_battle: $tool is missing" >&2; exit 2; }
+done
+[[ -x "$game" && -x "$probe" ]] || { echo "window_battle: build $build first" >&2; exit 2; }
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for size in $sizes; do
+  for round in $(seq "$rounds"); do
+    dir=$(mktemp -d)
+    "${pin[@]}" xvfb-run -a -s "-screen 0 1920x2048x24" bash -c '
+      set -e
+      "$1" --probe none "$2" 2>/dev/null | tail -1 > "$4/probe"
+      /usr/bin/time -f %M -o "$4/rss" "$3" --data-dir "$4" --size "$2" --stage 50 \
+        --autoplay --seed 3 --frames "$5" --report "$4/report.json" >/dev/null 2>&1
+    ' _ "$probe" "$size" "$game" "$dir" "$frames"
+    python3 - "$dir" "$size" "$round" >>"$results" <<'EOF'
+import json, sys
+d, size, rnd = sys.argv[1:]
+probe = int(open(d + "/probe").read()) / 1024
+rss = int(open(d + "/rss").read()) / 1024
+t = json.load(open(d + "/report.json"))["frameTiming"]
+p, w = t["presentToPresentMs"], t["workMs"]
+print(json.dumps({"size": size, "probe": probe, "rss": rss, "p95": p["p95"], "p99": p["p99"],
+                  "max": p["max"], "work95": w["p95"], "work99": w["p99"]}))
+print(f"{size} run {rnd}: probe {probe:.1f} MB, battle {rss:.1f} MB, over {rss - probe:+.1f} MB"
+      f" | present-to-present p95 {p['p95']:.2f} p99 {p['p99']:.2f} max {p['max']:.2f}"
+      f" | work p95 {w['p95']:.2f} p99 {w['p99']:.2f} ms", file=sys.stderr)
+EOF
+    rm -rf "$dir"
+  done
+done
+python3 - "$results" <<'EOF'
+import json, statistics, sys
+runs = [json.loads(line) for line in open(sys.argv[1])]
+ok = True
+for size in dict.fromkeys(r["size"] for r in runs):
+    mine = [r for r in runs if r["size"] == size]
+    med = lambda key: statistics.median(r[key] for r in mine)
+    over = statistics.median(r["rss"] - r["probe"] for r in mine)
+    ok = ok and over <= 64 and med("p95") <= 34 and med("p99") <= 40
+    print(f"{size}, median of {len(mine)}: peak RSS over the probe {over:+.1f} MB (goal +64 MB);"
+          f" present-to-present p95 {med('p95'):.2f} ms (goal 34), p99 {med('p99'):.2f} ms"
+          f" (goal 40); work p99 {med('work99'):.2f} ms")
+print("window battle goals:", "met" if ok else "NOT met")
+EOF
