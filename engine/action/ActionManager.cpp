@@ -204,7 +204,7 @@ void ActionManager::update(float dt) {
 void ActionManager::sweepTarget(Node* target) {
     TargetActions* list = find(target);
     if (!list) return;
-    std::erase_if(list->entries, [](auto& entry) { return entry.removed; });
+    list->entries.eraseIf([](const Entry& entry) { return entry.removed; });
     if (list->entries.empty() && !list->paused) forget(*list);
 }
 
@@ -215,7 +215,7 @@ void ActionManager::sweep() {
     for (TargetActions* list : marked_) {
         list->marked = false;
         if (!list->alive) continue;
-        std::erase_if(list->entries, [](auto& entry) { return entry.removed; });
+        list->entries.eraseIf([](const Entry& entry) { return entry.removed; });
         if (list->entries.empty() && !list->paused) forget(*list);
     }
     marked_.clear();

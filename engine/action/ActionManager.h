@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/base/SmallVector.h"
 
 namespace engine {
 
@@ -54,12 +55,14 @@ class ActionManager {
     // A target's actions. Records stay where they are while a pass runs (it
     // walks them by index and only appends); a forgotten one is marked dead and
     // freed by the sweep that ends the pass, so nothing is copied per frame.
-    struct TargetActions {
+    // Nearly every target runs one or two actions: those sit in the record,
+    // on the cache line the pass reads anyway.
+    struct alignas(64) TargetActions {
         Node* target = nullptr;
-        std::vector<Entry> entries;
         bool paused = false;
         bool alive = true;
         bool marked = false;  // waits in marked_ for the sweep
+        SmallVector<Entry, 2> entries;
     };
 
     TargetActions* find(Node* target) const;
