@@ -59,6 +59,12 @@ class Renderer {
     virtual void fillBorders(Texture* pattern) { (void)pattern; }
     // Draw calls issued since beginFrame, for benchmarks.
     virtual int drawCallCount() const = 0;
+    // Whether some picture loaded later has not been drawn yet: a frame then
+    // looks for draws it may leave out (see skipScreenDraws).
+    virtual bool hasUnsettledPictures() const { return false; }
+    // The next `count` draws to the screen (not into render targets) lie under
+    // a later opaque one and may be left out; until the next beginFrame.
+    virtual void skipScreenDraws(int count) { (void)count; }
 
     // --- textures ---
     // Null (and one log line) when the pixels cannot become a texture.

@@ -18,7 +18,9 @@ struct Scheduler::UpdateEntry {
     UpdateCall call = nullptr;  // with `self`, instead of the callback
     void* self = nullptr;
     bool removed = false;
-    bool paused = false;  // mirrors paused_ for the target, read every tick
+    bool paused = false;  // mirrors paused_ for the target
+    // Where it stands in updates_ (and hot_), once it is listed there.
+    size_t index = kUnlisted;
 };
 
 struct Scheduler::Timer {
@@ -37,15 +39,64 @@ struct Scheduler::TargetTimers {
     std::vector<std::shared_ptr<Timer>> timers;
 };
 
+namespace {
+
+// Puts key -> value into `map`, in a node kept from an earlier erase when there is one.
+template <class Map, class Key, class Value>
+void insertReusing(Map& map, std::vector<typename Map::node_type>& spares, Key key, Value value) {
+    if (spares.empty()) {
+        map.emplace(key, value);
+        return;
+    }
+    typename Map::node_type node = std::move(spares.back());
+    spares.pop_back();
+    node.key() = key;
+    node.mapped() = value;
+    map.insert(std::move(node));
+}
+
+template <class Node>
+void keepSpare(std::vector<Node>& spares, Node node, size_t most) {
+    if (node && spares.size() < most) spares.push_back(std::move(node));
+}
+
+}  // namespace
+
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
+std::unique_ptr<Scheduler::UpdateEntry> Scheduler::newUpdateEntry() {
+    if (spareUpdates_.empty()) return std::make_unique<UpdateEntry>();
+    std::unique_ptr<UpdateEntry> entry = std::move(spareUpdates_.back());
+    spareUpdates_.pop_back();
+    return entry;
+}
+
+void Scheduler::recycle(std::unique_ptr<UpdateEntry> entry) {
+    // What the callback holds goes now, as it would with the entry.
+    entry->callback = nullptr;
+    if (spareUpdates_.size() < kSpares) spareUpdates_.push_back(std::move(entry));
+}
+
+void Scheduler::markPaused(const void* target) {
+    if (!paused_.count(target)) insertReusing(paused_, sparePaused_, target, true);
+}
+
+void Scheduler::unmarkPaused(const void* target) {
+    keepSpare(sparePaused_, paused_.extract(target), kSpares);
+}
+
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
+    addUpdate(target, priority, paused, std::move(callback), nullptr, nullptr);
+}
+
+void Scheduler::addUpdate(const void* target, int priority, bool paused, Callback callback,
+                          UpdateCall call, void* self) {
     if (withUpdate_.count(target)) return;
-    auto entry = std::make_unique<UpdateEntry>(
-        UpdateEntry{target, priority, nextSerial_++, std::move(callback)});
-    withUpdate_[target] = entry.get();
-    if (paused) paused_[target] = true;
+    std::unique_ptr<UpdateEntry> entry = newUpdateEntry();
+    *entry = UpdateEntry{target, priority, nextSerial_++, std::move(callback), call, self};
+    insertReusing(withUpdate_, spareWithUpdate_, target, entry.get());
+    if (paused) markPaused(target);
     entry->paused = isTargetPaused(target);
     // The list a tick walks stays as it is; what a tick adds joins after it.
     if (updating_) {
@@ -56,17 +107,22 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCall call) {
-    if (withUpdate_.count(target)) return;
-    scheduleUpdate(target, priority, paused, Callback{});
-    UpdateEntry* entry = withUpdate_[target];
-    entry->call = call;
-    entry->self = target;
+    addUpdate(target, priority, paused, Callback{}, call, target);
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
     auto at = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
                                [](int priority, auto& e) { return priority < e->priority; });
+    const size_t index = static_cast<size_t>(at - updates_.begin());
+    hot_.insert(hot_.begin() + static_cast<std::ptrdiff_t>(index),
+                Hot{entry->call, entry->self, entry->removed || entry->paused});
     updates_.insert(at, std::move(entry));
+    // Nearly always the end of the list: only a lower priority moves others up.
+    for (size_t i = index; i < updates_.size(); ++i) updates_[i]->index = i;
+}
+
+void Scheduler::refreshHot(const UpdateEntry& entry) {
+    if (entry.index != kUnlisted) hot_[entry.index].skip = entry.removed || entry.paused;
 }
 
 // The entry is only marked: the sweep that ends the next tick drops it.
@@ -74,8 +130,9 @@ void Scheduler::unscheduleUpdate(const void* target) {
     auto found = withUpdate_.find(target);
     if (found == withUpdate_.end()) return;
     found->second->removed = true;
+    refreshHot(*found->second);
     ++removedUpdates_;
-    withUpdate_.erase(found);
+    keepSpare(spareWithUpdate_, withUpdate_.extract(found), kSpares);
 }
 
 Scheduler::TargetTimers* Scheduler::timersFor(const void* target) const {
@@ -105,7 +162,7 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
     timer->fresh = updating_;
     timersChanged_ = true;
     list->timers.push_back(std::move(timer));
-    if (paused) paused_[target] = true;
+    if (paused) markPaused(target);
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
@@ -132,7 +189,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
         for (auto& timer : list->timers) timer->removed = timersChanged_ = true;
     }
     unscheduleUpdate(target);
-    paused_.erase(target);
+    unmarkPaused(target);
     if (!updating_ && list) sweepTarget(target);
 }
 
@@ -141,6 +198,7 @@ void Scheduler::unscheduleAll() {
         for (auto& timer : list->timers) timer->removed = timersChanged_ = true;
     }
     for (auto& entry : updates_) entry->removed = true;
+    for (Hot& hot : hot_) hot.skip = true;
     removedUpdates_ = updates_.size();
     for (auto& entry : pendingUpdates_) entry->removed = true;
     withUpdate_.clear();
@@ -149,16 +207,18 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-    paused_[target] = true;
+    markPaused(target);
     if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
         found->second->paused = true;
+        refreshHot(*found->second);
     }
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    paused_.erase(target);
+    unmarkPaused(target);
     if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
         found->second->paused = false;
+        refreshHot(*found->second);
     }
 }
 
@@ -192,13 +252,15 @@ void Scheduler::update(float dt) {
 
     // Entries added during the tick wait in pendingUpdates_ for the next one,
     // and none is freed before the sweep, so the list is walked as it stands.
-    for (size_t i = 0; i < updates_.size(); ++i) {
-        UpdateEntry& entry = *updates_[i];
-        if (entry.removed || entry.paused) continue;
-        if (entry.call) {
-            entry.call(entry.self, dt);
+    // The skip flags, plain calls and targets sit side by side in hot_, so
+    // the walk reaches an entry itself only for a std::function callback.
+    for (size_t i = 0; i < hot_.size(); ++i) {
+        const Hot& hot = hot_[i];
+        if (hot.skip) continue;
+        if (hot.call) {
+            hot.call(hot.self, dt);
         } else {
-            entry.callback(dt);
+            updates_[i]->callback(dt);
         }
     }
 
@@ -238,13 +300,28 @@ void Scheduler::sweep() {
     // A removed entry is skipped until it is dropped, so the long list of
     // updates is compacted only once a good share of it has gone.
     if (removedUpdates_ > 0 && removedUpdates_ >= updates_.size() / 8) {
-        std::erase_if(updates_, [](auto& entry) { return entry->removed; });
+        size_t kept = 0;
+        for (auto& entry : updates_) {
+            if (entry->removed) {
+                recycle(std::move(entry));
+                continue;
+            }
+            hot_[kept] = hot_[entry->index];
+            entry->index = kept;
+            updates_[kept++] = std::move(entry);
+        }
+        updates_.resize(kept);
+        hot_.resize(kept);
         removedUpdates_ = 0;
     }
     auto pending = std::move(pendingUpdates_);
     pendingUpdates_.clear();
     for (auto& entry : pending) {
-        if (!entry->removed) insertUpdate(std::move(entry));
+        if (entry->removed) {
+            recycle(std::move(entry));
+        } else {
+            insertUpdate(std::move(entry));
+        }
     }
     if (!timersChanged_) return;
     timersChanged_ = false;

@@ -8,6 +8,10 @@
 #endif
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -19,6 +23,31 @@ struct ImageDecodeQueue::Job {
     Image image;
 };
 
+struct ImageDecodeQueue::Shared {
+    Decode decode;
+    ThreadEnd threadEnd;
+    std::mutex mutex;
+    std::condition_variable wake;  // helpers: work, or stop
+    std::condition_variable done;  // takers: a job finished
+    std::deque<std::shared_ptr<Job>> waiting;
+    size_t helpers = 0;
+    size_t idleHelpers = 0;
+    bool stopping = false;
+
+    // Decodes with the lock let go meanwhile.
+    void run(Job& job, std::unique_lock<std::mutex>& lock) {
+        job.state = Job::State::Decoding;
+        lock.unlock();
+        Image image;
+        const bool ok = decode(job.path, image);
+        lock.lock();
+        job.image = std::move(image);
+        job.ok = ok;
+        job.state = Job::State::Done;
+        done.notify_all();
+    }
+};
+
 namespace {
 
 // The cores this process may run on, which a pinned process has fewer of
@@ -26,7 +55,9 @@ namespace {
 size_t usableCores() {
 #ifdef __linux__
     cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return static_cast<size_t>(std::max(1, CPU_COUNT(&set)));
+    }
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
@@ -41,77 +72,63 @@ void yieldToEveryone() {
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
 }
 
+void helperLoop(std::shared_ptr<ImageDecodeQueue::Shared> shared) {
+    yieldToEveryone();
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    for (;;) {
+        ++shared->idleHelpers;
+        shared->wake.wait(lock, [&] { return shared->stopping || !shared->waiting.empty(); });
+        --shared->idleHelpers;
+        if (shared->stopping) break;
+        std::shared_ptr<ImageDecodeQueue::Job> job = std::move(shared->waiting.front());
+        shared->waiting.pop_front();
+        shared->run(*job, lock);
+    }
+    lock.unlock();
+    if (shared->threadEnd) shared->threadEnd();
+}
+
 }  // namespace
 
 ImageDecodeQueue::ImageDecodeQueue(Decode decode, ThreadEnd threadEnd)
-    : decode_(std::move(decode)), threadEnd_(std::move(threadEnd)) {}
+    : shared_(std::make_shared<Shared>()) {
+    shared_->decode = decode;
+    shared_->threadEnd = threadEnd;
+}
 
 ImageDecodeQueue::~ImageDecodeQueue() {
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-        for (auto& job : waiting_) job->state = Job::State::Dropped;
-        waiting_.clear();
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        shared_->stopping = true;
+        for (auto& job : shared_->waiting) job->state = Job::State::Dropped;
+        shared_->waiting.clear();
     }
-    wake_.notify_all();
-    for (std::thread& helper : helpers_) helper.join();
+    shared_->wake.notify_all();
 }
 
 std::shared_ptr<ImageDecodeQueue::Job> ImageDecodeQueue::add(std::string path) {
     auto job = std::make_shared<Job>();
     job->path = std::move(path);
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        waiting_.push_back(job);
-        startHelperIfNeeded();
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    shared_->waiting.push_back(job);
+    // One helper per waiting job, up to one per core but the one that draws
+    // (which decodes too), and at least one.
+    const size_t most = std::max<size_t>(1, usableCores() - 1);
+    if (shared_->waiting.size() > shared_->idleHelpers && shared_->helpers < most) {
+        ++shared_->helpers;
+        std::thread(helperLoop, shared_).detach();
     }
-    wake_.notify_one();
+    shared_->wake.notify_one();
     return job;
 }
 
-// One helper per waiting job, up to one per core but the one that draws (which
-// decodes too), and at least one.
-void ImageDecodeQueue::startHelperIfNeeded() {
-    const size_t most = std::max<size_t>(1, usableCores() - 1);
-    if (waiting_.size() <= idleHelpers_ || helpers_.size() >= most) return;
-    helpers_.emplace_back([this] { helperLoop(); });
-}
-
-void ImageDecodeQueue::helperLoop() {
-    yieldToEveryone();
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        ++idleHelpers_;
-        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-        --idleHelpers_;
-        if (stopping_) break;
-        std::shared_ptr<Job> job = std::move(waiting_.front());
-        waiting_.pop_front();
-        decode(*job, lock);
-    }
-    lock.unlock();
-    if (threadEnd_) threadEnd_();
-}
-
-void ImageDecodeQueue::decode(Job& job, std::unique_lock<std::mutex>& lock) {
-    job.state = Job::State::Decoding;
-    lock.unlock();
-    Image image;
-    const bool ok = decode_(job.path, image);
-    lock.lock();
-    job.image = std::move(image);
-    job.ok = ok;
-    job.state = Job::State::Done;
-    done_.notify_all();
-}
-
 bool ImageDecodeQueue::take(const std::shared_ptr<Job>& job, Image& out) {
-    std::unique_lock<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(shared_->mutex);
     if (job->state == Job::State::Waiting) {
-        std::erase(waiting_, job);
-        decode(*job, lock);
+        std::erase(shared_->waiting, job);
+        shared_->run(*job, lock);
     }
-    done_.wait(lock, [&] { return job->state != Job::State::Decoding; });
+    shared_->done.wait(lock, [&] { return job->state != Job::State::Decoding; });
     const bool ok = job->state == Job::State::Done && job->ok;
     if (ok) out = std::move(job->image);
     job->state = Job::State::Dropped;
@@ -120,8 +137,8 @@ bool ImageDecodeQueue::take(const std::shared_ptr<Job>& job, Image& out) {
 }
 
 void ImageDecodeQueue::drop(const std::shared_ptr<Job>& job) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (job->state == Job::State::Waiting) std::erase(waiting_, job);
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    if (job->state == Job::State::Waiting) std::erase(shared_->waiting, job);
     // A helper still decoding it finishes, and the pixels go with the job.
     if (job->state != Job::State::Decoding) job->state = Job::State::Dropped;
 }

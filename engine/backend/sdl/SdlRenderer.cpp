@@ -73,6 +73,37 @@ bool drawsNothing(BlendFunc blend, const SDL_Vertex* v, int vertexCount, const i
     return true;
 }
 
+// Thread-safe and silent; needs nothing of a renderer, so helper threads may
+// still be at it after one is gone.
+bool decodePng(const std::string& path, Image& image) {
+    // Through the asset reader, so a file packed in the APK is found too.
+    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
+    if (!loaded) return false;
+    // Most images decode as RGBA already: then no converted copy is made.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    // Copied, not zero-filled first: on a large image the fill costs as much.
+    image.rgba.clear();
+    if (static_cast<size_t>(rgba->pitch) == row) {
+        image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
+    } else {
+        image.rgba.reserve(row * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y) {
+            const uint8_t* from = pixels + static_cast<size_t>(y) * rgba->pitch;
+            image.rgba.insert(image.rgba.end(), from, from + row);
+        }
+    }
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
 struct ExactBlend {
     BlendFunc func;
     SDL_BlendMode mode;
@@ -225,6 +256,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::release() {
     decoding_.reset();
+    unsettled_ = 0;
     for (SdlTexture* texture : textures_) texture->detach();
     textures_.clear();
     fonts_.reset();
@@ -242,6 +274,7 @@ SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) {
 void SdlRenderer::settle(SdlTexture& texture) {
     std::shared_ptr<ImageDecodeQueue::Job> job = texture.pendingPixels();
     texture.setPendingPixels(nullptr);
+    --unsettled_;
     Image image;
     if (!decoding_ || !decoding_->take(job, image)) {
         ENGINE_LOG_WARN("cannot load image %s: it does not decode", texture.path().c_str());
@@ -257,7 +290,10 @@ void SdlRenderer::settle(SdlTexture& texture) {
 }
 
 void SdlRenderer::forget(SdlTexture* texture) {
-    if (decoding_ && texture->pendingPixels()) decoding_->drop(texture->pendingPixels());
+    if (texture->pendingPixels()) {
+        --unsettled_;
+        if (decoding_) decoding_->drop(texture->pendingPixels());
+    }
     textures_.erase(texture);
 }
 
@@ -286,7 +322,14 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
     drawCalls_ = 0;
+    skipDraws_ = 0;
     applyClip();
+}
+
+bool SdlRenderer::skipsThisDraw() {
+    if (skipDraws_ <= 0 || outputs_.size() > 1) return false;
+    --skipDraws_;
+    return true;
 }
 
 void SdlRenderer::endFrame() {
@@ -392,32 +435,7 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
 }
 
 bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
-    // Through the asset reader, so a file packed in the APK is found too.
-    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
-    if (!loaded) return false;
-    // Most images decode as RGBA already: then no converted copy is made.
-    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? loaded
-                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba != loaded) SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    // Copied, not zero-filled first: on a large image the fill costs as much.
-    image.rgba.clear();
-    if (static_cast<size_t>(rgba->pitch) == row) {
-        image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
-    } else {
-        image.rgba.reserve(row * static_cast<size_t>(rgba->h));
-        for (int y = 0; y < rgba->h; ++y) {
-            const uint8_t* from = pixels + static_cast<size_t>(y) * rgba->pitch;
-            image.rgba.insert(image.rgba.end(), from, from + row);
-        }
-    }
-    SDL_FreeSurface(rgba);
-    return true;
+    return decodePng(path, image);
 }
 
 void SdlRenderer::endDecodeThread() {
@@ -445,13 +463,12 @@ Ptr<Texture> SdlRenderer::loadTextureLater(const std::string& path) {
     int width = 0, height = 0;
     if (!readPngSize(path, width, height)) return nullptr;
     if (!decoding_) {
-        decoding_ = std::make_unique<ImageDecodeQueue>(
-            [this](const std::string& file, Image& out) { return decodeImage(file, out); },
-            [this] { endDecodeThread(); });
+        decoding_ = std::make_unique<ImageDecodeQueue>(decodePng, [] { SDL_TLSCleanup(); });
     }
     auto* texture = new SdlTexture(this, nullptr, width, height, false);
     texture->setPath(path);
     texture->setPendingPixels(decoding_->add(path));
+    ++unsettled_;
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);
 }
@@ -500,6 +517,7 @@ SdlRenderer::BlendPlan SdlRenderer::planBlend(BlendFunc blend) {
 }
 
 void SdlRenderer::fillQuad(const Vec2 corners[4], Color4B color) {
+    if (skipsThisDraw()) return;
     const Mapping& m = output().mapping;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {m.apply(corners[i]), sdlColor(color), {0, 0}};
@@ -507,6 +525,7 @@ void SdlRenderer::fillQuad(const Vec2 corners[4], Color4B color) {
 }
 
 void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc blend) {
+    if (skipsThisDraw()) return;
     const Mapping& m = output().mapping;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -535,6 +554,7 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendFunc blend) {
+    if (skipsThisDraw()) return;
     if (vertexCount <= 0 || indexCount <= 0) return;
     const Mapping& m = output().mapping;
     std::vector<SDL_Vertex> v(vertexCount);

@@ -54,6 +54,8 @@ class SdlRenderer : public Renderer {
     void endFrame() override;
     void fillBorders(Texture* pattern) override;
     int drawCallCount() const override { return drawCalls_; }
+    bool hasUnsettledPictures() const override { return unsettled_ > 0; }
+    void skipScreenDraws(int count) override { skipDraws_ = count; }
 
     Ptr<Texture> createTexture(const Image& image) override;
     Ptr<Texture> loadTexture(const std::string& path) override;
@@ -132,6 +134,8 @@ class SdlRenderer : public Renderer {
     // Gives a texture loaded later its pixels, waiting for them if need be.
     void settle(SdlTexture& texture);
     Output& output() { return outputs_.back(); }
+    // Counts a draw to the screen off the ones to leave out.
+    bool skipsThisDraw();
     void forget(SdlTexture* texture);
 
     SDL_Renderer* renderer_ = nullptr;
@@ -151,6 +155,8 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     int drawCalls_ = 0;
+    int skipDraws_ = 0;
+    int unsettled_ = 0;  // textures loaded later, not drawn yet
 };
 
 }  // namespace engine

@@ -407,5 +407,63 @@ TEST_F(MediaTest, PreloadedPicturesSettleWhenFirstSeen) {
     EXPECT_TRUE(near(at(100, 100), kRed));
 }
 
+// While preloaded pictures wait to be drawn, a frame leaves out what lies under
+// an opaque picture covering the whole design area, so their pixels are not
+// waited for; anything less than such a cover hides nothing.
+TEST_F(MediaTest, AnOpaqueFullScreenPictureHidesWhatIsUnderIt) {
+    const std::string cover = tempDir() + "/cover.png";
+    {
+        auto painter = OffscreenRenderer::create(640, 960);
+        ASSERT_TRUE(painter);
+        painter->beginFrame(kBlue);
+        painter->endFrame();
+        ASSERT_TRUE(painter->savePng(cover));
+    }
+    std::string header;
+    {
+        std::ifstream in(cover, std::ios::binary);
+        header.assign(std::istreambuf_iterator<char>(in), {});
+        header.resize(33);
+    }
+    struct Case {
+        const char* what;
+        uint8_t opacity;
+        float x;  // of the cover's centre
+        bool hides;
+    };
+    const Case cases[] = {
+        {"whole and opaque", 255, 320, true},
+        {"faded", 254, 320, false},
+        {"a point off", 255, 321, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Under it: a picture that reports when it is drawn, as it cannot decode.
+        const std::string under =
+            tempDir() + "/under_" + std::to_string(c.x) + std::to_string(c.opacity) + ".png";
+        std::ofstream(under, std::ios::binary)
+            << header + std::string("\0\0\0\x08IDAT", 8) + std::string(12, 'x');
+        TextureCache::instance().preload({under, cover});
+
+        testing_support::LogCapture log;
+        Scene* scene = Scene::create();
+        Sprite* below = Sprite::create(under);
+        Sprite* top = Sprite::create(cover);
+        Sprite* over = Sprite::createWithTexture(solidTexture(20, 20, kRed));
+        ASSERT_TRUE(below && top);
+        below->setPosition(300, 300);
+        top->setPosition(c.x, 480);
+        top->setOpacity(c.opacity);
+        over->setPosition(100, 100);
+        scene->addChild(below);
+        scene->addChild(top);
+        scene->addChild(over);
+        drawScene(scene);
+        EXPECT_EQ(log.count("under_"), c.hides ? 0 : 1);
+        EXPECT_TRUE(near(at(100, 100), kRed));
+        EXPECT_TRUE(near(at(400, 600), kBlue, 3));
+    }
+}
+
 }  // namespace
 }  // namespace media_test
