@@ -252,6 +252,8 @@ void Node::forEachChild(void (Node::*step)()) {
     // A child's step may add or remove siblings: walk a snapshot and skip
     // children that left meanwhile (children added meanwhile took the step
     // already when they were added).
+    // Most nodes (shots, flashes) have no children at all.
+    if (children_.size() == holes_) return;
     std::vector<Ptr<Node>> snapshot = children();
     for (auto& child : snapshot) {
         if (child->parent_ == this) (child.get()->*step)();

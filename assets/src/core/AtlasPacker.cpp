@@ -5,11 +5,31 @@
 
 namespace gen {
 
-static int nextPow2(int v) {
-    int p = 1;
-    while (p < v) p <<= 1;
-    return p;
+namespace {
+
+// Sides on which every whole texel x survives the trip through a float
+// texture coordinate: (x / side) * side gives x back exactly. Powers of two
+// do, and so do sums of two of them and a few more; on any other side some
+// frame edge would land a hair off its texel and a renderer could pick the
+// one beside it.
+const std::vector<int>& exactSides() {
+    static const std::vector<int> sides = [] {
+        std::vector<int> found;
+        for (int side = 1; side <= 4096; ++side) {
+            bool exact = true;
+            for (int x = 0; x <= side && exact; ++x) {
+                volatile float u = static_cast<float>(x) / static_cast<float>(side);
+                volatile float back = u * static_cast<float>(side);
+                exact = back == static_cast<float>(x);
+            }
+            if (exact) found.push_back(side);
+        }
+        return found;
+    }();
+    return sides;
 }
+
+}  // namespace
 
 PackResult AtlasPacker::tryWidth(const std::vector<PackItem>& items,
                                  const std::vector<size_t>& order, int width) const {
@@ -29,7 +49,10 @@ PackResult AtlasPacker::tryWidth(const std::vector<PackItem>& items,
         shelf = std::max(shelf, it.h);
     }
     r.width = width;
-    r.height = nextPow2(y + shelf + padding_);
+    const std::vector<int>& sides = exactSides();
+    auto fit = std::lower_bound(sides.begin(), sides.end(), y + shelf + padding_);
+    if (fit == sides.end()) return r;
+    r.height = *fit;
     r.ok = r.height <= max_;
     return r;
 }
@@ -43,7 +66,8 @@ PackResult AtlasPacker::pack(const std::vector<PackItem>& items) const {
         return items[a].name < items[b].name;
     });
     PackResult best;
-    for (int width = 64; width <= max_; width <<= 1) {
+    for (int width : exactSides()) {
+        if (width < kMinSide || width > max_) continue;
         PackResult r = tryWidth(items, order, width);
         if (!r.ok) continue;
         long area = long(r.width) * r.height, bestArea = long(best.width) * best.height;

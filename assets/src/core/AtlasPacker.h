@@ -1,5 +1,7 @@
-// Shelf packing of sprite frames into one power-of-two texture. No rotation: frames are
-// sorted by height and laid left to right in rows; the smallest texture that fits wins.
+// Shelf packing of sprite frames into one texture. No rotation: frames are sorted by
+// height and laid left to right in rows; the smallest texture that fits wins. Its sides
+// are those on which float texture coordinates hit every texel exactly (powers of two
+// and a few dozen others), so an atlas takes little more memory than its frames.
 #pragma once
 
 #include <string>
@@ -30,6 +32,7 @@ class AtlasPacker {
     PackResult pack(const std::vector<PackItem>& items) const;
 
   private:
+    static constexpr int kMinSide = 64;
     PackResult tryWidth(const std::vector<PackItem>& items, const std::vector<size_t>& order,
                         int width) const;
     int padding_;
