@@ -18,7 +18,9 @@ struct Scheduler::UpdateEntry {
     UpdateCall call = nullptr;  // with `self`, instead of the callback
     void* self = nullptr;
     bool removed = false;
-    bool paused = false;  // mirrors paused_ for the target, read every tick
+    bool paused = false;  // mirrors paused_ for the target
+    // Where it stands in updates_ (and hot_), once it is listed there.
+    size_t index = kUnlisted;
 };
 
 struct Scheduler::Timer {
@@ -85,9 +87,14 @@ void Scheduler::unmarkPaused(const void* target) {
 }
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
+    addUpdate(target, priority, paused, std::move(callback), nullptr, nullptr);
+}
+
+void Scheduler::addUpdate(const void* target, int priority, bool paused, Callback callback,
+                          UpdateCall call, void* self) {
     if (withUpdate_.count(target)) return;
     std::unique_ptr<UpdateEntry> entry = newUpdateEntry();
-    *entry = UpdateEntry{target, priority, nextSerial_++, std::move(callback)};
+    *entry = UpdateEntry{target, priority, nextSerial_++, std::move(callback), call, self};
     insertReusing(withUpdate_, spareWithUpdate_, target, entry.get());
     if (paused) markPaused(target);
     entry->paused = isTargetPaused(target);
@@ -100,17 +107,22 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
 }
 
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCall call) {
-    if (withUpdate_.count(target)) return;
-    scheduleUpdate(target, priority, paused, Callback{});
-    UpdateEntry* entry = withUpdate_.find(target)->second;
-    entry->call = call;
-    entry->self = target;
+    addUpdate(target, priority, paused, Callback{}, call, target);
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
     auto at = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
                                [](int priority, auto& e) { return priority < e->priority; });
+    const size_t index = static_cast<size_t>(at - updates_.begin());
+    hot_.insert(hot_.begin() + static_cast<std::ptrdiff_t>(index),
+                Hot{entry->call, entry->self, entry->removed || entry->paused});
     updates_.insert(at, std::move(entry));
+    // Nearly always the end of the list: only a lower priority moves others up.
+    for (size_t i = index; i < updates_.size(); ++i) updates_[i]->index = i;
+}
+
+void Scheduler::refreshHot(const UpdateEntry& entry) {
+    if (entry.index != kUnlisted) hot_[entry.index].skip = entry.removed || entry.paused;
 }
 
 // The entry is only marked: the sweep that ends the next tick drops it.
@@ -118,6 +130,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
     auto found = withUpdate_.find(target);
     if (found == withUpdate_.end()) return;
     found->second->removed = true;
+    refreshHot(*found->second);
     ++removedUpdates_;
     keepSpare(spareWithUpdate_, withUpdate_.extract(found), kSpares);
 }
@@ -185,6 +198,7 @@ void Scheduler::unscheduleAll() {
         for (auto& timer : list->timers) timer->removed = timersChanged_ = true;
     }
     for (auto& entry : updates_) entry->removed = true;
+    for (Hot& hot : hot_) hot.skip = true;
     removedUpdates_ = updates_.size();
     for (auto& entry : pendingUpdates_) entry->removed = true;
     withUpdate_.clear();
@@ -196,6 +210,7 @@ void Scheduler::pauseTarget(const void* target) {
     markPaused(target);
     if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
         found->second->paused = true;
+        refreshHot(*found->second);
     }
 }
 
@@ -203,6 +218,7 @@ void Scheduler::resumeTarget(const void* target) {
     unmarkPaused(target);
     if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
         found->second->paused = false;
+        refreshHot(*found->second);
     }
 }
 
@@ -236,13 +252,15 @@ void Scheduler::update(float dt) {
 
     // Entries added during the tick wait in pendingUpdates_ for the next one,
     // and none is freed before the sweep, so the list is walked as it stands.
-    for (size_t i = 0; i < updates_.size(); ++i) {
-        UpdateEntry& entry = *updates_[i];
-        if (entry.removed || entry.paused) continue;
-        if (entry.call) {
-            entry.call(entry.self, dt);
+    // The skip flags, plain calls and targets sit side by side in hot_, so
+    // the walk reaches an entry itself only for a std::function callback.
+    for (size_t i = 0; i < hot_.size(); ++i) {
+        const Hot& hot = hot_[i];
+        if (hot.skip) continue;
+        if (hot.call) {
+            hot.call(hot.self, dt);
         } else {
-            entry.callback(dt);
+            updates_[i]->callback(dt);
         }
     }
 
@@ -282,10 +300,18 @@ void Scheduler::sweep() {
     // A removed entry is skipped until it is dropped, so the long list of
     // updates is compacted only once a good share of it has gone.
     if (removedUpdates_ > 0 && removedUpdates_ >= updates_.size() / 8) {
+        size_t kept = 0;
         for (auto& entry : updates_) {
-            if (entry->removed) recycle(std::move(entry));
+            if (entry->removed) {
+                recycle(std::move(entry));
+                continue;
+            }
+            hot_[kept] = hot_[entry->index];
+            entry->index = kept;
+            updates_[kept++] = std::move(entry);
         }
-        std::erase(updates_, nullptr);
+        updates_.resize(kept);
+        hot_.resize(kept);
         removedUpdates_ = 0;
     }
     auto pending = std::move(pendingUpdates_);

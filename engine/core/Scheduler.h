@@ -67,13 +67,25 @@ class Scheduler {
     void sweep();
     void sweepTarget(const void* target);
 
+    void addUpdate(const void* target, int priority, bool paused, Callback callback,
+                   UpdateCall call, void* self);
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
+    void refreshHot(const UpdateEntry& entry);
     std::unique_ptr<UpdateEntry> newUpdateEntry();
     void recycle(std::unique_ptr<UpdateEntry> entry);
     void markPaused(const void* target);
     void unmarkPaused(const void* target);
 
-    std::vector<std::unique_ptr<UpdateEntry>> updates_;         // by priority, then as added
+    static constexpr size_t kUnlisted = std::numeric_limits<size_t>::max();
+    // What a tick reads of each entry of updates_, at the same index.
+    struct Hot {
+        UpdateCall call;
+        void* self;
+        bool skip;  // removed or paused
+    };
+
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;  // by priority, then as added
+    std::vector<Hot> hot_;
     std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;  // added during a tick
     std::unordered_map<const void*, std::unique_ptr<TargetTimers>> timers_;
     std::vector<const void*> timerOrder_;  // targets in the order they first scheduled

@@ -36,11 +36,10 @@ void XTrackGroup::setPosition(engine::Vec2 position, float rotation) {
 }
 
 void XTrackGroup::releaseAll() {
-    for (int i : occupied_) {
-        Slot& slot = slots_[static_cast<size_t>(i)];
+    for (const Mark& mark : occupied_) {
+        Slot& slot = slots_[static_cast<size_t>(mark.slot)];
         if (slot.sprite && owner_) owner_->releaseSprite(slot.sprite.get());
         slot.sprite.reset();
-        slot.life = 0;
     }
     occupied_.clear();
     active_ = 0;
@@ -50,14 +49,13 @@ bool XTrackGroup::update(float dt) {
     if (hasPosition_) {
         int live = 0;
         // Fade the marks; the empty slots in between have nothing to do.
-        std::erase_if(occupied_, [&](int i) {
-            Slot& slot = slots_[static_cast<size_t>(i)];
-            const bool hadLife = slot.life > 0;
-            slot.life -= dt * fadeRate_;
-            if (!hadLife || slot.life < 0) {
+        std::erase_if(occupied_, [&](Mark& mark) {
+            const bool hadLife = mark.life > 0;
+            mark.life -= dt * fadeRate_;
+            if (!hadLife || mark.life < 0) {
+                Slot& slot = slots_[static_cast<size_t>(mark.slot)];
                 if (owner_) owner_->releaseSprite(slot.sprite.get());
                 slot.sprite.reset();
-                slot.life = 0;
                 return true;
             }
             ++live;
@@ -68,7 +66,7 @@ bool XTrackGroup::update(float dt) {
         // Read off the end of the sorted occupied list: the run of slots held
         // at the top ends below it.
         int lastEmpty = slotCount() - 1;
-        for (auto it = occupied_.rbegin(); it != occupied_.rend() && *it == lastEmpty; ++it) {
+        for (auto it = occupied_.rbegin(); it != occupied_.rend() && it->slot == lastEmpty; ++it) {
             --lastEmpty;
         }
         const bool closeToLast = active_ > 0 && (position_ - lastMark_).length() < spacing_;
@@ -85,9 +83,11 @@ bool XTrackGroup::update(float dt) {
                 sprite->setPosition(position_);
                 sprite->setRotation(rotation_);
                 sprite->setOpacity(255);
-                slots_[static_cast<size_t>(lastEmpty)] = {sprite, 1.0f};
-                occupied_.insert(std::upper_bound(occupied_.begin(), occupied_.end(), lastEmpty),
-                                 lastEmpty);
+                slots_[static_cast<size_t>(lastEmpty)].sprite = sprite;
+                const auto at =
+                    std::upper_bound(occupied_.begin(), occupied_.end(), lastEmpty,
+                                     [](int slot, const Mark& mark) { return slot < mark.slot; });
+                occupied_.insert(at, Mark{lastEmpty, 1.0f});
                 lastMark_ = position_;
             }
         }
@@ -96,9 +96,9 @@ bool XTrackGroup::update(float dt) {
 }
 
 void XTrackGroup::showFades() {
-    for (int i : occupied_) {
-        Slot& slot = slots_[static_cast<size_t>(i)];
-        slot.sprite->setOpacity(static_cast<uint8_t>(slot.life * 255));
+    for (const Mark& mark : occupied_) {
+        slots_[static_cast<size_t>(mark.slot)].sprite->setOpacity(
+            static_cast<uint8_t>(mark.life * 255));
     }
 }
 

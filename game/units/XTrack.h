@@ -20,7 +20,6 @@ class XTrackGroup : public engine::Ref {
   public:
     struct Slot {
         engine::Ptr<engine::Sprite> sprite;
-        float life = 0;  // 0..1
     };
 
     XTrackGroup(XTrack* owner, float lifetime, float spacing, engine::Size size,
@@ -55,9 +54,13 @@ class XTrackGroup : public engine::Ref {
     float rotation_ = 0;
     bool hasPosition_ = false;
     std::vector<Slot> slots_;
-    // Indices of the slots holding a mark, in slot order: a pass visits these
-    // rather than every slot.
-    std::vector<int> occupied_;
+    // The slots holding a mark, in slot order, each with its mark's life
+    // (0..1): a pass fades these, in one short array, rather than every slot.
+    struct Mark {
+        int slot;
+        float life;
+    };
+    std::vector<Mark> occupied_;
     XTrack* owner_;
     engine::Ptr<engine::Node> marks_;
     float fadeRate_;
