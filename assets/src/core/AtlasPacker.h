@@ -19,6 +19,12 @@ struct PackedRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// Where the stored part of a frame sits inside the whole frame (all of it when untrimmed).
+struct FrameTrim {
+    int x = 0, y = 0, w = 0, h = 0;  // the stored part, from the frame's top left
+    int sourceW = 0, sourceH = 0;    // the whole frame
+};
+
 struct PackResult {
     int width = 0;
     int height = 0;

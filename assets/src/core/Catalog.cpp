@@ -45,8 +45,10 @@ Catalog Catalog::build() {
     c.atlases.push_back({"img/bases", baseFrames()});
     c.atlases.push_back({"img/explodes/explode_A", explosionFrames("explode_A", 16, 96, 0)});
     // The smoky blast only ever plays over a falling headquarters: drawn large so the
-    // fall reads as the end of the battle.
-    c.atlases.push_back({"img/explodes/explode_B", explosionFrames("explode_B", 16, 224, 1)});
+    // fall reads as the end of the battle. Its early frames are small balls and its
+    // last one clear, so it is stored trimmed.
+    c.atlases.push_back(
+        {"img/explodes/explode_B", explosionFrames("explode_B", 16, 224, 1), /*trimmed=*/true});
     c.atlases.push_back({"img/explodes/explode_C", explosionFrames("explode_C", 20, 128, 2)});
     c.atlases.push_back({"img/explodes/plainFire", plainFireFrames()});
     std::vector<FramePlan> medal = medalFrames();

@@ -23,6 +23,9 @@ struct FramePlan {
 struct AtlasPlan {
     std::string path;  // without extension, e.g. "img/tanks" -> img/tanks.plist + .png
     std::vector<FramePlan> frames;
+    // Frames stored without their clear border (the plist says where they sat), for
+    // large frames that are mostly empty.
+    bool trimmed = false;
 };
 
 struct ImagePlan {
