@@ -116,7 +116,7 @@ bool renderAtlas(const AtlasPlan& plan, RenderedAtlas& out, std::string& error) 
         items.push_back({f.name, trim.w, trim.h});
         drawn.push_back(std::move(frame));
     }
-    out.pack = AtlasPacker().pack(items);
+    out.pack = AtlasPacker(plan.tight).pack(items);
     if (!out.pack.ok) {
         error = "frames do not fit a 2048 texture";
         return false;

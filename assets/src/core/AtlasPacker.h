@@ -34,13 +34,17 @@ struct PackResult {
 
 class AtlasPacker {
   public:
-    explicit AtlasPacker(int padding = 2, int maxSize = 2048) : padding_(padding), max_(maxSize) {}
+    // `tight`: sides from every exact side, not only powers of two.
+    explicit AtlasPacker(bool tight = false, int padding = 2, int maxSize = 2048)
+        : tight_(tight), padding_(padding), max_(maxSize) {}
     PackResult pack(const std::vector<PackItem>& items) const;
 
   private:
     static constexpr int kMinSide = 64;
     PackResult tryWidth(const std::vector<PackItem>& items, const std::vector<size_t>& order,
                         int width) const;
+    const std::vector<int>& sides() const;
+    bool tight_;
     int padding_;
     int max_;
 };

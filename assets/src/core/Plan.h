@@ -26,6 +26,10 @@ struct AtlasPlan {
     // Frames stored without their clear border (the plist says where they sat), for
     // large frames that are mostly empty.
     bool trimmed = false;
+    // Sides from every side texture coordinates hit exactly, not only powers of two:
+    // less memory, but a panel drawn in slices may then land a texel apart (as the home
+    // screens' panels did), so only atlases whose screens draw the same either way.
+    bool tight = false;
 };
 
 struct ImagePlan {
