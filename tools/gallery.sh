@@ -8,6 +8,7 @@
 #   GALLERY_SHOTS='^(03|17)' tools/gallery.sh BUILD  only the pictures whose names match,
 #                                                    keeping the others already rendered
 set -euo pipefail
+seed=7  # every run's seed, unless a preparation needed another (see win)
 
 build=${1:?usage: gallery.sh BUILD}
 game="$build/host/desktop/tankascent"
@@ -16,11 +17,50 @@ out="$build/gallery"
 [[ -z ${GALLERY_SHOTS:-} ]] && rm -rf "$out"
 mkdir -p "$out"
 
-run() {  # run DATA_DIR ARGS... (quiet; a failed run fails the gallery)
+run() {  # run DATA_DIR ARGS... (quiet; a failed run fails the gallery); its report is last.json
     local data=$1
     shift
-    "$game" --headless --data-dir "$data" --seed 7 "$@" >"$work/last.log" 2>&1 ||
+    "$game" --headless --data-dir "$data" --seed "$seed" --report "$work/last.json" "$@" \
+        >"$work/last.log" 2>&1 ||
         { echo "gallery: run failed: $*" >&2; cat "$work/last.log" >&2; exit 1; }
+}
+
+# What the last run's report says of its last battle (its fields stand six spaces in): its
+# outcome (won, lost or running) and the battle frames run when it ended or the run stopped.
+field() {
+    grep -E "^      \"$1\": " "$work/last.json" | tail -1 | sed -E 's/.*: "?([^",]*)"?,?$/\1/' || true
+}
+outcome() { field outcome; }
+battleFrames() { field frames; }
+
+# Stops the gallery when a run did not end as a picture needs it to: the screens after a
+# lost preparation would show the wrong thing without any error.
+expectOutcome() {  # expectOutcome OUTCOME WHAT
+    local got
+    got=$(outcome)
+    [[ $got == "$1" ]] && return 0
+    echo "gallery: $lang $size: $2: the battle ended '${got:-not at all}', not '$1'" >&2
+    exit 1
+}
+
+# win SAVE STAGE: plays STAGE by autoplay on the save in SAVE until it is won. The battle plays
+# out differently at each window size, so when one seed loses the next is tried (always in
+# the same order, so the gallery stays the same); the gallery stops if none of them wins.
+win() {
+    local save=$1 stage=$2 seed
+    for seed in 7 8 9 10 11; do
+        rm -rf "$work/try"
+        cp -r "$work/$save" "$work/try"
+        run "$work/try" --lang "$lang" --size "$size" --stage "$stage" --autoplay --frames 12000
+        if [[ $(outcome) == won ]]; then
+            rm -rf "${work:?}/$save"
+            mv "$work/try" "$work/$save"
+            wonWith=$seed
+            return 0
+        fi
+    done
+    echo "gallery: $lang $size: no seed won stage $stage for the '$save' save" >&2
+    exit 1
 }
 
 # The home screen's first visit after the first win: the new tank is announced, then
@@ -33,15 +73,27 @@ TOUR=('420 tap 320 $PLAY' '860 tap 175 70' '940 tap 320 $TOUR1' '1020 tap 320 $T
 # home opens, a second tank is new), after the home tour (toured) and after the second
 # battle won (armed: special weapons unlocked).
 prepare() {
-    local base="$work"
-    run "$base/played" --lang "$lang" --size "$size" --stage 1 --autoplay --frames 6000
-    cp -r "$base/played" "$base/toured"
-    local script="$work/tour.txt"
+    mkdir -p "$work/played"
+    win played 1
+    # The fall of the enemy headquarters is caught in a replay of that first win. It begins
+    # when the battle ends, in its frame ENDED; the run is further on by its loading frames
+    # and by the frames its tips held the battle, which a replay stopped at run frame ENDED
+    # (the battle still running) counts.
+    firstSeed=$wonWith
+    local ended
+    ended=$(battleFrames)
+    mkdir -p "$work/probe"
+    seed=$firstSeed run "$work/probe" --lang "$lang" --size "$size" --stage 1 --autoplay \
+        --frames "$ended"
+    fall=$((2 * ended - $(battleFrames)))
+    rm -rf "$work/probe"
+    cp -r "$work/played" "$work/toured"
+    local script="$work/tour.txt" line
     : >"$script"
     for line in "${TOUR[@]}"; do eval "echo \"$line\"" >>"$script"; done
-    run "$base/toured" --lang "$lang" --size "$size" --frames 1300 --script "$script"
-    cp -r "$base/toured" "$base/armed"
-    run "$base/armed" --lang "$lang" --size "$size" --stage 2 --autoplay --frames 12000
+    run "$work/toured" --lang "$lang" --size "$size" --frames 1300 --script "$script"
+    cp -r "$work/toured" "$work/armed"
+    win armed 2
 }
 
 # Where the buttons and tip frames stand, in design points from the bottom, on a design
@@ -52,13 +104,13 @@ layout() {
         TOP=1083 UPGRADE=822 BONUS=907 AID=672
     else
         PLAY=375 HELP=280 OPTIONS=185 ABOUT=90 TOUR1=350 TOUR2=572 TOUR3=748 TOUR4=906
-        TOP=910 UPGRADE=710 BONUS=731 AID=548
+        TOP=910 UPGRADE=710 BONUS=731 AID=502
     fi
 }
 
 # One picture: shot NAME SAVE FRAMES ARGS -- SCRIPT LINES...
 # SAVE is fresh, played, toured or armed. ${T} is the height of the design area, for the
-# battle's top edge.
+# battle's top edge. With EXPECT=won or lost the run's battle must have ended so.
 shot() {
     local name=$1 save=$2 frames=$3
     shift 3
@@ -76,6 +128,7 @@ shot() {
     echo "$((frames - 1)) shot $png" >>"$script"
     run "$data" --lang "$lang" --size "$size" --frames "$frames" --script "$script" "${args[@]}"
     [[ -f $png ]] || { echo "gallery: $name was not saved" >&2; exit 1; }
+    [[ -z ${EXPECT:-} ]] || expectOutcome "$EXPECT" "$name"
 }
 
 screens() {
@@ -109,10 +162,15 @@ screens() {
         '620 tap 342 70' '700 tap 516 70'
     shot 21-support-panel toured 580 --stage 3 -- '480 tap 47 $AID'
     shot 22-pause-options-battle toured 580 --stage 3 -- '480 tap 320 $((T - 30))'
-    # Long battles run at 4x (the same battle, fewer frames drawn); the fall is caught at 1x.
-    shot 23-victory-new-tank fresh 1100 --stage 1 --autoplay --speed 4
-    shot 24-headquarters-fall fresh "$fall" --stage 1 --autoplay
-    shot 25-defeat toured 1400 --stage 10 --speed 4
+    # Long battles run at 4x (the same battle, fewer frames drawn). The fall is caught at 1x,
+    # two thirds of a second in, before the result panel comes; just before the battle ends
+    # (the field takes no drags after that) a drag pulls the fortress out from under the top
+    # bar, where the autoplay's camera, on the tanks below, leaves it on the taller field.
+    seed=$firstSeed EXPECT=won shot 23-victory-new-tank fresh 1100 --stage 1 --autoplay --speed 4
+    seed=$firstSeed EXPECT=won shot 24-headquarters-fall fresh $((fall + 21)) --stage 1 --autoplay \
+        -- '$((fall - 30)) down 320 500' '$((fall - 28)) move 320 560' '$((fall - 26)) move 320 620' \
+        '$((fall - 24)) move 320 660' '$((fall - 22)) up 320 660'
+    EXPECT=lost shot 25-defeat toured 1400 --stage 10 --speed 4
 }
 
 index() {
@@ -142,9 +200,6 @@ for lang in en zh; do
         ((${size#*x} * 640 / ${size%x*} >= 1136)) && height=1136
         T=$height
         layout
-        # The enemy headquarters falls this many frames in (the taller field takes longer).
-        fall=2740
-        ((height == 1136)) && fall=3030
         dir="$out/$lang-$size"
         work="$out/.work-$lang-$size"
         mkdir -p "$dir" "$work"

@@ -154,7 +154,9 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
             img.draw(im.cr(), img.w, img.h);
             fs::path p = root / img.path;
             fs::create_directories(p.parent_path());
-            if (!im.writePng(p.string())) error = "cannot write " + p.string();
+            const bool written =
+                img.quickToDecode ? im.writeQuickPng(p.string()) : im.writePng(p.string());
+            if (!written) error = "cannot write " + p.string();
             return error.empty();
         });
     }

@@ -16,11 +16,27 @@ ActionManager::TargetActions* ActionManager::find(Node* target) const {
 
 ActionManager::TargetActions& ActionManager::findOrAdd(Node* target, bool paused) {
     if (TargetActions* list = find(target)) return *list;
-    auto list = std::make_unique<TargetActions>();
+    std::unique_ptr<TargetActions> list;
+    if (spareRecords_.empty()) {
+        list = std::make_unique<TargetActions>();
+    } else {
+        list = std::move(spareRecords_.back());
+        spareRecords_.pop_back();
+        list->alive = true;
+        list->marked = false;
+    }
     list->target = target;
     list->paused = paused;
     TargetActions& added = *list;
-    targets_[target] = &added;
+    if (spareNodes_.empty()) {
+        targets_.emplace(target, &added);
+    } else {
+        auto node = std::move(spareNodes_.back());
+        spareNodes_.pop_back();
+        node.key() = target;
+        node.mapped() = &added;
+        targets_.insert(std::move(node));
+    }
     order_.push_back(std::move(list));
     return added;
 }
@@ -84,7 +100,8 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 void ActionManager::forget(TargetActions& list) {
     list.alive = false;
     ++forgotten_;
-    targets_.erase(list.target);
+    auto node = targets_.extract(list.target);
+    if (node && spareNodes_.size() < kSpares) spareNodes_.push_back(std::move(node));
 }
 
 void ActionManager::markForSweep(TargetActions& list) {
@@ -203,7 +220,12 @@ void ActionManager::sweep() {
     }
     marked_.clear();
     if (forgotten_ > 0 && forgotten_ >= order_.size() / 8) {
-        std::erase_if(order_, [](auto& list) { return !list->alive; });
+        for (auto& list : order_) {
+            if (list->alive || spareRecords_.size() >= kSpares) continue;
+            list->entries.clear();
+            spareRecords_.push_back(std::move(list));
+        }
+        std::erase_if(order_, [](auto& list) { return !list || !list->alive; });
         forgotten_ = 0;
     }
 }

@@ -13,7 +13,11 @@ CallFunc::CallFunc(Function function) : function_(std::move(function)) {}
 
 void CallFunc::execute() {
     Ptr<Action> self(this);
-    if (function_) function_();
+    if (invoke_) {
+        invoke_(object_, method_);
+    } else if (function_) {
+        function_();
+    }
 }
 
 CallFuncN* CallFuncN::create(Function function) {

@@ -5,6 +5,8 @@
 // function forms bind a target object that is not retained, as the game's
 // callbacks are. A callback may remove its own node or stop its own action.
 
+#include <array>
+#include <cstring>
 #include <functional>
 
 #include "engine/action/Action.h"
@@ -15,9 +17,21 @@ class CallFunc : public InstantAction {
   public:
     using Function = std::function<void()>;
     static CallFunc* create(Function function);
+    // Bound without a std::function: the usual last step of every explosion
+    // and every spent shot, so it should cost no allocation.
     template <class T, class Class>
     static CallFunc* create(T* object, void (Class::*method)()) {
-        return create([object, method] { (object->*method)(); });
+        using Method = void (Class::*)();
+        static_assert(sizeof(Method) <= sizeof(MethodBytes));
+        CallFunc* action = create(Function{});
+        std::memcpy(action->method_.data(), &method, sizeof method);
+        action->object_ = object;
+        action->invoke_ = [](void* self, const MethodBytes& bytes) {
+            Method bound;
+            std::memcpy(&bound, bytes.data(), sizeof bound);
+            (static_cast<T*>(self)->*bound)();
+        };
+        return action;
     }
     explicit CallFunc(Function function);
 
@@ -25,7 +39,12 @@ class CallFunc : public InstantAction {
     void execute() override;
 
   private:
+    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+
     Function function_;
+    void* object_ = nullptr;
+    void (*invoke_)(void* object, const MethodBytes& method) = nullptr;
+    MethodBytes method_{};
 };
 
 class CallFuncN : public InstantAction {

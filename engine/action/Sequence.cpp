@@ -5,20 +5,24 @@
 namespace engine {
 
 Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
+    return makeAutoreleased<Sequence>(actions.begin(), actions.size());
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     return makeAutoreleased<Sequence>(actions);
 }
 
-Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : IntervalAction(0) {
+Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions)
+    : Sequence(actions.data(), actions.size()) {}
+
+Sequence::Sequence(FiniteTimeAction* const* actions, std::size_t count) : IntervalAction(0) {
+    parts_.reserve(count);
     double end = 0;
-    for (FiniteTimeAction* action : actions) {
+    for (std::size_t i = 0; i < count; ++i) {
+        FiniteTimeAction* action = actions[i];
         if (!action) continue;
-        parts_.emplace_back(action);
         end += action->duration();
-        ends_.push_back(end);
+        parts_.push_back({Ptr<FiniteTimeAction>(action), end});
     }
     duration_ = static_cast<float>(end);
 }
@@ -33,11 +37,11 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::startPart() {
     currentStarted_ = true;
-    parts_[current_]->startWithTarget(target_);
+    parts_[current_].action->startWithTarget(target_);
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < parts_.size()) parts_[current_]->stop();
+    if (currentStarted_ && current_ < parts_.size()) parts_[current_].action->stop();
     currentStarted_ = false;
     IntervalAction::stop();
 }
@@ -45,10 +49,10 @@ void Sequence::stop() {
 void Sequence::update(float t) {
     double now = static_cast<double>(t) * duration_;
     while (target_ && current_ < parts_.size()) {
-        FiniteTimeAction* part = parts_[current_].get();
+        FiniteTimeAction* part = parts_[current_].action.get();
         if (!currentStarted_) startPart();
-        double start = current_ == 0 ? 0.0 : ends_[current_ - 1];
-        if (now + kTimeEpsilon < ends_[current_]) {
+        double start = current_ == 0 ? 0.0 : parts_[current_ - 1].end;
+        if (now + kTimeEpsilon < parts_[current_].end) {
             // Still inside this part; only the first may run before its start
             // (an easing that overshoots backwards).
             if (part->duration() <= 0) return;

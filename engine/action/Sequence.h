@@ -20,6 +20,7 @@ class Sequence : public IntervalAction {
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
+    Sequence(FiniteTimeAction* const* actions, std::size_t count);
 
     void startWithTarget(Node* target) override;
     void stop() override;
@@ -28,8 +29,11 @@ class Sequence : public IntervalAction {
   private:
     void startPart();
 
-    std::vector<Ptr<FiniteTimeAction>> parts_;
-    std::vector<double> ends_;  // when each part ends, from the sequence's start
+    struct Part {
+        Ptr<FiniteTimeAction> action;
+        double end;  // when it ends, from the sequence's start
+    };
+    std::vector<Part> parts_;
     std::size_t current_ = 0;
     bool currentStarted_ = false;
 };

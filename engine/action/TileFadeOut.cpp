@@ -40,6 +40,11 @@ void TileFadeOut::update(float t) {
                 tileScale(t, col, row, columns_, rows_);
         }
     }
+    // Before the first tile moves the sprite is drawn whole, in one piece.
+    if (std::all_of(scales.begin(), scales.end(), [](float s) { return s >= 1; })) {
+        sprite_->clearTileGrid();
+        return;
+    }
     sprite_->setTileGrid(columns_, rows_, std::move(scales));
 }
 

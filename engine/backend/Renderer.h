@@ -59,6 +59,12 @@ class Renderer {
     virtual void fillBorders(Texture* pattern) { (void)pattern; }
     // Draw calls issued since beginFrame, for benchmarks.
     virtual int drawCallCount() const = 0;
+    // Whether some picture loaded later has not been drawn yet: a frame then
+    // looks for draws it may leave out (see skipScreenDraws).
+    virtual bool hasUnsettledPictures() const { return false; }
+    // The next `count` draws to the screen (not into render targets) lie under
+    // a later opaque one and may be left out; until the next beginFrame.
+    virtual void skipScreenDraws(int count) { (void)count; }
 
     // --- textures ---
     // Null (and one log line) when the pixels cannot become a texture.
@@ -69,6 +75,11 @@ class Renderer {
     // threads at once, and silent. False when the file is missing or bad, and
     // from renderers that keep no pixels (they load on the main thread).
     virtual bool decodeImage(const std::string& path, Image& out) { return false; }
+    // A PNG file by absolute path, its size read from the file at once and its
+    // pixels decoded in the background; it is complete whenever it is drawn
+    // (the first draw waits for them if need be). Null when the file cannot
+    // be read, and from renderers that keep no pixels: then loadTexture.
+    virtual Ptr<Texture> loadTextureLater(const std::string& path) { return nullptr; }
     // Called on a helper thread that has decoded images, before it ends: frees
     // what the drawing library keeps per thread (an error text, say).
     virtual void endDecodeThread() {}

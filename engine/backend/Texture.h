@@ -19,7 +19,7 @@ class Texture : public Ref {
     // Render targets keep their rows bottom-up, so a sprite showing one flips it.
     bool isRenderTarget() const { return renderTarget_; }
     // Every pixel fully opaque: drawn at full opacity it needs no blending.
-    bool isOpaque() const { return opaque_; }
+    virtual bool isOpaque() const { return opaque_; }
     // The file it came from, empty for generated ones.
     const std::string& path() const { return path_; }
     // Backends that keep what a texture was made from may let go of it now.

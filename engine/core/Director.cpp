@@ -6,6 +6,7 @@
 
 #include "engine/backend/Renderer.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/HiddenDraws.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -119,7 +120,15 @@ void Director::draw(Renderer* renderer) {
     if (!renderer) return;
     renderer->setViewport(designSize_, frameSize_, viewport_);
     renderer->beginFrame({0, 0, 0, 255});
-    if (running_) running_->visit(*renderer, RenderState{});
+    if (running_) {
+        // While pictures loaded later wait to be drawn, what lies under an
+        // opaque full-screen picture is left out, so nothing waits for them.
+        if (renderer->hasUnsettledPictures()) {
+            renderer->skipScreenDraws(
+                HiddenDraws::count(*running_, *renderer, {{0, 0}, designSize_}));
+        }
+        running_->visit(*renderer, RenderState{});
+    }
     if (borderPattern_) renderer->fillBorders(borderPattern_.get());
     renderer->endFrame();
     AutoreleasePool::instance().drain();

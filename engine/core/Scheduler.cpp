@@ -37,15 +37,59 @@ struct Scheduler::TargetTimers {
     std::vector<std::shared_ptr<Timer>> timers;
 };
 
+namespace {
+
+// Puts key -> value into `map`, in a node kept from an earlier erase when there is one.
+template <class Map, class Key, class Value>
+void insertReusing(Map& map, std::vector<typename Map::node_type>& spares, Key key, Value value) {
+    if (spares.empty()) {
+        map.emplace(key, value);
+        return;
+    }
+    typename Map::node_type node = std::move(spares.back());
+    spares.pop_back();
+    node.key() = key;
+    node.mapped() = value;
+    map.insert(std::move(node));
+}
+
+template <class Node>
+void keepSpare(std::vector<Node>& spares, Node node, size_t most) {
+    if (node && spares.size() < most) spares.push_back(std::move(node));
+}
+
+}  // namespace
+
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
+std::unique_ptr<Scheduler::UpdateEntry> Scheduler::newUpdateEntry() {
+    if (spareUpdates_.empty()) return std::make_unique<UpdateEntry>();
+    std::unique_ptr<UpdateEntry> entry = std::move(spareUpdates_.back());
+    spareUpdates_.pop_back();
+    return entry;
+}
+
+void Scheduler::recycle(std::unique_ptr<UpdateEntry> entry) {
+    // What the callback holds goes now, as it would with the entry.
+    entry->callback = nullptr;
+    if (spareUpdates_.size() < kSpares) spareUpdates_.push_back(std::move(entry));
+}
+
+void Scheduler::markPaused(const void* target) {
+    if (!paused_.count(target)) insertReusing(paused_, sparePaused_, target, true);
+}
+
+void Scheduler::unmarkPaused(const void* target) {
+    keepSpare(sparePaused_, paused_.extract(target), kSpares);
+}
+
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
     if (withUpdate_.count(target)) return;
-    auto entry = std::make_unique<UpdateEntry>(
-        UpdateEntry{target, priority, nextSerial_++, std::move(callback)});
-    withUpdate_[target] = entry.get();
-    if (paused) paused_[target] = true;
+    std::unique_ptr<UpdateEntry> entry = newUpdateEntry();
+    *entry = UpdateEntry{target, priority, nextSerial_++, std::move(callback)};
+    insertReusing(withUpdate_, spareWithUpdate_, target, entry.get());
+    if (paused) markPaused(target);
     entry->paused = isTargetPaused(target);
     // The list a tick walks stays as it is; what a tick adds joins after it.
     if (updating_) {
@@ -58,7 +102,7 @@ void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Ca
 void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCall call) {
     if (withUpdate_.count(target)) return;
     scheduleUpdate(target, priority, paused, Callback{});
-    UpdateEntry* entry = withUpdate_[target];
+    UpdateEntry* entry = withUpdate_.find(target)->second;
     entry->call = call;
     entry->self = target;
 }
@@ -75,7 +119,7 @@ void Scheduler::unscheduleUpdate(const void* target) {
     if (found == withUpdate_.end()) return;
     found->second->removed = true;
     ++removedUpdates_;
-    withUpdate_.erase(found);
+    keepSpare(spareWithUpdate_, withUpdate_.extract(found), kSpares);
 }
 
 Scheduler::TargetTimers* Scheduler::timersFor(const void* target) const {
@@ -105,7 +149,7 @@ void Scheduler::schedule(const void* target, const std::string& key, Callback ca
     timer->fresh = updating_;
     timersChanged_ = true;
     list->timers.push_back(std::move(timer));
-    if (paused) paused_[target] = true;
+    if (paused) markPaused(target);
 }
 
 void Scheduler::unschedule(const void* target, const std::string& key) {
@@ -132,7 +176,7 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
         for (auto& timer : list->timers) timer->removed = timersChanged_ = true;
     }
     unscheduleUpdate(target);
-    paused_.erase(target);
+    unmarkPaused(target);
     if (!updating_ && list) sweepTarget(target);
 }
 
@@ -149,14 +193,14 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(const void* target) {
-    paused_[target] = true;
+    markPaused(target);
     if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
         found->second->paused = true;
     }
 }
 
 void Scheduler::resumeTarget(const void* target) {
-    paused_.erase(target);
+    unmarkPaused(target);
     if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
         found->second->paused = false;
     }
@@ -238,13 +282,20 @@ void Scheduler::sweep() {
     // A removed entry is skipped until it is dropped, so the long list of
     // updates is compacted only once a good share of it has gone.
     if (removedUpdates_ > 0 && removedUpdates_ >= updates_.size() / 8) {
-        std::erase_if(updates_, [](auto& entry) { return entry->removed; });
+        for (auto& entry : updates_) {
+            if (entry->removed) recycle(std::move(entry));
+        }
+        std::erase(updates_, nullptr);
         removedUpdates_ = 0;
     }
     auto pending = std::move(pendingUpdates_);
     pendingUpdates_.clear();
     for (auto& entry : pending) {
-        if (!entry->removed) insertUpdate(std::move(entry));
+        if (entry->removed) {
+            recycle(std::move(entry));
+        } else {
+            insertUpdate(std::move(entry));
+        }
     }
     if (!timersChanged_) return;
     timersChanged_ = false;

@@ -68,6 +68,10 @@ class Scheduler {
     void sweepTarget(const void* target);
 
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
+    std::unique_ptr<UpdateEntry> newUpdateEntry();
+    void recycle(std::unique_ptr<UpdateEntry> entry);
+    void markPaused(const void* target);
+    void unmarkPaused(const void* target);
 
     std::vector<std::unique_ptr<UpdateEntry>> updates_;         // by priority, then as added
     std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;  // added during a tick
@@ -75,6 +79,12 @@ class Scheduler {
     std::vector<const void*> timerOrder_;  // targets in the order they first scheduled
     std::unordered_map<const void*, bool> paused_;
     std::unordered_map<const void*, UpdateEntry*> withUpdate_;  // each target's live update
+    // Entries and map nodes of updates gone, kept for the next ones: nodes
+    // that come and go by the dozen each second then cost no allocation.
+    static constexpr size_t kSpares = 256;
+    std::vector<std::unique_ptr<UpdateEntry>> spareUpdates_;
+    std::vector<decltype(paused_)::node_type> sparePaused_;
+    std::vector<decltype(withUpdate_)::node_type> spareWithUpdate_;
     bool updating_ = false;
     // Entries in updates_ marked removed and not yet dropped.
     size_t removedUpdates_ = 0;

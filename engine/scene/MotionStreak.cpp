@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Director.h"
 #include "engine/scene/TextureCache.h"
@@ -46,20 +47,41 @@ int MotionStreak::maxPoints() const {
 
 void MotionStreak::onEnter() {
     Node::onEnter();
+    // Room for a whole trail and the points waiting to be dropped: laying a
+    // point never grows the storage.
+    const size_t room = static_cast<size_t>(maxPoints()) + kCompactAfter + 1;
+    positions_.reserve(room);
+    lives_.reserve(room);
     scheduleUpdate();
 }
 
+void MotionStreak::fadeLives(float fade) {
+    // Each lane takes the same subtraction the point would take on its own.
+    using Lanes = float __attribute__((vector_size(16)));
+    float* life = lives_.data() + first_;
+    const size_t n = lives_.size() - first_;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Lanes four;
+        std::memcpy(&four, life + i, sizeof four);
+        four -= fade;
+        std::memcpy(life + i, &four, sizeof four);
+    }
+    for (; i < n; ++i) life[i] -= fade;
+}
+
 void MotionStreak::update(float dt) {
-    float fade = fadeTime_ > 0 ? dt / fadeTime_ : 1;
-    for (size_t i = first_; i < points_.size(); ++i) points_[i].life -= fade;
+    const float fade = fadeTime_ > 0 ? dt / fadeTime_ : 1;
+    fadeLives(fade);
     // Points fade in the order they were laid, so the dead ones lead.
-    while (first_ < points_.size() && !(points_[first_].life > 0)) ++first_;
+    while (first_ < lives_.size() && !(lives_[first_] > 0)) ++first_;
 
     Vec2 head = position();
     // Measured from the last point laid, faded or not, so a still streak
     // stays empty once its trail is gone.
     if (!lastLaid_ || head.distance(*lastLaid_) >= minSegment_) {
-        points_.push_back({head, 1});
+        positions_.push_back(head);
+        lives_.push_back(1);
         lastLaid_ = head;
     }
     int excess = pointCount() - maxPoints();
@@ -67,13 +89,16 @@ void MotionStreak::update(float dt) {
     // A point leaves the trail about every frame: the storage is moved up
     // only once in a while.
     if (first_ >= kCompactAfter) {
-        points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(first_));
+        const auto gone = static_cast<std::ptrdiff_t>(first_);
+        positions_.erase(positions_.begin(), positions_.begin() + gone);
+        lives_.erase(lives_.begin(), lives_.begin() + gone);
         first_ = 0;
     }
 }
 
 void MotionStreak::collectStrip(std::vector<TrailPoint>& out) const {
-    out.assign(points_.begin() + static_cast<std::ptrdiff_t>(first_), points_.end());
+    out.clear();
+    for (size_t i = first_; i < positions_.size(); ++i) out.push_back({positions_[i], lives_[i]});
     Vec2 head = position();
     if (!out.empty() && head.distance(out.back().position) > kHeadSlack) out.push_back({head, 1});
 }

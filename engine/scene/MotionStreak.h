@@ -41,12 +41,13 @@ class MotionStreak : public Node {
 
     // Forgets the trail, e.g. after a jump that should leave no ribbon.
     void reset() {
-        points_.clear();
+        positions_.clear();
+        lives_.clear();
         first_ = 0;
         lastLaid_.reset();
     }
     // Points laid down and still visible.
-    int pointCount() const { return static_cast<int>(points_.size() - first_); }
+    int pointCount() const { return static_cast<int>(positions_.size() - first_); }
     // Vertices the next draw sends: two per point of the strip, none below two points.
     int vertexCount() const;
     // No trail holds more than the frames one point lives, plus the ends.
@@ -64,15 +65,18 @@ class MotionStreak : public Node {
 
     // The trail plus the head where the streak is now, oldest first.
     void collectStrip(std::vector<TrailPoint>& out) const;
+    void fadeLives(float fade);
 
     float fadeTime_ = 0.5f;
     float minSegment_ = 1;
     float strokeWidth_ = 8;
     Ptr<Texture> texture_;
     BlendFunc blend_ = BlendFunc::normal();
-    // The trail is points_ from first_ on; those before it are gone and
-    // wait to be dropped all at once.
-    std::vector<TrailPoint> points_;
+    // The trail is the points from first_ on; those before it are gone and
+    // wait to be dropped all at once. Positions and lives apart: every frame
+    // fades all the lives, four at a time.
+    std::vector<Vec2> positions_;
+    std::vector<float> lives_;
     size_t first_ = 0;
     static constexpr size_t kCompactAfter = 32;
     std::optional<Vec2> lastLaid_;

@@ -149,31 +149,40 @@ void Node::sortChildren() const {
 
 void Node::setPosition(Vec2 position) {
     position_ = position;
+    toParentDirty_ = true;
 }
 void Node::setAnchorPoint(Vec2 anchor) {
     anchorPoint_ = anchor;
+    toParentDirty_ = true;
 }
 void Node::setContentSize(Size size) {
     contentSize_ = size;
+    toParentDirty_ = true;
 }
 void Node::setScale(float s) {
     scaleX_ = scaleY_ = s;
+    toParentDirty_ = true;
 }
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
+    toParentDirty_ = true;
 }
 void Node::setScaleX(float sx) {
     scaleX_ = sx;
+    toParentDirty_ = true;
 }
 void Node::setScaleY(float sy) {
     scaleY_ = sy;
+    toParentDirty_ = true;
 }
 void Node::setRotation(float degreesClockwise) {
     rotation_ = degreesClockwise;
+    toParentDirty_ = true;
 }
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;
+    toParentDirty_ = true;
 }
 
 Vec2 Node::anchorPointInPoints() const {
@@ -181,13 +190,20 @@ Vec2 Node::anchorPointInPoints() const {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
-    Vec2 anchor = anchorPointInPoints();
-    Vec2 origin = ignoreAnchor_ ? position_ + anchor : position_;
-    // Translate to the position, rotate (clockwise) and scale about the anchor.
-    return AffineTransform::translation(origin.x, origin.y) *
-           AffineTransform::rotation(-degreesToRadians(rotation_)) *
-           AffineTransform::scaling(scaleX_, scaleY_) *
-           AffineTransform::translation(-anchor.x, -anchor.y);
+    // Most nodes stand still between frames, and both drawing and the
+    // conversions to and from world space ask for this: the sine and cosine
+    // are worked out again only after the placement changed.
+    if (toParentDirty_) {
+        Vec2 anchor = anchorPointInPoints();
+        Vec2 origin = ignoreAnchor_ ? position_ + anchor : position_;
+        // Translate to the position, rotate (clockwise) and scale about the anchor.
+        toParent_ = AffineTransform::translation(origin.x, origin.y) *
+                    AffineTransform::rotation(-degreesToRadians(rotation_)) *
+                    AffineTransform::scaling(scaleX_, scaleY_) *
+                    AffineTransform::translation(-anchor.x, -anchor.y);
+        toParentDirty_ = false;
+    }
+    return toParent_;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {
@@ -236,6 +252,8 @@ void Node::forEachChild(void (Node::*step)()) {
     // A child's step may add or remove siblings: walk a snapshot and skip
     // children that left meanwhile (children added meanwhile took the step
     // already when they were added).
+    // Most nodes (shots, flashes) have no children at all.
+    if (children_.size() == holes_) return;
     std::vector<Ptr<Node>> snapshot = children();
     for (auto& child : snapshot) {
         if (child->parent_ == this) (child.get()->*step)();

@@ -203,6 +203,10 @@ class Node : public Ref {
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     bool ignoreAnchor_ = false;
+    // nodeToParentTransform() as last worked out; any change of placement
+    // above marks it stale.
+    mutable AffineTransform toParent_;
+    mutable bool toParentDirty_ = true;
 
     bool visible_ = true;
     uint8_t opacity_ = 255;

@@ -1,9 +1,5 @@
 #include "engine/scene/TextureCache.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
-
 #include "engine/base/Log.h"
 #include "engine/scene/AssetPaths.h"
 
@@ -35,40 +31,12 @@ Texture* TextureCache::addImage(const std::string& name) {
 
 void TextureCache::preload(const std::vector<std::string>& names) {
     if (!renderer_) return;
-    std::vector<std::string> paths;
     for (const std::string& name : names) {
         std::string path = AssetPaths::resolve(name);
-        if (!textures_.count(path) && std::find(paths.begin(), paths.end(), path) == paths.end()) {
-            paths.push_back(std::move(path));
+        if (textures_.count(path)) continue;
+        if (Ptr<Texture> texture = renderer_->loadTextureLater(path)) {
+            textures_.emplace(std::move(path), texture);
         }
-    }
-    if (paths.empty()) return;
-    std::vector<Image> images(paths.size());
-    std::vector<char> decoded(paths.size(), 0);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < paths.size();) {
-            decoded[i] = renderer_->decodeImage(paths[i], images[i]);
-        }
-    };
-    const size_t helpers =
-        std::min<size_t>(paths.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
-    std::vector<std::thread> threads;
-    for (size_t t = 0; t < helpers; ++t) {
-        threads.emplace_back([&] {
-            work();
-            renderer_->endDecodeThread();
-        });
-    }
-    work();
-    for (std::thread& t : threads) t.join();
-    // Textures are made where the renderer lives, in the order asked.
-    for (size_t i = 0; i < paths.size(); ++i) {
-        if (!decoded[i]) continue;
-        Ptr<Texture> texture = renderer_->createTexture(images[i]);
-        if (!texture) continue;
-        texture->setPath(paths[i]);
-        textures_.emplace(paths[i], texture);
     }
 }
 

@@ -21,9 +21,10 @@ class TextureCache {
 
     // A PNG by asset name or absolute path; null if it cannot be loaded.
     Texture* addImage(const std::string& name);
-    // Loads the images not cached yet, their files decoded side by side on
-    // several threads; addImage then finds them. What fails is left for
-    // addImage to load and report.
+    // Caches the images not cached yet at once, with their sizes, and has
+    // their files decoded in the background, side by side; each is complete
+    // whenever it is drawn. What cannot be read is left for addImage to load
+    // and report.
     void preload(const std::vector<std::string>& names);
     Texture* textureForName(const std::string& name) const;
     // Registers a texture made elsewhere (e.g. from pixels) under a name.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
@@ -117,12 +116,19 @@ Bullets* Bullets::initWithCodeAndLv(Elements* shooter, Elements* target) {
 
 bool Bullets::initWithTarget(Elements* s, Elements* t) {
     if (!s || !t) return false;
-    char name[64];
-    std::snprintf(name, sizeof name, "%s_bullet_%d_%d.png", s->sidePrefix.c_str(), s->kind,
-                  s->level);
+    // "<side>_bullet_<kind>_<level>.png", put together without a format
+    // string: every shot fired names its frame.
+    std::string name;
+    name.reserve(s->sidePrefix.size() + 32);
+    name.append(s->sidePrefix)
+        .append("_bullet_")
+        .append(std::to_string(s->kind))
+        .append("_")
+        .append(std::to_string(s->level))
+        .append(".png");
     // Check the frame before joining the list, so a failed shot leaves nothing behind.
     if (!setSpriteFrame(name)) return false;
-    imageName = name;
+    imageName = std::move(name);
     shooter = s;
     target = t;
     destination = t->position();

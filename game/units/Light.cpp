@@ -40,36 +40,28 @@ void Light::onEnter() {
         stamp_->setBlendFunc(engine::BlendFunc::additive());
         stamp_->setColor(colour_);
     }
+    // Segments step on by at least 0.24 of the frame's height: room for the
+    // most the beam can lay, made at once.
+    if (stamp_ && size.height > 0) {
+        laid_.reserve(static_cast<size_t>(v.length() / (size.height * 0.24f)) + 2);
+    }
     // A frame without height would never reach the target.
     while (stamp_ && size.height > 0 && v.lengthSquared() > g * g) {
         const float s = static_cast<float>(0.6 + random.uniform() * 0.7);
         const float life = static_cast<float>(kSegmentStagger * static_cast<float>(laid_.size()) +
                                               random.uniform() * 0.1);
         const float spin = static_cast<float>(random.uniform() * 1000 + 1);
-        fading_.push_back(laid_.size());
-        laid_.push_back({{size.width * 0.5f, g}, s, life, std::remainder(spin, 360.0f), s});
+        laid_.push_back({{size.width * 0.5f, g}, s, life, std::remainder(spin, 360.0f)});
         g += size.height * s * 0.4f;
     }
     elapsed_ = 0;
+    asLaid_ = true;
     scheduleUpdate();
 }
 
 void Light::update(float dt) {
     elapsed_ += dt;
-    for (size_t i = 0; i < fading_.size();) {
-        Segment& seg = laid_[fading_[i]];
-        const float t = seg.duration > 0 ? std::min(1.0f, elapsed_ / seg.duration) : 1.0f;
-        seg.shownScale = seg.scale * (1 - t);
-        seg.shownOpacity = static_cast<uint8_t>(255 * (1 - t));
-        seg.shownTurn = seg.turn * t;
-        if (t < 1) {
-            ++i;
-        } else {
-            // Gone for good: the later frames would only set the same values.
-            fading_[i] = fading_.back();
-            fading_.pop_back();
-        }
-    }
+    asLaid_ = false;
     if (elapsed_ >= kSegmentStagger * static_cast<float>(laid_.size())) anmEnd();
 }
 
@@ -77,10 +69,14 @@ void Light::draw(engine::Renderer& renderer, const engine::RenderState& state) {
     engine::Sprite::draw(renderer, state);
     if (!stamp_) return;
     for (const Segment& seg : laid_) {
+        // Each segment shrinks, fades and turns over its own duration.
+        const float t = asLaid_            ? 0.0f
+                        : seg.duration > 0 ? std::min(1.0f, elapsed_ / seg.duration)
+                                           : 1.0f;
         stamp_->setPosition(seg.position);
-        stamp_->setScale(seg.shownScale);
-        stamp_->setRotation(seg.shownTurn);
-        stamp_->setOpacity(seg.shownOpacity);
+        stamp_->setScale(seg.scale * (1 - t));
+        stamp_->setRotation(asLaid_ ? 0.0f : seg.turn * t);
+        stamp_->setOpacity(static_cast<uint8_t>(255 * (1 - t)));
         stamp_->visit(renderer, state);
     }
 }
@@ -88,6 +84,5 @@ void Light::draw(engine::Renderer& renderer, const engine::RenderState& state) {
 void Light::anmEnd() {
     engine::Ptr<Light> keep(this);
     unscheduleUpdate();
-    fading_.clear();
     removeFromParent(true);
 }

@@ -35,19 +35,17 @@ class Light : public engine::Sprite {
         float scale;
         float duration;  // seconds to vanish
         float turn;      // degrees, the short way to its final angle
-        // As shown now.
-        float shownScale;
-        float shownTurn = 0;
-        uint8_t shownOpacity = 255;
     };
 
     std::string frame_;
     engine::Ptr<engine::Node> target_;
     engine::Color3B colour_;
     // In the order they were laid, which is the order they are drawn in.
+    // How far each has vanished follows from elapsed_ alone, so it is worked
+    // out only for a frame that is drawn.
     std::vector<Segment> laid_;
-    // Indices into laid_ of the segments still vanishing.
-    std::vector<size_t> fading_;
+    // No update since the beam entered: the segments show as laid.
+    bool asLaid_ = true;
     // Outside the tree: placed as each segment in turn and drawn.
     engine::Ptr<engine::Sprite> stamp_;
     float elapsed_ = 0;

@@ -11,6 +11,7 @@
 #include "game/units/BattleContext.h"
 #include "game/units/BattleList.h"
 #include "game/units/Elements.h"
+#include "game/units/Explode.h"
 
 class BattleMap;
 
@@ -44,6 +45,9 @@ class UnitDirector {
     BattleList<engine::Node> makerList{16};
     BattleList<engine::Node> effectList{64};
     BattleList<engine::Node> bombList{64};
+
+    // Explosions that have played, for the next ones.
+    ExplodePool explosions;
 
   protected:
     explicit UnitDirector(BattleContext context) : context_(std::move(context)) {}

@@ -60,14 +60,17 @@ bool XTrackGroup::update(float dt) {
                 slot.life = 0;
                 return true;
             }
-            slot.sprite->setOpacity(static_cast<uint8_t>(slot.life * 255));
             ++live;
             return false;
         });
         active_ = live;
         // The last empty slot of a pass in slot order: the highest one free.
+        // Read off the end of the sorted occupied list: the run of slots held
+        // at the top ends below it.
         int lastEmpty = slotCount() - 1;
-        while (lastEmpty >= 0 && slots_[static_cast<size_t>(lastEmpty)].sprite) --lastEmpty;
+        for (auto it = occupied_.rbegin(); it != occupied_.rend() && *it == lastEmpty; ++it) {
+            --lastEmpty;
+        }
         const bool closeToLast = active_ > 0 && (position_ - lastMark_).length() < spacing_;
         if (!finished_ && active_ < slotCount() && !closeToLast && owner_) {
             if (lastEmpty < 0 || slots_[static_cast<size_t>(lastEmpty)].sprite) {
@@ -90,6 +93,13 @@ bool XTrackGroup::update(float dt) {
         }
     }
     return !(finished_ && active_ == 0);
+}
+
+void XTrackGroup::showFades() {
+    for (int i : occupied_) {
+        Slot& slot = slots_[static_cast<size_t>(i)];
+        slot.sprite->setOpacity(static_cast<uint8_t>(slot.life * 255));
+    }
 }
 
 XTrack* XTrack::create() {
@@ -171,6 +181,13 @@ void XTrack::releaseSprite(engine::Node* sprite) {
     if (static_cast<int>(pool_.size()) < kPoolLimit) pool_.push_back(keep);
     inUse_.erase(it);
     keep->removeFromParent(true);
+}
+
+void XTrack::visit(engine::Renderer& renderer, const engine::RenderState& parentState) {
+    // Marks take the opacity of their life only when they are drawn.
+    if (!isVisible()) return;
+    for (const auto& group : groups_) group->showFades();
+    engine::Node::visit(renderer, parentState);
 }
 
 void XTrack::update(float dt) {

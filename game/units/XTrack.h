@@ -30,6 +30,9 @@ class XTrackGroup : public engine::Ref {
     void setPosition(engine::Vec2 position, float rotation);
     // One frame of fading and placing; false once the group should go.
     bool update(float dt);
+    // Gives each mark the opacity of its life; only a frame that is drawn
+    // needs it.
+    void showFades();
     // Gives every sprite back to the pool.
     void releaseAll();
 
@@ -82,6 +85,7 @@ class XTrack : public engine::Node {
 
     void update(float dt) override;
     void onEnter() override;
+    void visit(engine::Renderer& renderer, const engine::RenderState& parentState) override;
 
     int freeCount() const { return static_cast<int>(pool_.size()); }
     int inUseCount() const { return static_cast<int>(inUse_.size()); }

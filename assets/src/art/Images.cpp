@@ -404,12 +404,12 @@ void supportButton(cairo_t* cr, double w, double h, bool pressed) {
 
 std::vector<ImagePlan> screenImages() {
     return {
-        {"Default@2x.png", 640, 960, splash},
-        {"Default-568h@2x.png", 640, 1136, splash},
+        {"Default@2x.png", 640, 960, splash, true},
+        {"Default-568h@2x.png", 640, 1136, splash, true},
         {"logo_quarn.png", 170, 40, find(panelFrames(), "logo_quarn.png").draw},
         {"img/logo.png", 560, 230, logo},
-        {"img/mainBackground.png", 640, 960, titleBackground},
-        {"img/mainBackground_bg.png", 640, 1136, tallFiller},
+        {"img/mainBackground.png", 640, 960, titleBackground, true},
+        {"img/mainBackground_bg.png", 640, 1136, tallFiller, true},
         {"img/border_plate.png", 128, 128, borderPlate},
         {"img/homeBG.png", 640, 1136, hangar},
         {"img/loading_bar_a.png", 400, 36,

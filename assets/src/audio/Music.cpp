@@ -5,6 +5,7 @@
 // circular track, so tails that run past the end sound at the start and the loop point is
 // seamless; the last section leads back into the first. Instruments sit across the stereo
 // field and the echo ping-pongs between the sides.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <map>
@@ -75,8 +76,8 @@ class Song {
             });
             // Each voice twice, spread apart and a few milliseconds late on the far side.
             double side = i % 2 ? width : -width;
-            track_.add(m, pos(beat), gain * 0.75, side);
-            track_.add(m, pos(beat) + size_t(0.011 * kRate), gain * 0.45, -side * 0.6);
+            put(m, pos(beat), gain * 0.75, side);
+            put(m, pos(beat) + size_t(0.011 * kRate), gain * 0.45, -side * 0.6);
         }
     }
     // The sub octave stays in the middle; the saw above it is doubled a few milliseconds
@@ -103,9 +104,9 @@ class Song {
                            .release = 0.02,
                            .gain = 0.5});
         });
-        track_.add(sub, pos(beat), gain, 0);
-        track_.add(saw, pos(beat), gain * 0.7, -0.6);
-        track_.add(saw, pos(beat) + size_t(0.009 * kRate), gain * 0.7, 0.6);
+        put(sub, pos(beat), gain, 0);
+        put(saw, pos(beat), gain * 0.7, -0.6);
+        put(saw, pos(beat) + size_t(0.009 * kRate), gain * 0.7, 0.6);
     }
     void pluck(double beat, double beats, int note, double gain, double pan,
                Wave w = Wave::Square) {
@@ -121,7 +122,7 @@ class Song {
             lowpass(out, [](double t) { return 900 + 4000 * std::exp(-t / 0.05); });
             return out;
         });
-        track_.add(m, pos(beat), gain, pan);
+        put(m, pos(beat), gain, pan);
     }
     void bellNote(double beat, int note, double gain, double pan) {
         const Mono& m = cached('e', note, 0, [&] {
@@ -142,7 +143,7 @@ class Song {
                  .gain = 0.12});
             return out;
         });
-        track_.add(m, pos(beat), gain, pan);
+        put(m, pos(beat), gain, pan);
     }
     void lead(double beat, double beats, int note, double gain, double pan = 0.15) {
         const Mono& m = cached('l', note, beats, [&] {
@@ -160,7 +161,7 @@ class Song {
                 out, [](double) { return 2600; }, 0.8);
             return out;
         });
-        track_.add(m, pos(beat), gain, pan);
+        put(m, pos(beat), gain, pan);
     }
     void melody(double bar0, Chord c, const Motif& motif, int shift, double gain, double pan) {
         for (const Note& n : motif) lead(bar0 + n.at, n.beats, degree(c, n.deg) + shift, gain, pan);
@@ -179,7 +180,7 @@ class Song {
             mixInto(out, click, 0, 0.4);
             return out;
         });
-        track_.add(m, pos(beat), gain, 0);
+        put(m, pos(beat), gain, 0);
     }
     // Noise hits come in a handful of takes, chosen by the seed, so no two in a row match.
     void snare(double beat, double gain, uint64_t seed) {
@@ -199,10 +200,10 @@ class Song {
                  .gain = 0.5});
             return n;
         });
-        track_.add(m, pos(beat), gain, 0.1);
+        put(m, pos(beat), gain, 0.1);
         // a short room reflection on each side, so the drums have width too
-        track_.add(m, pos(beat) + size_t(0.013 * kRate), gain * 0.4, -0.8);
-        track_.add(m, pos(beat) + size_t(0.021 * kRate), gain * 0.3, 0.8);
+        put(m, pos(beat) + size_t(0.013 * kRate), gain * 0.4, -0.8);
+        put(m, pos(beat) + size_t(0.021 * kRate), gain * 0.3, 0.8);
     }
     void hat(double beat, double gain, uint64_t seed, bool open = false) {
         int take = int(seed % 6) + (open ? 6 : 0);
@@ -212,7 +213,7 @@ class Song {
             envelope(n, 0.001, open ? 0.08 : 0.015);
             return n;
         });
-        track_.add(m, pos(beat), gain, seed % 2 ? 0.7 : -0.4);
+        put(m, pos(beat), gain, seed % 2 ? 0.7 : -0.4);
     }
     // A rising noise sweep into the next section, from the left across to the right.
     void riser(double beat, double beats, double gain) {
@@ -227,15 +228,20 @@ class Song {
         size_t half = m.size() / 2;
         Mono first(m.begin(), m.begin() + std::ptrdiff_t(half)),
             second(m.begin() + std::ptrdiff_t(half), m.end());
-        track_.add(first, pos(beat), gain, -0.5);
-        track_.add(second, pos(beat) + half, gain, 0.5);
+        put(first, pos(beat), gain, -0.5);
+        put(second, pos(beat) + half, gain, 0.5);
     }
+    // Scales every note added from here on: a section's wind-down eases the whole mix down.
+    void setLevel(double level) { level_ = level; }
     std::vector<float> finish(double echoBeats, double feedback, double wet) {
         track_.echo(echoBeats * beatSeconds(), feedback, wet);
         return track_.interleaved(0.8);
     }
 
   private:
+    void put(const Mono& m, size_t at, double gain, double pan) {
+        track_.add(m, at, gain * level_, pan);
+    }
     // Notes that repeat (the same instrument, pitch and length) are synthesised once.
     template <class Make>
     const Mono& cached(char instrument, int note, double beats, Make make) {
@@ -246,6 +252,7 @@ class Song {
     }
 
     size_t beat_;
+    double level_ = 1;
     LoopTrack track_;
     std::map<std::tuple<char, int, long long>, Mono> memo_;
 };
@@ -262,7 +269,23 @@ struct Section {
     int tune;       // melody motif, -1 none
     int octave;     // melody shift in semitones
     bool riserEnd;  // a sweep into the next section
+    // The last bars thin out, one drum layer a bar, so the section winds down into a calm
+    // one that follows (at the end of a loop: into its intro) instead of dropping into it.
+    int calmBars = 0;
 };
+
+// How far bar i of a section is into its wind-down: 0 before it, 1 on its last bar.
+double calmOf(const Section& s, size_t i) {
+    int left = int(s.chords.size() - 1 - i);  // bars after this one
+    return left < s.calmBars ? double(s.calmBars - left) / s.calmBars : 0;
+}
+// The drums of bar i of a section, thinned by its wind-down, and the level of the mix.
+int drumsAt(const Section& s, size_t i) {
+    return int(std::lround(s.drums * (1 - calmOf(s, i))));
+}
+double levelAt(const Section& s, size_t i, double calmLevel) {
+    return 1 - (1 - calmLevel) * calmOf(s, i);
+}
 
 int barsOf(const std::vector<Section>& song) {
     int n = 0;
@@ -282,7 +305,7 @@ std::vector<float> titleTheme() {
         {lift, 2, 1, 1, 12, false},
         {quiet, 0, 2, 2, 0, true},
         {verse, 2, 1, 0, 12, false},
-        {lift, 2, 0, 1, 0, true},
+        {lift, 2, 0, 1, 0, false, 3},
     };
     Song s(100, barsOf(song));
     const std::vector<Motif> tunes = {
@@ -295,13 +318,17 @@ std::vector<float> titleTheme() {
     for (const Section& sec : song) {
         for (size_t i = 0; i < sec.chords.size(); ++i, ++bar) {
             double b0 = double(bar) * 4;
+            int drums = drumsAt(sec, i);
+            s.setLevel(levelAt(sec, i, 0.9));
             Chord c = sec.chords[i];
             std::vector<int> t = triad(c);
             bool last = i + 1 == sec.chords.size();
-            s.pad(b0, 4, {t[0] + 12, t[1] + 12, t[2] + 12}, sec.drums ? 0.32 : 0.42);
-            if (sec.drums) {
+            s.pad(b0, 4, {t[0] + 12, t[1] + 12, t[2] + 12}, drums ? 0.32 : 0.42);
+            if (drums == 2) {
                 for (int e = 0; e < 8; ++e)
                     s.bass(b0 + e * 0.5, 0.45, c.root - (e % 4 == 3 ? -12 : 0), 0.55);
+            } else if (drums == 1) {
+                for (int e = 0; e < 4; ++e) s.bass(b0 + e, 0.9, c.root, 0.5);
             } else {
                 s.bass(b0, 3.8, c.root, 0.45);
             }
@@ -313,11 +340,10 @@ std::vector<float> titleTheme() {
                 for (int k = 0; k < 16; ++k) {
                     int step = sec.arp == 0 ? k % 3 : (k % 4 == 3 ? 1 : (k % 4) % 3);
                     int note = t[step] + 24 + (k % 6 >= 3 ? 12 : 0);
-                    s.pluck(b0 + k * 0.25, 0.2, note, sec.drums ? 0.18 : 0.12,
-                            (k % 2) ? 0.85 : -0.85);
+                    s.pluck(b0 + k * 0.25, 0.2, note, drums ? 0.18 : 0.12, (k % 2) ? 0.85 : -0.85);
                 }
             }
-            if (sec.drums == 2) {
+            if (drums == 2) {
                 s.kick(b0, 0.9);
                 s.kick(b0 + 2, 0.8);
                 if (bar % 2) s.kick(b0 + 2.5, 0.6);
@@ -328,7 +354,7 @@ std::vector<float> titleTheme() {
                     s.snare(b0 + 3.75, 0.5, seed++);
                 }
             }
-            if (sec.drums)
+            if (drums)
                 for (int h = 0; h < 8; ++h) s.hat(b0 + h * 0.5, h % 2 ? 0.18 : 0.1, seed++);
             if (sec.tune >= 0)
                 // The second half of a section answers the first with the next motif.
@@ -351,7 +377,7 @@ std::vector<float> homeTheme() {
         {b, 1, 1, 0, 0, false},
         {c, 0, 2, 1, 12, false},
         {a, 1, 1, 0, 12, false},
-        {b, 1, 0, 1, 0, false},
+        {b, 1, 0, 1, 0, false, 2},
     };
     Song s(84, barsOf(song));
     const std::vector<Motif> tunes = {
@@ -365,6 +391,7 @@ std::vector<float> homeTheme() {
     for (const Section& sec : song) {
         for (size_t i = 0; i < sec.chords.size(); ++i, ++bar) {
             double b0 = double(bar) * 4;
+            int drums = drumsAt(sec, i);
             Chord ch = sec.chords[i];
             std::vector<int> t = triad(ch);
             s.pad(b0, 4, {t[0] + 12, t[1] + 12, t[2] + 12, t[0] + 24}, 0.3, 0.85);
@@ -375,7 +402,7 @@ std::vector<float> homeTheme() {
                 int note = arp[k] < 3 ? t[size_t(arp[k])] + 24 : t[0] + 36;
                 s.bellNote(b0 + k * 0.5, note, 0.22, (k % 2) ? 0.6 : -0.6);
             }
-            if (sec.drums) {
+            if (drums) {
                 s.kick(b0, 0.45);
                 if (bar % 2) s.kick(b0 + 2.5, 0.3);
                 s.snare(b0 + 2, 0.18, seed++);
@@ -410,24 +437,25 @@ std::vector<float> battleTheme() {
     for (const Section& sec : song) {
         for (size_t i = 0; i < sec.chords.size(); ++i, ++bar) {
             double b0 = double(bar) * 4;
+            int drums = drumsAt(sec, i);
             Chord ch = sec.chords[i];
             std::vector<int> t = triad(ch);
             bool last = i + 1 == sec.chords.size();
             for (int e = 0; e < 8; ++e)
-                s.bass(b0 + e * 0.5, 0.42, ch.root + (e == 6 ? 12 : 0), sec.drums ? 0.5 : 0.35);
-            if (sec.drums == 0) {
+                s.bass(b0 + e * 0.5, 0.42, ch.root + (e == 6 ? 12 : 0), drums ? 0.5 : 0.35);
+            if (drums == 0) {
                 s.pad(b0, 4, {t[0] + 12, t[1] + 12, t[2] + 12}, 0.35);
             } else {
                 for (int k : {1, 3})
                     s.pad(b0 + k - 0.5, 0.45, {t[0] + 12, t[2] + 12, t[0] + 24}, 0.34, 0.9);
             }
-            if (sec.drums >= 1) {
+            if (drums >= 1) {
                 s.kick(b0, 1.0);
                 s.kick(b0 + 2, 0.9);
-                s.snare(b0 + 1, sec.drums == 2 ? 0.6 : 0.35, seed++);
-                s.snare(b0 + 3, sec.drums == 2 ? 0.6 : 0.35, seed++);
+                s.snare(b0 + 1, drums == 2 ? 0.6 : 0.35, seed++);
+                s.snare(b0 + 3, drums == 2 ? 0.6 : 0.35, seed++);
             }
-            if (sec.drums == 2) {
+            if (drums == 2) {
                 s.kick(b0 + 1.5, 0.7);
                 if (bar % 4 == 3) s.kick(b0 + 3.5, 0.7);
                 if (last || bar % 4 == 3) {
@@ -436,7 +464,7 @@ std::vector<float> battleTheme() {
                 }
                 for (int h = 0; h < 16; ++h)
                     s.hat(b0 + h * 0.25, h % 4 == 2 ? 0.16 : 0.08, seed++, h == 14);
-            } else if (sec.drums == 1) {
+            } else if (drums == 1) {
                 for (int h = 0; h < 8; ++h) s.hat(b0 + h * 0.5, 0.1, seed++);
             }
             if (sec.arp >= 0) {

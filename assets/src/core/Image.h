@@ -28,6 +28,10 @@ class Image {
     void blit(const Image& src, int sx, int sy, int w, int h, int x, int y);
     // Writes a PNG; Cairo stores no time stamp, so equal pixels give equal bytes.
     bool writePng(const std::string& path) const;
+    // The same pixels with unfiltered rows at the strongest compression (an
+    // opaque picture; others are written as writePng writes them): quicker
+    // to decode, and no larger for flat drawings.
+    bool writeQuickPng(const std::string& path) const;
     // Alpha (0..255) of one pixel, for tests of the drawings' extent.
     int alphaAt(int x, int y) const;
 

@@ -37,6 +37,9 @@ struct ImagePlan {
     int w = 0;
     int h = 0;
     DrawFn draw;
+    // Rows stored as they are, unfiltered: for the full-screen pictures the
+    // first frame waits on, which then decode in half the time.
+    bool quickToDecode = false;
 };
 
 using PlistValue = std::variant<int, double, std::string>;

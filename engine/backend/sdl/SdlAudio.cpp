@@ -24,6 +24,9 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * static_cast<float>(MIX_MAX_VOLUME)));
 }
 
+// Set when an instance found no device and left SDL's sound system running.
+bool soundSystemLeftIdle = false;
+
 // One cache per kind of sound: what loaded, and what failed (so it is logged once).
 template <class Sound>
 struct SoundCache {
@@ -85,6 +88,12 @@ struct SdlAudio::State {
     }
 
     void open() {
+        // A sound system left idle by an earlier instance is taken down first,
+        // so the drivers are tried afresh.
+        if (soundSystemLeftIdle) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            soundSystemLeftIdle = false;
+        }
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             ENGINE_LOG_WARN("audio: no audio driver, sound is off: %s", SDL_GetError());
             return;
@@ -112,7 +121,15 @@ struct SdlAudio::State {
             Mix_CloseAudio();
         }
         if (mixerStarted) Mix_Quit();
-        if (subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (!subsystemStarted) return;
+        // Without a device nothing plays, and taking the sound system down can
+        // wait a tenth of a second for ALSA's device watcher to wake: the
+        // process's end frees it instead.
+        if (deviceOpen) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            soundSystemLeftIdle = true;
+        }
     }
 };
 

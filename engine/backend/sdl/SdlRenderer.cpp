@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backend/sdl/AssetStream.h"
+#include "engine/backend/sdl/ImageDecodeQueue.h"
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
@@ -23,6 +24,83 @@ bool allOpaque(const Image& image) {
     for (size_t i = 3; i < image.rgba.size(); i += 4) {
         if (image.rgba[i] != 255) return false;
     }
+    return true;
+}
+
+// Width and height from a PNG's header chunk, which comes first in the file.
+bool readPngSize(const std::string& path, int& width, int& height) {
+    SDL_RWops* in = AssetStream::open(path);
+    if (!in) return false;
+    uint8_t head[24];
+    const bool read = SDL_RWread(in, head, 1, sizeof head) == sizeof head;
+    SDL_RWclose(in);
+    constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        return false;
+    }
+    auto word = [&head](int at) {
+        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
+               (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]};
+    };
+    const uint32_t w = word(16), h = word(20);
+    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+// Under a blend that weighs the source by its alpha and keeps or adds to what
+// is there, a source of alpha 0 leaves every pixel as it was.
+bool transparentChangesNothing(BlendFunc blend) {
+    return blend.src == BlendFactor::SrcAlpha &&
+           (blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::One);
+}
+
+// Triangles that cannot change a pixel: all of alpha 0 under such a blend,
+// or each one flat along an axis (a node scaled to 0 one way), covering none.
+bool drawsNothing(BlendFunc blend, const SDL_Vertex* v, int vertexCount, const int* indices,
+                  int indexCount) {
+    if (transparentChangesNothing(blend) &&
+        std::all_of(v, v + vertexCount, [](const SDL_Vertex& p) { return p.color.a == 0; })) {
+        return true;
+    }
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_FPoint a = v[indices[i]].position, b = v[indices[i + 1]].position,
+                         c = v[indices[i + 2]].position;
+        const bool flat = (a.x == b.x && b.x == c.x) || (a.y == b.y && b.y == c.y);
+        if (!flat) return false;
+    }
+    return true;
+}
+
+// Thread-safe and silent; needs nothing of a renderer, so helper threads may
+// still be at it after one is gone.
+bool decodePng(const std::string& path, Image& image) {
+    // Through the asset reader, so a file packed in the APK is found too.
+    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
+    if (!loaded) return false;
+    // Most images decode as RGBA already: then no converted copy is made.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    image.width = rgba->w;
+    image.height = rgba->h;
+    const size_t row = static_cast<size_t>(rgba->w) * 4;
+    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+    // Copied, not zero-filled first: on a large image the fill costs as much.
+    image.rgba.clear();
+    if (static_cast<size_t>(rgba->pitch) == row) {
+        image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
+    } else {
+        image.rgba.reserve(row * static_cast<size_t>(rgba->h));
+        for (int y = 0; y < rgba->h; ++y) {
+            const uint8_t* from = pixels + static_cast<size_t>(y) * rgba->pitch;
+            image.rgba.insert(image.rgba.end(), from, from + row);
+        }
+    }
+    SDL_FreeSurface(rgba);
     return true;
 }
 
@@ -152,6 +230,8 @@ bool SdlRenderer::rebuild(const std::function<SDL_Renderer*()>& create) {
     }
     bool all = true;
     for (SdlTexture* texture : textures_) {
+        // Still decoding: made in the new device when first drawn.
+        if (texture->pendingPixels()) continue;
         texture->replaceHandle(remake(*texture));
         all = all && texture->handle();
     }
@@ -175,6 +255,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::release() {
+    decoding_.reset();
+    unsettled_ = 0;
     for (SdlTexture* texture : textures_) texture->detach();
     textures_.clear();
     fonts_.reset();
@@ -182,9 +264,37 @@ void SdlRenderer::release() {
     renderer_ = nullptr;
 }
 
-SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) const {
+SDL_Texture* SdlRenderer::sdlTexture(Texture* texture) {
     auto* t = asSdl(texture);
-    return t && t->owner() == this ? t->handle() : nullptr;
+    if (!t || t->owner() != this) return nullptr;
+    if (t->pendingPixels()) settle(*t);
+    return t->handle();
+}
+
+void SdlRenderer::settle(SdlTexture& texture) {
+    std::shared_ptr<ImageDecodeQueue::Job> job = texture.pendingPixels();
+    texture.setPendingPixels(nullptr);
+    --unsettled_;
+    Image image;
+    if (!decoding_ || !decoding_->take(job, image)) {
+        ENGINE_LOG_WARN("cannot load image %s: it does not decode", texture.path().c_str());
+        return;
+    }
+    if (image.width != texture.pixelWidth() || image.height != texture.pixelHeight()) {
+        ENGINE_LOG_WARN("cannot load image %s: it changed while it was read",
+                        texture.path().c_str());
+        return;
+    }
+    texture.replaceHandle(makeHandle(image));
+    texture.setOpaque(allOpaque(image));
+}
+
+void SdlRenderer::forget(SdlTexture* texture) {
+    if (texture->pendingPixels()) {
+        --unsettled_;
+        if (decoding_) decoding_->drop(texture->pendingPixels());
+    }
+    textures_.erase(texture);
 }
 
 // ---------------------------------------------------------------- frame
@@ -212,7 +322,14 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
     drawCalls_ = 0;
+    skipDraws_ = 0;
     applyClip();
+}
+
+bool SdlRenderer::skipsThisDraw() {
+    if (skipDraws_ <= 0 || outputs_.size() > 1) return false;
+    --skipDraws_;
+    return true;
 }
 
 void SdlRenderer::endFrame() {
@@ -318,32 +435,7 @@ Ptr<Texture> SdlRenderer::createTexture(const Image& image) {
 }
 
 bool SdlRenderer::decodeImage(const std::string& path, Image& image) {
-    // Through the asset reader, so a file packed in the APK is found too.
-    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
-    if (!loaded) return false;
-    // Most images decode as RGBA already: then no converted copy is made.
-    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? loaded
-                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba != loaded) SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    // Copied, not zero-filled first: on a large image the fill costs as much.
-    image.rgba.clear();
-    if (static_cast<size_t>(rgba->pitch) == row) {
-        image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
-    } else {
-        image.rgba.reserve(row * static_cast<size_t>(rgba->h));
-        for (int y = 0; y < rgba->h; ++y) {
-            const uint8_t* from = pixels + static_cast<size_t>(y) * rgba->pitch;
-            image.rgba.insert(image.rgba.end(), from, from + row);
-        }
-    }
-    SDL_FreeSurface(rgba);
-    return true;
+    return decodePng(path, image);
 }
 
 void SdlRenderer::endDecodeThread() {
@@ -363,6 +455,20 @@ Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     auto* texture = new SdlTexture(this, handle, image.width, image.height, false);
     texture->setOpaque(allOpaque(image));
     texture->setPath(path);
+    textures_.insert(texture);
+    return Ptr<Texture>::adopt(texture);
+}
+
+Ptr<Texture> SdlRenderer::loadTextureLater(const std::string& path) {
+    int width = 0, height = 0;
+    if (!readPngSize(path, width, height)) return nullptr;
+    if (!decoding_) {
+        decoding_ = std::make_unique<ImageDecodeQueue>(decodePng, [] { SDL_TLSCleanup(); });
+    }
+    auto* texture = new SdlTexture(this, nullptr, width, height, false);
+    texture->setPath(path);
+    texture->setPendingPixels(decoding_->add(path));
+    ++unsettled_;
     textures_.insert(texture);
     return Ptr<Texture>::adopt(texture);
 }
@@ -411,6 +517,7 @@ SdlRenderer::BlendPlan SdlRenderer::planBlend(BlendFunc blend) {
 }
 
 void SdlRenderer::fillQuad(const Vec2 corners[4], Color4B color) {
+    if (skipsThisDraw()) return;
     const Mapping& m = output().mapping;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = {m.apply(corners[i]), sdlColor(color), {0, 0}};
@@ -418,8 +525,7 @@ void SdlRenderer::fillQuad(const Vec2 corners[4], Color4B color) {
 }
 
 void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc blend) {
-    SDL_Texture* handle = sdlTexture(texture);
-    if (!handle) return;
+    if (skipsThisDraw()) return;
     const Mapping& m = output().mapping;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
@@ -427,6 +533,10 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
                 sdlColor(quad.color),
                 {quad.texCoords[i].x, quad.texCoords[i].y}};
     }
+    // Checked first: an unseen image need not be ready.
+    if (drawsNothing(blend, v, 4, kQuadIndices, 6)) return;
+    SDL_Texture* handle = sdlTexture(texture);
+    if (!handle) return;
     BlendPlan plan = planBlend(blend);
     if (plan.onCpu) {
         compositeOnCpu(handle, v, 4, kQuadIndices, 6, blend);
@@ -444,8 +554,7 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
 
 void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendFunc blend) {
-    SDL_Texture* handle = texture ? sdlTexture(texture) : nullptr;
-    if (texture && !handle) return;
+    if (skipsThisDraw()) return;
     if (vertexCount <= 0 || indexCount <= 0) return;
     const Mapping& m = output().mapping;
     std::vector<SDL_Vertex> v(vertexCount);
@@ -454,6 +563,9 @@ void SdlRenderer::drawTriangles(Texture* texture, const Vertex* vertices, int ve
                 sdlColor(vertices[i].color),
                 {vertices[i].texCoord.x, vertices[i].texCoord.y}};
     }
+    if (drawsNothing(blend, v.data(), vertexCount, indices, indexCount)) return;
+    SDL_Texture* handle = texture ? sdlTexture(texture) : nullptr;
+    if (texture && !handle) return;
     if (software_ && handle) keepQuarterTurnsAsTriangles(v, indices, indexCount, *texture);
     BlendPlan plan = planBlend(blend);
     if (plan.onCpu && handle) {

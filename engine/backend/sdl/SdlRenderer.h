@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class ImageDecodeQueue;
 class SdlFontCache;
 class SdlTexture;
 
@@ -38,8 +39,9 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     bool isSoftware() const { return software_; }
     void setRotatedPath(RotatedPath path) { rotatedPath_ = path; }
-    // The texture behind an engine texture made by this renderer, or null.
-    SDL_Texture* sdlTexture(Texture* texture) const;
+    // The texture behind an engine texture made by this renderer, or null;
+    // one whose file was still being decoded is made now.
+    SDL_Texture* sdlTexture(Texture* texture);
     // After the device was lost: frees the old SDL renderer, takes the one
     // `create` makes in its place, and makes every texture again in it (from
     // its file, from the pixels it was made of, or, a render target, empty).
@@ -52,9 +54,12 @@ class SdlRenderer : public Renderer {
     void endFrame() override;
     void fillBorders(Texture* pattern) override;
     int drawCallCount() const override { return drawCalls_; }
+    bool hasUnsettledPictures() const override { return unsettled_ > 0; }
+    void skipScreenDraws(int count) override { skipDraws_ = count; }
 
     Ptr<Texture> createTexture(const Image& image) override;
     Ptr<Texture> loadTexture(const std::string& path) override;
+    Ptr<Texture> loadTextureLater(const std::string& path) override;
     bool decodeImage(const std::string& path, Image& out) override;
     void endDecodeThread() override;
     Ptr<Texture> createRenderTarget(int pixelWidth, int pixelHeight) override;
@@ -126,13 +131,18 @@ class SdlRenderer : public Renderer {
     // An empty, transparent render target.
     SDL_Texture* makeTarget(int pixelWidth, int pixelHeight);
     SDL_Texture* remake(const SdlTexture& texture);
+    // Gives a texture loaded later its pixels, waiting for them if need be.
+    void settle(SdlTexture& texture);
     Output& output() { return outputs_.back(); }
-    void forget(SdlTexture* texture) { textures_.erase(texture); }
+    // Counts a draw to the screen off the ones to leave out.
+    bool skipsThisDraw();
+    void forget(SdlTexture* texture);
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     RotatedPath rotatedPath_ = RotatedPath::Auto;
     std::unique_ptr<SdlFontCache> fonts_;
+    std::unique_ptr<ImageDecodeQueue> decoding_;
     std::unordered_set<SdlTexture*> textures_;
     std::vector<std::pair<BlendFunc, BlendPlan>> blendPlans_;
 
@@ -145,6 +155,8 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
     int drawCalls_ = 0;
+    int skipDraws_ = 0;
+    int unsettled_ = 0;  // textures loaded later, not drawn yet
 };
 
 }  // namespace engine

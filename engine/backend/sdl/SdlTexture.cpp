@@ -17,7 +17,14 @@ void SdlTexture::replaceHandle(SDL_Texture* handle) {
     handle_ = handle;
 }
 
+bool SdlTexture::isOpaque() const {
+    // Only its pixels tell.
+    if (pending_ && owner_) owner_->settle(const_cast<SdlTexture&>(*this));
+    return Texture::isOpaque();
+}
+
 void SdlTexture::detach() {
+    pending_.reset();
     if (handle_) SDL_DestroyTexture(handle_);
     handle_ = nullptr;
     owner_ = nullptr;

@@ -2,14 +2,18 @@
 // An engine texture backed by an SDL_Texture of one SdlRenderer. If the
 // renderer goes first, it frees the SDL texture and the handle reads null.
 // A texture made from pixels keeps them, so that it can be made again when
-// the device is lost; one from a file is read again instead.
+// the device is lost; one from a file is read again instead. One whose
+// file is still being decoded has no handle yet: the renderer makes it the
+// first time the texture is drawn or asked whether it is opaque.
 
 #include <SDL.h>
 
+#include <memory>
 #include <utility>
 
 #include "engine/backend/Image.h"
 #include "engine/backend/Texture.h"
+#include "engine/backend/sdl/ImageDecodeQueue.h"
 
 namespace engine {
 
@@ -29,6 +33,11 @@ class SdlTexture : public Texture {
     // freed and `handle` (possibly null) takes its place.
     void replaceHandle(SDL_Texture* handle);
 
+    bool isOpaque() const override;
+    // The decoding its pixels wait on, or null once they are in the handle.
+    const std::shared_ptr<ImageDecodeQueue::Job>& pendingPixels() const { return pending_; }
+    void setPendingPixels(std::shared_ptr<ImageDecodeQueue::Job> job) { pending_ = std::move(job); }
+
     const Image& sourcePixels() const { return source_; }
     void keepSourcePixels(Image pixels) { source_ = std::move(pixels); }
     // One with a file is read again instead: its pixels are let go.
@@ -41,6 +50,7 @@ class SdlTexture : public Texture {
     SdlRenderer* owner_;
     SDL_Texture* handle_;
     Image source_;
+    std::shared_ptr<ImageDecodeQueue::Job> pending_;
 };
 
 }  // namespace engine

@@ -446,14 +446,24 @@ void MissionResult::grantMedal(int id) {
 }
 
 // Banners slide in between the title and the first row, so neither hides the
-// other; the holder moves the banner's own height to that line.
+// other; a holder moves each banner's own height to that line. When one clear
+// wins several medals they take turns in that one place (stacked, the later
+// ones would lie over the rows): each waits off the panel, its clock stopped,
+// until the banner before it has slid away.
 engine::Node* MissionResult::medalHolder() {
-    if (!medalHolder_) {
-        medalHolder_ = Node::create();
-        medalHolder_->setPosition(0, medalLineY_ - NewMedalTip::kHeightShare * window().height);
-        content_->addChild(medalHolder_, kNewMedalTipZ);
+    Node* holder = Node::create();
+    holder->setPosition(0, medalLineY_ - NewMedalTip::kHeightShare * window().height);
+    const int turn = medalsAwarded_++;
+    if (turn == 0) {
+        content_->addChild(holder, kNewMedalTipZ);
+    } else {
+        engine::Ptr<Node> waiting(holder);
+        scheduleOnce(
+            "MissionResult::medal" + std::to_string(turn),
+            [this, waiting](float) { content_->addChild(waiting.get(), kNewMedalTipZ); },
+            float(turn) * NewMedalTip::kTurnTime);
     }
-    return medalHolder_;
+    return holder;
 }
 
 void MissionResult::checkVictoryMedals(int mission) {

@@ -95,8 +95,8 @@ class MissionResult : public engine::Layer {
     winnerType outcome_;
     VictoryReward reward_;
     engine::Layer* content_ = nullptr;
-    engine::Node* medalHolder_ = nullptr;  // medal banners, made on the first award
-    float medalLineY_ = 0;                 // between the title and the first row
+    int medalsAwarded_ = 0;  // banners put up or waiting their turn
+    float medalLineY_ = 0;   // between the title and the first row
     engine::NineSliceSprite* box_ = nullptr;
     engine::Menu* menu_ = nullptr;
     MenuItemSpriteEx* homeItem_ = nullptr;

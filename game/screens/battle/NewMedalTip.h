@@ -21,6 +21,8 @@ class NewMedalTip : public engine::Sprite {
     static constexpr float kHeightShare = 0.85f;
     static constexpr float kShowTime = 2.0f;
     static constexpr float kSlideTime = 0.5f;
+    // From a banner's start to its leaving the screen: in, shown, out.
+    static constexpr float kTurnTime = kShowTime + kSlideTime;
     // The name's buffer: at most 62 bytes of name inside its two quotation marks.
     static constexpr size_t kNameBuffer = 65;
     static constexpr const char* kBoxImage = "img/newMedalTip_box.png";

@@ -182,6 +182,10 @@ Button* PlayerBagLayer::makeTankButton(int kind, float x) {
     button->addChild(cost, 2, kCostTag);
     if (Data::GET_PLAIN_IS_NEW(kind)) {
         if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
+            // The mark stands on its place by its bottom edge: centred there it would sit
+            // on the cost, which the player needs to read; above it, it only laps the
+            // foot of the tank's picture.
+            mark->setAnchorPoint({0.5f, 0});
             mark->setPosition(kNewMarkAt.x * size.width, kNewMarkAt.y * size.height);
             button->addChild(mark, 3, kNewTag);
         }

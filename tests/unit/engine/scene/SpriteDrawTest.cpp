@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "tests/unit/engine/platform/LogCapture.h"
 
 namespace media_test {
 namespace {
@@ -344,6 +345,123 @@ TEST_F(MediaTest, PreloadedImagesAreTheFilesAsDrawnAndAMissingOneIsLeftOut) {
         EXPECT_TRUE(near(at(x + 5, 15), want, 3)) << c.file;
         x += static_cast<float>(c.width) + 2;
         if (x > 560) break;
+    }
+}
+
+// A preloaded picture is decoded in the background and settled when it is
+// first drawn. One that cannot show (fully transparent, or flattened to no
+// height) is not waited for: a broken file then says nothing until it is
+// shown, and then says so once. Pictures dropped before their turn leave
+// nothing behind.
+TEST_F(MediaTest, PreloadedPicturesSettleWhenFirstSeen) {
+    const std::string good = tempDir() + "/good.png";
+    const std::string broken = tempDir() + "/broken.png";
+    {
+        auto painter = OffscreenRenderer::create(30, 20);
+        ASSERT_TRUE(painter);
+        painter->beginFrame(kRed);
+        painter->endFrame();
+        ASSERT_TRUE(painter->savePng(good));
+        // A true header (30 x 20) over image data that does not inflate.
+        std::ifstream in(good, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        bytes.resize(33);
+        bytes += std::string("\0\0\0\x08IDAT", 8) + std::string(8, 'x') + std::string(4, '\0');
+        std::ofstream(broken, std::ios::binary) << bytes;
+    }
+    // Dropped before anything draws them, then asked for again.
+    TextureCache::instance().preload({good, broken});
+    TextureCache::instance().removeAllTextures();
+    TextureCache::instance().preload({good, broken});
+    Texture* brokenTexture = TextureCache::instance().textureForName(broken);
+    ASSERT_NE(brokenTexture, nullptr);
+    EXPECT_EQ(brokenTexture->pixelWidth(), 30);
+    EXPECT_EQ(brokenTexture->pixelHeight(), 20);
+
+    testing_support::LogCapture log;
+    Scene* scene = Scene::create();
+    Sprite* shown = Sprite::create(good);
+    ASSERT_NE(shown, nullptr);
+    shown->setPosition(100, 100);
+    scene->addChild(shown);
+    Sprite* faded = Sprite::create(broken);
+    Sprite* flat = Sprite::create(broken);
+    ASSERT_TRUE(faded && flat);
+    faded->setOpacity(0);
+    faded->setPosition(200, 100);
+    flat->setScaleY(0);
+    flat->setPosition(300, 100);
+    scene->addChild(faded);
+    scene->addChild(flat);
+    drawScene(scene);
+    EXPECT_TRUE(near(at(100, 100), kRed));
+    EXPECT_EQ(log.count("broken.png"), 0);
+
+    faded->setOpacity(255);
+    flat->setScaleY(1);
+    drawScene(scene);
+    drawScene(scene);
+    EXPECT_EQ(log.count("broken.png"), 1);
+    EXPECT_TRUE(near(at(200, 100), kBlack));
+    EXPECT_TRUE(near(at(300, 100), kBlack));
+    EXPECT_TRUE(near(at(100, 100), kRed));
+}
+
+// While preloaded pictures wait to be drawn, a frame leaves out what lies under
+// an opaque picture covering the whole design area, so their pixels are not
+// waited for; anything less than such a cover hides nothing.
+TEST_F(MediaTest, AnOpaqueFullScreenPictureHidesWhatIsUnderIt) {
+    const std::string cover = tempDir() + "/cover.png";
+    {
+        auto painter = OffscreenRenderer::create(640, 960);
+        ASSERT_TRUE(painter);
+        painter->beginFrame(kBlue);
+        painter->endFrame();
+        ASSERT_TRUE(painter->savePng(cover));
+    }
+    std::string header;
+    {
+        std::ifstream in(cover, std::ios::binary);
+        header.assign(std::istreambuf_iterator<char>(in), {});
+        header.resize(33);
+    }
+    struct Case {
+        const char* what;
+        uint8_t opacity;
+        float x;  // of the cover's centre
+        bool hides;
+    };
+    const Case cases[] = {
+        {"whole and opaque", 255, 320, true},
+        {"faded", 254, 320, false},
+        {"a point off", 255, 321, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Under it: a picture that reports when it is drawn, as it cannot decode.
+        const std::string under =
+            tempDir() + "/under_" + std::to_string(c.x) + std::to_string(c.opacity) + ".png";
+        std::ofstream(under, std::ios::binary)
+            << header + std::string("\0\0\0\x08IDAT", 8) + std::string(12, 'x');
+        TextureCache::instance().preload({under, cover});
+
+        testing_support::LogCapture log;
+        Scene* scene = Scene::create();
+        Sprite* below = Sprite::create(under);
+        Sprite* top = Sprite::create(cover);
+        Sprite* over = Sprite::createWithTexture(solidTexture(20, 20, kRed));
+        ASSERT_TRUE(below && top);
+        below->setPosition(300, 300);
+        top->setPosition(c.x, 480);
+        top->setOpacity(c.opacity);
+        over->setPosition(100, 100);
+        scene->addChild(below);
+        scene->addChild(top);
+        scene->addChild(over);
+        drawScene(scene);
+        EXPECT_EQ(log.count("under_"), c.hides ? 0 : 1);
+        EXPECT_TRUE(near(at(100, 100), kRed));
+        EXPECT_TRUE(near(at(400, 600), kBlue, 3));
     }
 }
 

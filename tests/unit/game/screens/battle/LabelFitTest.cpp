@@ -292,6 +292,64 @@ TEST_F(LabelFitTest, ResultPanelAfterAFirstClear) {
     }
 }
 
+template <class T>
+void findAll(const engine::Node& root, std::vector<const T*>& found) {
+    if (const auto* node = dynamic_cast<const T*>(&root)) found.push_back(node);
+    for (const auto& child : root.children()) findAll(*child, found);
+}
+
+// Two medals won on one clear: their banners take turns in the place between
+// the title and the first row, never lying over a row.
+TEST_F(LabelFitTest, MedalsWonTogetherTakeTurnsOnTheResultPanel) {
+    for (const Frame& frame : kFrames) {
+        useFrame(frame, kLanguages[0]);
+        startWithHud(30);
+        Data::SET_HAVE_MEDAL(1, false);
+        Data::SET_HAVE_MEDAL(15, false);  // the medal for reaching stage 30
+        engine::Node* panel = MissionResult::layer(ai_, winnerType(0));
+        scene_->addChild(panel, 110);
+        std::vector<const NewMedalTip*> seen;
+        for (int step = 0; step < 28; ++step) {
+            tick(framesFor(0.25f));
+            const engine::Label* title = findLabel(*panel, Texts::get(TEXT_RESULT_WON));
+            const engine::Label* time = findLabel(*panel, Texts::get(TEXT_RESULT_TIME));
+            ASSERT_TRUE(title && time);
+            const Rect above = worldRect(*title, inkOf(*title));
+            const Rect below = worldRect(*time, inkOf(*time));
+            std::vector<const NewMedalTip*> banners;
+            findAll(*panel, banners);
+            for (const NewMedalTip* banner : banners) {
+                const Rect box = boxOf(*banner);
+                if (box.minX() >= 640 || !shown(banner)) continue;  // waiting, or slid away
+                if (std::find(seen.begin(), seen.end(), banner) == seen.end())
+                    seen.push_back(banner);
+                EXPECT_LE(box.maxY(), above.minY()) << step << ": " << describe(box);
+                EXPECT_GE(box.minY(), below.maxY()) << step << ": " << describe(box);
+            }
+        }
+        EXPECT_EQ(seen.size(), 2u) << frame.height;
+    }
+}
+
+// A new tank's mark sits on its button above the cost, never on its digits.
+TEST_F(LabelFitTest, ANewTanksMarkLeavesItsCostReadable) {
+    for (const Language& language : kLanguages) {
+        useFrame(kFrames[0], language);
+        Data::SET_HAVE_PLAIN(2, true);
+        Data::SET_PLAIN_IS_NEW(2, true);
+        start(3, 0);
+        Button* button = bar_->tankButton(2);
+        ASSERT_TRUE(button);
+        const auto* cost =
+            dynamic_cast<const engine::Label*>(button->getChildByTag(PlayerBagLayer::kCostTag));
+        const engine::Node* mark = button->getChildByTag(PlayerBagLayer::kNewTag);
+        ASSERT_TRUE(cost && mark);
+        const Rect digits = worldRect(*cost, inkOf(*cost)), badge = boxOf(*mark);
+        EXPECT_FALSE(badge.intersects(digits))
+            << language.name << ": mark " << describe(badge) << ", cost " << describe(digits);
+    }
+}
+
 TEST_F(LabelFitTest, BattleWithItsHud) {
     for (const Frame& frame : kFrames) {
         for (const Language& language : kLanguages) {
