@@ -4,6 +4,8 @@
 //   asset_gen --out DIR [--font FILE] [--jobs N]
 //   asset_gen --sheets DIR [--font FILE] [--jobs N]
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,25 +71,61 @@ struct RenderedAtlas {
     Image texture;
     PackResult pack;
     std::vector<std::string> names;
+    std::vector<FrameTrim> trims;  // empty when the frames are stored whole
 };
 
+// The smallest box around every pixel of `frame` that is not clear. Each side grows by
+// one where needed to leave its two margins the same parity, so the box's centre lies a
+// whole number of pixels from the frame's; a clear frame keeps a pixel or two at its centre.
+FrameTrim clearBorderOf(const Image& frame) {
+    const int W = frame.width(), H = frame.height();
+    cairo_surface_flush(frame.surface());
+    const unsigned char* data = cairo_image_surface_get_data(frame.surface());
+    const int stride = cairo_image_surface_get_stride(frame.surface());
+    int x0 = W, y0 = H, x1 = 0, y1 = 0;
+    for (int y = 0; y < H; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < W; ++x)
+            if (row[x] >> 24)
+                x0 = std::min(x0, x), x1 = std::max(x1, x + 1), y0 = std::min(y0, y),
+                y1 = std::max(y1, y + 1);
+    }
+    if (x1 <= x0) x0 = (W - 1) / 2, x1 = W / 2 + 1, y0 = (H - 1) / 2, y1 = H / 2 + 1;
+    auto evenMargins = [](int& lo, int& hi, int size) {
+        if ((lo + size - hi) % 2 == 0) return;
+        if (hi < size)
+            ++hi;
+        else
+            --lo;
+    };
+    evenMargins(x0, x1, W);
+    evenMargins(y0, y1, H);
+    return {x0, y0, x1 - x0, y1 - y0, W, H};
+}
+
 bool renderAtlas(const AtlasPlan& plan, RenderedAtlas& out, std::string& error) {
+    std::vector<Image> drawn;
     std::vector<PackItem> items;
     for (const FramePlan& f : plan.frames) {
+        Image frame(f.w, f.h);
+        f.draw(frame.cr(), f.w, f.h);
+        const FrameTrim trim =
+            plan.trimmed ? clearBorderOf(frame) : FrameTrim{0, 0, f.w, f.h, f.w, f.h};
+        if (plan.trimmed) out.trims.push_back(trim);
         out.names.push_back(f.name);
-        items.push_back({f.name, f.w, f.h});
+        items.push_back({f.name, trim.w, trim.h});
+        drawn.push_back(std::move(frame));
     }
-    out.pack = AtlasPacker().pack(items);
+    out.pack = AtlasPacker(plan.tight).pack(items);
     if (!out.pack.ok) {
         error = "frames do not fit a 2048 texture";
         return false;
     }
     out.texture = Image(out.pack.width, out.pack.height);
-    for (size_t i = 0; i < plan.frames.size(); ++i) {
-        const FramePlan& f = plan.frames[i];
-        Image frame(f.w, f.h);
-        f.draw(frame.cr(), f.w, f.h);
-        out.texture.blit(frame, out.pack.rects[i].x, out.pack.rects[i].y);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const PackedRect& to = out.pack.rects[i];
+        const int sx = plan.trimmed ? out.trims[i].x : 0, sy = plan.trimmed ? out.trims[i].y : 0;
+        out.texture.blit(drawn[i], sx, sy, to.w, to.h, to.x, to.y);
     }
     return true;
 }
@@ -95,7 +133,7 @@ bool renderAtlas(const AtlasPlan& plan, RenderedAtlas& out, std::string& error) 
 void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     for (const AtlasPlan& a : cat.atlases) {
         pool.add(a.path, [&a, root](std::string& error) {
-            RenderedAtlas r{Image(1, 1), {}, {}};
+            RenderedAtlas r{Image(1, 1), {}, {}, {}};
             if (!renderAtlas(a, r, error)) return false;
             fs::path png = root / (a.path + ".png");
             fs::create_directories(png.parent_path());
@@ -104,10 +142,10 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
                 return false;
             }
             std::string texture = fs::path(a.path).filename().string() + ".png";
-            return writeText(
-                root / (a.path + ".plist"),
-                PlistWriter::atlas(r.names, r.pack.rects, texture, r.pack.width, r.pack.height),
-                error);
+            return writeText(root / (a.path + ".plist"),
+                             PlistWriter::atlas(r.names, r.pack.rects, r.trims, texture,
+                                                r.pack.width, r.pack.height),
+                             error);
         });
     }
     for (const ImagePlan& img : cat.images) {
@@ -198,7 +236,7 @@ void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     fs::create_directories(root);
     for (const AtlasPlan& a : cat.atlases) {
         pool.add("sheet " + a.path, [&a, root](std::string& error) {
-            RenderedAtlas r{Image(1, 1), {}, {}};
+            RenderedAtlas r{Image(1, 1), {}, {}, {}};
             if (!renderAtlas(a, r, error)) return false;
             std::vector<SheetEntry> entries;
             for (size_t i = 0; i < r.names.size(); ++i)

@@ -95,14 +95,22 @@ std::string textureFileIn(const PropertyList& root, const std::string& path) {
 
 std::string SpriteFrameCache::textureFileOf(const std::string& plist) {
     std::string path = AssetPaths::resolve(plist);
-    PropertyList root;
-    return readPlist(path, root) ? textureFileIn(root, path) : std::string();
+    auto root = std::make_shared<PropertyList>();
+    if (!readPlist(path, *root)) return std::string();
+    std::string texture = textureFileIn(*root, path);
+    instance().readAhead_[path] = std::move(root);
+    return texture;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     std::string path = AssetPaths::resolve(plist);
     PropertyList root;
-    if (!readPlist(path, root)) return false;
+    if (auto ahead = readAhead_.find(path); ahead != readAhead_.end()) {
+        root = std::move(*ahead->second);
+        readAhead_.erase(ahead);
+    } else if (!readPlist(path, root)) {
+        return false;
+    }
     std::string textureName = textureFileIn(root, path);
     Texture* texture = TextureCache::instance().addImage(textureName);
     if (!texture) {
@@ -197,6 +205,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     namesByFile_.clear();
+    readAhead_.clear();
     ++generation_;
 }
 

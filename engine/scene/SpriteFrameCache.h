@@ -4,6 +4,7 @@
 // name loaded twice takes the later frame. Looking up a missing name gives
 // null and logs one line, so a missing asset shows in the log, not as a crash.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,8 @@ class SpriteFrameCache {
     // By asset name or path; false (logged) when the plist or its texture is missing.
     bool addSpriteFramesWithFile(const std::string& plist);
     // The image an atlas plist names (empty when the plist cannot be read),
-    // so that several atlases' images can be loaded together first.
+    // so that several atlases' images can be loaded together first. The
+    // plist read stays for the next addSpriteFramesWithFile of it.
     static std::string textureFileOf(const std::string& plist);
     // With a texture already at hand instead of the one the plist names.
     bool addSpriteFramesWithFile(const std::string& plist, Texture* texture);
@@ -55,6 +57,8 @@ class SpriteFrameCache {
     // What each plist added, to remove only frames it still owns.
     std::unordered_map<std::string, std::vector<std::pair<std::string, const SpriteFrame*>>>
         namesByFile_;
+    // Plists read by textureFileOf, by path, until their frames are added.
+    std::unordered_map<std::string, std::shared_ptr<PropertyList>> readAhead_;
 };
 
 }  // namespace engine

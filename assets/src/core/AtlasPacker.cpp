@@ -29,7 +29,20 @@ const std::vector<int>& exactSides() {
     return sides;
 }
 
+const std::vector<int>& powersOfTwo() {
+    static const std::vector<int> sides = [] {
+        std::vector<int> found;
+        for (int side = 1; side <= 4096; side <<= 1) found.push_back(side);
+        return found;
+    }();
+    return sides;
+}
+
 }  // namespace
+
+const std::vector<int>& AtlasPacker::sides() const {
+    return tight_ ? exactSides() : powersOfTwo();
+}
 
 PackResult AtlasPacker::tryWidth(const std::vector<PackItem>& items,
                                  const std::vector<size_t>& order, int width) const {
@@ -49,7 +62,7 @@ PackResult AtlasPacker::tryWidth(const std::vector<PackItem>& items,
         shelf = std::max(shelf, it.h);
     }
     r.width = width;
-    const std::vector<int>& sides = exactSides();
+    const std::vector<int>& sides = this->sides();
     auto fit = std::lower_bound(sides.begin(), sides.end(), y + shelf + padding_);
     if (fit == sides.end()) return r;
     r.height = *fit;
@@ -66,7 +79,7 @@ PackResult AtlasPacker::pack(const std::vector<PackItem>& items) const {
         return items[a].name < items[b].name;
     });
     PackResult best;
-    for (int width : exactSides()) {
+    for (int width : sides()) {
         if (width < kMinSide || width > max_) continue;
         PackResult r = tryWidth(items, order, width);
         if (!r.ok) continue;

@@ -19,6 +19,12 @@ struct PackedRect {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
+// Where the stored part of a frame sits inside the whole frame (all of it when untrimmed).
+struct FrameTrim {
+    int x = 0, y = 0, w = 0, h = 0;  // the stored part, from the frame's top left
+    int sourceW = 0, sourceH = 0;    // the whole frame
+};
+
 struct PackResult {
     int width = 0;
     int height = 0;
@@ -28,13 +34,17 @@ struct PackResult {
 
 class AtlasPacker {
   public:
-    explicit AtlasPacker(int padding = 2, int maxSize = 2048) : padding_(padding), max_(maxSize) {}
+    // `tight`: sides from every exact side, not only powers of two.
+    explicit AtlasPacker(bool tight = false, int padding = 2, int maxSize = 2048)
+        : tight_(tight), padding_(padding), max_(maxSize) {}
     PackResult pack(const std::vector<PackItem>& items) const;
 
   private:
     static constexpr int kMinSide = 64;
     PackResult tryWidth(const std::vector<PackItem>& items, const std::vector<size_t>& order,
                         int width) const;
+    const std::vector<int>& sides() const;
+    bool tight_;
     int padding_;
     int max_;
 };

@@ -32,23 +32,27 @@ Catalog Catalog::build() {
                              "icon_new_zh.png"}));
     c.atlases.push_back({"img/playerBag", bag});
 
-    // Battle.
+    // Only a battle holds these, all the while it runs, so they are packed tight.
     std::vector<FramePlan> units = enemyFrames();
     append(units, guardFrames());
     append(units, bossFrames());
-    c.atlases.push_back({"img/enemys", units});
+    auto battleOnly = [&c](std::string path, std::vector<FramePlan> frames, bool trimmed = false) {
+        c.atlases.push_back({std::move(path), std::move(frames), trimmed, /*tight=*/true});
+    };
+    battleOnly("img/enemys", units);
     std::vector<FramePlan> hud = battleHudFrames();
     append(hud, pick(icons, {"icon_plain.png", "icon_enemy.png", "icon_warning.png"}));
-    c.atlases.push_back({"img/battle", hud});
-    c.atlases.push_back({"img/p_bullets", playerBulletFrames()});
-    c.atlases.push_back({"img/e_bullets", enemyBulletFrames()});
-    c.atlases.push_back({"img/bases", baseFrames()});
-    c.atlases.push_back({"img/explodes/explode_A", explosionFrames("explode_A", 16, 96, 0)});
+    battleOnly("img/battle", hud);
+    battleOnly("img/p_bullets", playerBulletFrames());
+    battleOnly("img/e_bullets", enemyBulletFrames());
+    battleOnly("img/bases", baseFrames());
+    battleOnly("img/explodes/explode_A", explosionFrames("explode_A", 16, 96, 0));
     // The smoky blast only ever plays over a falling headquarters: drawn large so the
-    // fall reads as the end of the battle.
-    c.atlases.push_back({"img/explodes/explode_B", explosionFrames("explode_B", 16, 224, 1)});
-    c.atlases.push_back({"img/explodes/explode_C", explosionFrames("explode_C", 20, 128, 2)});
-    c.atlases.push_back({"img/explodes/plainFire", plainFireFrames()});
+    // fall reads as the end of the battle. Its early frames are small balls and its
+    // last one clear, so it is stored trimmed.
+    battleOnly("img/explodes/explode_B", explosionFrames("explode_B", 16, 224, 1), true);
+    battleOnly("img/explodes/explode_C", explosionFrames("explode_C", 20, 128, 2));
+    battleOnly("img/explodes/plainFire", plainFireFrames());
     std::vector<FramePlan> medal = medalFrames();
     append(medal, pick(icons, {"icon_medal.png"}));
     c.atlases.push_back({"img/medal", medal});

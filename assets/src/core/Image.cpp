@@ -41,6 +41,15 @@ void Image::blit(const Image& src, int x, int y) {
     cairo_restore(cr_);
 }
 
+void Image::blit(const Image& src, int sx, int sy, int w, int h, int x, int y) {
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr_, src.surface(), x - sx, y - sy);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+}
+
 bool Image::writePng(const std::string& path) const {
     cairo_surface_flush(surface_);
     return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -24,6 +24,8 @@ class Image {
 
     // Copies `src` with its top-left corner at (x, y).
     void blit(const Image& src, int x, int y);
+    // Copies the w x h part of `src` at (sx, sy) to (x, y).
+    void blit(const Image& src, int sx, int sy, int w, int h, int x, int y);
     // Writes a PNG; Cairo stores no time stamp, so equal pixels give equal bytes.
     bool writePng(const std::string& path) const;
     // The same pixels with unfiltered rows at the strongest compression (an

@@ -23,6 +23,13 @@ struct FramePlan {
 struct AtlasPlan {
     std::string path;  // without extension, e.g. "img/tanks" -> img/tanks.plist + .png
     std::vector<FramePlan> frames;
+    // Frames stored without their clear border (the plist says where they sat), for
+    // large frames that are mostly empty.
+    bool trimmed = false;
+    // Sides from every side texture coordinates hit exactly, not only powers of two:
+    // less memory, but a panel drawn in slices may then land a texel apart (as the home
+    // screens' panels did), so only atlases whose screens draw the same either way.
+    bool tight = false;
 };
 
 struct ImagePlan {

@@ -47,7 +47,8 @@ std::string PlistWriter::real(double v) {
 }
 
 std::string PlistWriter::atlas(const std::vector<std::string>& names,
-                               const std::vector<PackedRect>& rects, const std::string& texture,
+                               const std::vector<PackedRect>& rects,
+                               const std::vector<FrameTrim>& trims, const std::string& texture,
                                int width, int height) {
     std::ostringstream o;
     o << kHeader << "<dict>\n  <key>frames</key>\n  <dict>\n";
@@ -57,12 +58,18 @@ std::string PlistWriter::atlas(const std::vector<std::string>& names,
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return names[a] < names[b]; });
     for (size_t i : order) {
         const PackedRect& r = rects[i];
+        const FrameTrim t = trims.empty() ? FrameTrim{0, 0, r.w, r.h, r.w, r.h} : trims[i];
+        // The stored part's centre from the frame's centre, y up; trimming keeps both
+        // margins of a side the same parity, so this is whole.
+        const int offsetX = (2 * t.x + t.w - t.sourceW) / 2;
+        const int offsetY = (t.sourceH - 2 * t.y - t.h) / 2;
         o << "    <key>" << escape(names[i]) << "</key>\n    <dict>\n"
           << "      <key>frame</key><string>{{" << r.x << "," << r.y << "},{" << r.w << "," << r.h
           << "}}</string>\n"
-          << "      <key>offset</key><string>{0,0}</string>\n"
+          << "      <key>offset</key><string>{" << offsetX << "," << offsetY << "}</string>\n"
           << "      <key>rotated</key><false/>\n"
-          << "      <key>sourceSize</key><string>{" << r.w << "," << r.h << "}</string>\n"
+          << "      <key>sourceSize</key><string>{" << t.sourceW << "," << t.sourceH
+          << "}</string>\n"
           << "    </dict>\n";
     }
     o << "  </dict>\n  <key>metadata</key>\n  <dict>\n"

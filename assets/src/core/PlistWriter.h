@@ -12,8 +12,10 @@ namespace gen {
 
 class PlistWriter {
   public:
+    // `trims` gives each frame's stored part; empty when every frame is stored whole.
     static std::string atlas(const std::vector<std::string>& names,
-                             const std::vector<PackedRect>& rects, const std::string& texture,
+                             const std::vector<PackedRect>& rects,
+                             const std::vector<FrameTrim>& trims, const std::string& texture,
                              int width, int height);
     static std::string dictionary(const std::vector<std::pair<std::string, PlistValue>>& keys);
     static std::string escape(const std::string& s);

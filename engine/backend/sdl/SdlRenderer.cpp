@@ -79,18 +79,30 @@ bool decodePng(const std::string& path, Image& image) {
     // Through the asset reader, so a file packed in the APK is found too.
     SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
     if (!loaded) return false;
-    // Most images decode as RGBA already: then no converted copy is made.
+    image.width = loaded->w;
+    image.height = loaded->h;
+    const size_t row = static_cast<size_t>(loaded->w) * 4;
+    image.rgba.clear();
+    // Pixels of one colour per texel (RGBA already, or RGB) go straight
+    // across in one pass; palettes and colour keys go through a surface.
+    const bool direct = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) &&
+                        !SDL_HasColorKey(loaded) &&
+                        loaded->format->format != SDL_PIXELFORMAT_RGBA32;
+    if (direct) {
+        image.rgba.resize(row * static_cast<size_t>(loaded->h));
+        const bool ok = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format,
+                                          loaded->pixels, loaded->pitch, SDL_PIXELFORMAT_RGBA32,
+                                          image.rgba.data(), static_cast<int>(row)) == 0;
+        SDL_FreeSurface(loaded);
+        return ok;
+    }
     SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
                             ? loaded
                             : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) return false;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
     const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
     // Copied, not zero-filled first: on a large image the fill costs as much.
-    image.rgba.clear();
     if (static_cast<size_t>(rgba->pitch) == row) {
         image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
     } else {

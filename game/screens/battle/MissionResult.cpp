@@ -52,8 +52,10 @@ constexpr std::array<int, 3> kStageMedals{15, 16, 17};
 constexpr int kAllTanksMedal = 14;
 // The new tank's picture stands on its place, between the NEW TANK line and CHECK IT, and
 // its NEW mark keeps one on-screen size whatever the tank's scale: both stay clear of the
-// button below.
+// button below. That is its size on the 960-high screen; on a taller one its place stands
+// further below the line (by 0.07 of the extra height) and the picture grows into that room.
 const engine::Size kNewTankPicture{80, 34};
+constexpr float kShortScreenHeight = 960;
 constexpr float kNewMarkScale = 0.5f;
 
 // Rarer draws give more: r below each bound gives that many.
@@ -408,7 +410,10 @@ void MissionResult::showNewTank(Vec2 gem) {
     content_->addChild(line);
     // The place is only a little above the button, so the picture rises from it (its
     // bottom edge on the place) and the mark that hangs below stays clear of the button.
-    if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, kNewTankPicture)) {
+    const engine::Size most{
+        kNewTankPicture.width,
+        kNewTankPicture.height + 0.07f * std::max(0.0f, w.height - kShortScreenHeight)};
+    if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, most)) {
         tank->setAnchorPoint({0.5f, 0});
         tank->setPosition(0.5f * w.width, line->position().y - 0.07f * w.height);
         content_->addChild(tank, 1);

@@ -76,7 +76,13 @@ TEST(AssetFolder, EveryAtlasHoldsEveryFrameInsideItsTexture) {
             ASSERT_EQ(r.size(), 4u);
             EXPECT_TRUE(r[0] >= 0 && r[1] >= 0 && r[2] > 0 && r[3] > 0 && r[0] + r[2] <= tw &&
                         r[1] + r[3] <= th);
-            EXPECT_EQ(parseBraces(f->get("sourceSize")->text), (std::vector<int>{r[2], r[3]}));
+            // A trimmed frame's stored part lies inside its whole frame.
+            std::vector<int> source = parseBraces(f->get("sourceSize")->text);
+            std::vector<int> offset = parseBraces(f->get("offset")->text);
+            ASSERT_EQ(source.size(), 2u);
+            ASSERT_EQ(offset.size(), 2u);
+            EXPECT_TRUE(std::abs(2 * offset[0]) <= source[0] - r[2] &&
+                        std::abs(2 * offset[1]) <= source[1] - r[3]);
             EXPECT_EQ(f->get("rotated")->kind, PlistNode::Kind::Bool);
         }
     }
