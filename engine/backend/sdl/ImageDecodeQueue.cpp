@@ -143,4 +143,9 @@ void ImageDecodeQueue::drop(const std::shared_ptr<Job>& job) {
     if (job->state != Job::State::Decoding) job->state = Job::State::Dropped;
 }
 
+bool ImageDecodeQueue::decodedWell(const std::shared_ptr<Job>& job) const {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    return job->state == Job::State::Done && job->ok;
+}
+
 }  // namespace engine

@@ -34,6 +34,9 @@ class ImageDecodeQueue {
     bool take(const std::shared_ptr<Job>& job, Image& out);
     // Not needed any more: dropped if no helper has started it.
     void drop(const std::shared_ptr<Job>& job);
+    // Whether a helper has finished the job and its pixels are there to take
+    // without waiting.
+    bool decodedWell(const std::shared_ptr<Job>& job) const;
 
   private:
     std::shared_ptr<Shared> shared_;

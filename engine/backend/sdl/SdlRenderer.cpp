@@ -336,6 +336,19 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
     drawCalls_ = 0;
     skipDraws_ = 0;
     applyClip();
+    if (unsettled_ > 0) settleDecoded();
+}
+
+void SdlRenderer::settleDecoded() {
+    // Pictures the helpers have finished become textures now, drawn or not,
+    // so a screen that never shows some of them stops looking for hidden
+    // draws once the helpers are done. A file that did not decode waits for
+    // its first draw, which reports it.
+    for (SdlTexture* texture : textures_) {
+        if (texture->pendingPixels() && decoding_ &&
+            decoding_->decodedWell(texture->pendingPixels()))
+            settle(*texture);
+    }
 }
 
 bool SdlRenderer::skipsThisDraw() {

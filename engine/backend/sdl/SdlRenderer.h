@@ -133,6 +133,8 @@ class SdlRenderer : public Renderer {
     SDL_Texture* remake(const SdlTexture& texture);
     // Gives a texture loaded later its pixels, waiting for them if need be.
     void settle(SdlTexture& texture);
+    // Settles every texture whose pixels a helper has finished.
+    void settleDecoded();
     Output& output() { return outputs_.back(); }
     // Counts a draw to the screen off the ones to leave out.
     bool skipsThisDraw();

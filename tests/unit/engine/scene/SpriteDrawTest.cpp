@@ -3,8 +3,10 @@
 // (rotated and trimmed), blending.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
 #include "MediaFixture.h"
 #include "engine/base/Log.h"
@@ -405,6 +407,31 @@ TEST_F(MediaTest, PreloadedPicturesSettleWhenFirstSeen) {
     EXPECT_TRUE(near(at(200, 100), kBlack));
     EXPECT_TRUE(near(at(300, 100), kBlack));
     EXPECT_TRUE(near(at(100, 100), kRed));
+}
+
+// A screen that never shows some of its preloaded pictures must not keep
+// looking for hidden draws: once the helpers have decoded them, the next
+// frame makes them textures.
+TEST_F(MediaTest, PreloadedPicturesNeverShownSettleOnceDecoded) {
+    const std::string unseen = tempDir() + "/unseen.png";
+    {
+        auto painter = OffscreenRenderer::create(16, 16);
+        ASSERT_TRUE(painter);
+        painter->beginFrame(kRed);
+        painter->endFrame();
+        ASSERT_TRUE(painter->savePng(unseen));
+    }
+    TextureCache::instance().preload({unseen});
+    ASSERT_TRUE(renderer_->hasUnsettledPictures());
+    Scene* scene = Scene::create();
+    for (int frame = 0; frame < 500 && renderer_->hasUnsettledPictures(); ++frame) {
+        drawScene(scene);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_FALSE(renderer_->hasUnsettledPictures());
+    Texture* texture = TextureCache::instance().textureForName(unseen);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->isOpaque());
 }
 
 // While preloaded pictures wait to be drawn, a frame leaves out what lies under
