@@ -69,10 +69,12 @@ class CrowdMirror {
 
     // Where a unit standing at p (in slot `self`) is pushed by its crowd: the
     // slots are taken in order, and each one closer than sqrt(r2) to where it
-    // stands by then moves it one nudge away on both axes. A block found near
-    // is measured again after each push, so the walk matches one that looks
-    // at each slot in turn, bit for bit. Eight slots a step where the
-    // machine's vector unit has room for them, four otherwise.
+    // stands by then moves it one nudge away on both axes. The walk matches
+    // one that looks at each slot in turn, bit for bit: it measures one by one
+    // only the slots that may come within reach while the pushes are few,
+    // and in a crowd too thick for that, measures a block found near again
+    // after each push. Eight slots a step where the machine's vector unit has
+    // room for them, four otherwise.
     engine::Vec2 pushedClear(engine::Vec2 p, size_t self, float r2, float nudge) const;
     // Holds pushedClear to four lanes even where eight would fit, so that the
     // two walks can be compared.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -16,12 +17,13 @@ using engine::Vec2;
 
 constexpr float kNudge = 0.2f;
 
-Vec2 walkOneByOne(const std::vector<Vec2>& crowd, size_t self, float r2) {
+Vec2 walkOneByOne(const std::vector<Vec2>& crowd, size_t self, float r2, int* pushes = nullptr) {
     Vec2 p = crowd[self];
     for (size_t i = 0; i < crowd.size(); ++i) {
         if (i == self) continue;
         const float dx = crowd[i].x - p.x, dy = crowd[i].y - p.y;
         if (dx * dx + dy * dy >= r2) continue;
+        if (pushes) ++*pushes;
         p.x += p.x > crowd[i].x ? kNudge : -kNudge;
         p.y += p.y > crowd[i].y ? kNudge : -kNudge;
     }
@@ -68,6 +70,51 @@ TEST(CrowdMirrorTest, PushWalkMatchesTheOneByOneWalkOnEitherWidth) {
             if (c.units >= 13 && c.spread <= 300 && c.radius > 0) {
                 EXPECT_GT(pushed, static_cast<int>(c.units) / 2);
             }
+        }
+    }
+    CrowdMirror::allowWideLanes(true);
+}
+
+// A unit pushed one way by the slots that come first, towards slots that
+// stand just out of its reach when the walk starts: it must still be pushed
+// by each one it has come within reach of by the time the walk gets there,
+// however many slots the walk may test one by one before it has to measure
+// every block.
+TEST(CrowdMirrorTest, PushWalkReachesSlotsItDriftsTowards) {
+    struct Case {
+        size_t pushers;  // below and left of the unit, within reach
+        size_t rim;      // above and right, just out of reach at the start
+        float farthest;  // how far past the reach the last of the rim stands
+    };
+    // Within what the walk tests one by one, past it, and a rim farther than
+    // the pushers can bring the unit.
+    const Case cases[] = {{6, 6, 1.6f}, {10, 5, 2.8f}, {20, 12, 5.5f}, {4, 8, 6}};
+    constexpr float kRadius = 80;
+    const Vec2 start{320, 1000};
+    for (bool wide : {true, false}) {
+        CrowdMirror::allowWideLanes(wide);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (wide ? "wide " : "narrow ") << c.pushers
+                                            << " pushers, " << c.rim << " on the rim");
+            std::vector<Vec2> crowd{start};
+            for (size_t i = 0; i < c.pushers; ++i) {
+                crowd.push_back({start.x - 10 - static_cast<float>(i), start.y - 12});
+            }
+            for (size_t i = 0; i < c.rim; ++i) {
+                const float past =
+                    c.farthest * static_cast<float>(i + 1) / static_cast<float>(c.rim);
+                const float along = (kRadius + past) / std::sqrt(2.0f);
+                crowd.push_back({start.x + along, start.y + along});
+            }
+            CrowdMirror mirror;
+            for (const Vec2& v : crowd) mirror.append(v);
+            const float r2 = kRadius * kRadius;
+            int pushes = 0;
+            const Vec2 expected = walkOneByOne(crowd, 0, r2, &pushes);
+            EXPECT_TRUE(sameBits(expected, mirror.pushedClear(start, 0, r2, kNudge)));
+            // The fixture is only worth something if some of the rim was
+            // reached: more pushes than slots in reach at the start.
+            EXPECT_GT(pushes, static_cast<int>(c.pushers));
         }
     }
     CrowdMirror::allowWideLanes(true);
