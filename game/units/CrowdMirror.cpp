@@ -29,29 +29,26 @@ inline unsigned selfBit(size_t base, size_t self) {
 }
 
 // Until it has been pushed kMostPushes times, a unit stands within
-// kMostPushes nudges of where it started on each axis (plus what rounding
-// adds to each push, well under kRoundingSlack while it stands within
-// kBoxedRange). A slot out of reach of every point of that square can push
-// it no sooner, so the walk tests only the slots that may come within reach,
-// one by one, as long as there are no more of them than pushes allowed for.
-// Rounding is monotonic: the distance to the square's nearest edge, worked
-// out in floats, is never longer than the distance to any point inside it.
+// kMostPushes nudges of where it started on each axis (each push rounds by
+// at most half a step of 2^-7 while it stands within kWalkRange), so within
+// kMostPushes * nudge * sqrt 2 of it. A slot farther than the reach plus
+// that from where the unit started cannot push it sooner: the walk tests
+// only the slots within that wider reach, one by one, as long as there are
+// no more of them than pushes allowed for. The wider reach gets a whole
+// point more, far beyond what rounding can take from a float distance at
+// the reaches the walk takes on (each sum rounds by parts in 2^24).
 constexpr unsigned kMostPushes = 16;
-constexpr float kBoxedRange = 65536;
-constexpr float kRoundingSlack = 0.25f;  // 17 half steps of 2^-7, the spacing below 2^17
+constexpr float kWalkRange = 65536;
+constexpr float kLargestReach2 = 1e8f;
 
-struct Square {
-    float lx, hx, ly, hy;
-};
-
-// The square around p, or false when p or the nudge fall outside what it is
-// worked out for (then every block is walked in full).
-inline bool squareAround(engine::Vec2 p, float nudge, Square& square) {
-    if (!(std::fabs(p.x) < kBoxedRange && std::fabs(p.y) < kBoxedRange)) return false;
-    if (!(nudge >= 0 && nudge <= 1)) return false;
-    const float drift = static_cast<float>(kMostPushes) * nudge + kRoundingSlack;
-    square = {p.x - drift, p.x + drift, p.y - drift, p.y + drift};
-    return true;
+// The squared reach beyond which no slot can push the unit within its first
+// kMostPushes pushes, or 0 when p, the reach or the nudge lie outside what
+// that was worked out for (then every block is walked in full).
+inline float widerReach2(engine::Vec2 p, float r2, float nudge) {
+    if (!(std::fabs(p.x) < kWalkRange && std::fabs(p.y) < kWalkRange)) return 0;
+    if (!(r2 >= 0 && r2 < kLargestReach2 && nudge >= 0 && nudge <= 1)) return 0;
+    const float reach = std::sqrt(r2) + static_cast<float>(kMostPushes) * nudge * 1.4142136f + 1.0f;
+    return reach * reach;
 }
 
 #ifdef TA_CROWD_WIDE
@@ -61,32 +58,22 @@ inline bool squareAround(engine::Vec2 p, float nudge, Square& square) {
 __attribute__((target("avx"))) engine::Vec2 pushedClearWide(const float* xs, const float* ys,
                                                             size_t padded, engine::Vec2 p,
                                                             size_t self, float r2, float nudge) {
-    const __m256 reach = _mm256_set1_ps(r2);
-    const auto measure = [&](size_t base) __attribute__((target("avx"))) {
-        const __m256 dx = _mm256_sub_ps(_mm256_loadu_ps(xs + base), _mm256_set1_ps(p.x));
-        const __m256 dy = _mm256_sub_ps(_mm256_loadu_ps(ys + base), _mm256_set1_ps(p.y));
+    // Which of the block at `base` stand closer than sqrt(within) to (x, y).
+    const auto measure = [&](size_t base, __m256 x, __m256 y, __m256 within)
+        __attribute__((target("avx"))) {
+        const __m256 dx = _mm256_sub_ps(_mm256_loadu_ps(xs + base), x);
+        const __m256 dy = _mm256_sub_ps(_mm256_loadu_ps(ys + base), y);
         const __m256 d = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
-        return static_cast<unsigned>(_mm256_movemask_ps(_mm256_cmp_ps(d, reach, _CMP_LT_OQ)));
+        return static_cast<unsigned>(_mm256_movemask_ps(_mm256_cmp_ps(d, within, _CMP_LT_OQ)));
     };
-    Square sq{};
-    bool boxed = squareAround(p, nudge, sq);
-    unsigned pushesLeft = kMostPushes;
-    const __m256 lx = _mm256_set1_ps(sq.lx), hx = _mm256_set1_ps(sq.hx);
-    const __m256 ly = _mm256_set1_ps(sq.ly), hy = _mm256_set1_ps(sq.hy);
-    // The slots of a block that some point of the square is within reach of.
-    const auto mayReach = [&](size_t base) __attribute__((target("avx"))) {
-        const __m256 x = _mm256_loadu_ps(xs + base), y = _mm256_loadu_ps(ys + base);
-        const __m256 zero = _mm256_setzero_ps();
-        const __m256 gx =
-            _mm256_max_ps(_mm256_max_ps(_mm256_sub_ps(x, hx), _mm256_sub_ps(lx, x)), zero);
-        const __m256 gy =
-            _mm256_max_ps(_mm256_max_ps(_mm256_sub_ps(y, hy), _mm256_sub_ps(ly, y)), zero);
-        const __m256 d = _mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy));
-        return static_cast<unsigned>(_mm256_movemask_ps(_mm256_cmp_ps(d, reach, _CMP_LT_OQ)));
-    };
+    const __m256 reach = _mm256_set1_ps(r2);
+    const __m256 startX = _mm256_set1_ps(p.x), startY = _mm256_set1_ps(p.y);
+    const float wider2 = widerReach2(p, r2, nudge);
+    const __m256 wider = _mm256_set1_ps(wider2);
+    unsigned pushesLeft = wider2 > 0 ? kMostPushes : 0;
     for (size_t base = 0; base < padded; base += CrowdMirror::kBlock) {
-        if (boxed) {
-            unsigned maybe = mayReach(base) & ~selfBit(base, self);
+        if (pushesLeft > 0) {
+            unsigned maybe = measure(base, startX, startY, wider) & ~selfBit(base, self);
             const unsigned count = static_cast<unsigned>(__builtin_popcount(maybe));
             if (count <= pushesLeft) {
                 pushesLeft -= count;
@@ -96,42 +83,26 @@ __attribute__((target("avx"))) engine::Vec2 pushedClearWide(const float* xs, con
                 }
                 continue;
             }
-            // Too crowded for the square: from here on every block in full.
-            boxed = false;
+            // Too crowded for the wider reach: from here on every block in full.
+            pushesLeft = 0;
         }
-        unsigned near = measure(base);
+        const auto measureHere = [&](size_t at) __attribute__((target("avx"))) {
+            return measure(at, _mm256_set1_ps(p.x), _mm256_set1_ps(p.y), reach);
+        };
+        unsigned near = measureHere(base);
         while (near) {
             const unsigned lane = static_cast<unsigned>(__builtin_ctz(near));
             const size_t i = base + lane;
             near &= near - 1;
             if (i == self) continue;
             pushAway(p, xs[i], ys[i], nudge);
-            near = measure(base) & (~0u << (lane + 1));
+            near = measureHere(base) & (~0u << (lane + 1));
         }
     }
     return p;
 }
 
 #endif
-
-// mayReach of the wide walk, four lanes at a time.
-unsigned mayReachNarrow(const float* xs, const float* ys, size_t base, const Square& sq, float r2) {
-    using Lanes = float __attribute__((vector_size(16)));
-    unsigned mask = 0;
-    for (size_t half = 0; half < CrowdMirror::kBlock; half += 4) {
-        Lanes x, y;
-        std::memcpy(&x, xs + base + half, sizeof x);
-        std::memcpy(&y, ys + base + half, sizeof y);
-        const Lanes zero = {0, 0, 0, 0};
-        const Lanes ax = x - sq.hx, bx = sq.lx - x, ay = y - sq.hy, by = sq.ly - y;
-        Lanes gx = ax > bx ? ax : bx, gy = ay > by ? ay : by;
-        gx = gx > zero ? gx : zero;
-        gy = gy > zero ? gy : zero;
-        const Lanes d = gx * gx + gy * gy;
-        for (size_t k = 0; k < 4; ++k) mask |= (d[k] < r2 ? 1u : 0u) << (half + k);
-    }
-    return mask;
-}
 
 bool wideLanesAllowed = true;
 
@@ -154,12 +125,12 @@ engine::Vec2 CrowdMirror::pushedClear(engine::Vec2 p, size_t self, float r2, flo
 #ifdef TA_CROWD_WIDE
     if (hasWideLanes()) return pushedClearWide(xs(), ys(), paddedSize(), p, self, r2, nudge);
 #endif
-    Square sq{};
-    bool boxed = squareAround(p, nudge, sq);
-    unsigned pushesLeft = kMostPushes;
+    const engine::Vec2 start = p;
+    const float wider2 = widerReach2(p, r2, nudge);
+    unsigned pushesLeft = wider2 > 0 ? kMostPushes : 0;
     for (size_t base = 0; base < paddedSize(); base += kBlock) {
-        if (boxed) {
-            unsigned maybe = mayReachNarrow(xs(), ys(), base, sq, r2) & ~selfBit(base, self);
+        if (pushesLeft > 0) {
+            unsigned maybe = nearMask(base, start, wider2) & ~selfBit(base, self);
             const unsigned count = static_cast<unsigned>(__builtin_popcount(maybe));
             if (count <= pushesLeft) {
                 pushesLeft -= count;
@@ -169,7 +140,7 @@ engine::Vec2 CrowdMirror::pushedClear(engine::Vec2 p, size_t self, float r2, flo
                 }
                 continue;
             }
-            boxed = false;
+            pushesLeft = 0;
         }
         unsigned near = nearMask(base, p, r2);
         while (near) {
