@@ -5,7 +5,9 @@
 #define TA_CROWD_WIDE 1
 #endif
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -71,21 +73,40 @@ __attribute__((target("avx"))) engine::Vec2 pushedClearWide(const float* xs, con
     const float wider2 = widerReach2(p, r2, nudge);
     const __m256 wider = _mm256_set1_ps(wider2);
     unsigned pushesLeft = wider2 > 0 ? kMostPushes : 0;
-    for (size_t base = 0; base < padded; base += CrowdMirror::kBlock) {
-        if (pushesLeft > 0) {
-            unsigned maybe = measure(base, startX, startY, wider) & ~selfBit(base, self);
-            const unsigned count = static_cast<unsigned>(__builtin_popcount(maybe));
-            if (count <= pushesLeft) {
-                pushesLeft -= count;
-                for (; maybe; maybe &= maybe - 1) {
-                    pushIfNear(p, xs, ys, base + static_cast<size_t>(__builtin_ctz(maybe)), r2,
-                               nudge);
-                }
-                continue;
-            }
-            // Too crowded for the wider reach: from here on every block in full.
-            pushesLeft = 0;
+    size_t from = 0;
+    // Eight blocks at a time: the slots that may come within reach, as one
+    // mask, then each of them in turn. The unit is moved or kept by a select
+    // rather than a branch (which slots push it is hard to foresee), with
+    // the same sums and the same comparisons as pushIfNear.
+    while (pushesLeft > 0 && from < padded) {
+        const size_t blocks = std::min<size_t>(8, (padded - from) / CrowdMirror::kBlock);
+        uint64_t maybe = 0;
+        for (size_t k = 0; k < blocks; ++k) {
+            const uint64_t mask = measure(from + k * CrowdMirror::kBlock, startX, startY, wider);
+            maybe |= mask << (k * CrowdMirror::kBlock);
         }
+        if (self - from < 64) maybe &= ~(uint64_t{1} << (self - from));
+        const unsigned count = static_cast<unsigned>(__builtin_popcountll(maybe));
+        // Too crowded for the wider reach: from here on every block in full.
+        if (count > pushesLeft) break;
+        pushesLeft -= count;
+        __m128 at = _mm_setr_ps(p.x, p.y, 0, 0);
+        const __m128 away = _mm_set1_ps(nudge), toward = _mm_set1_ps(-nudge);
+        const __m128 within = _mm_set1_ps(r2);
+        for (; maybe; maybe &= maybe - 1) {
+            const size_t i = from + static_cast<size_t>(__builtin_ctzll(maybe));
+            const __m128 other = _mm_setr_ps(xs[i], ys[i], 0, 0);
+            const __m128 d = _mm_sub_ps(other, at);
+            const __m128 squares = _mm_mul_ps(d, d);
+            const __m128 sum = _mm_add_ss(squares, _mm_shuffle_ps(squares, squares, 0x55));
+            const __m128 inReach = _mm_cmplt_ss(sum, within);
+            const __m128 step = _mm_blendv_ps(toward, away, _mm_cmpgt_ps(at, other));
+            at = _mm_blendv_ps(at, _mm_add_ps(at, step), _mm_shuffle_ps(inReach, inReach, 0));
+        }
+        p = {_mm_cvtss_f32(at), _mm_cvtss_f32(_mm_shuffle_ps(at, at, 0x55))};
+        from += blocks * CrowdMirror::kBlock;
+    }
+    for (size_t base = from; base < padded; base += CrowdMirror::kBlock) {
         const auto measureHere = [&](size_t at) __attribute__((target("avx"))) {
             return measure(at, _mm256_set1_ps(p.x), _mm256_set1_ps(p.y), reach);
         };
