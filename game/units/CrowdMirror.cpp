@@ -123,6 +123,54 @@ __attribute__((target("avx"))) engine::Vec2 pushedClearWide(const float* xs, con
     return p;
 }
 
+// a where the mask is set, else b. As bit operations: the compiler turns an
+// eight-lane blend on a mask into lane-by-lane integer work where the machine
+// has no eight-lane integer compare.
+__attribute__((target("avx"))) inline __m256 pick(__m256 mask, __m256 a, __m256 b) {
+    return _mm256_or_ps(_mm256_and_ps(mask, a), _mm256_andnot_ps(mask, b));
+}
+
+// The least of eight lanes, in every lane.
+__attribute__((target("avx"))) inline __m256 leastOfLanes(__m256 v) {
+    v = _mm256_min_ps(v, _mm256_permute2f128_ps(v, v, 1));
+    v = _mm256_min_ps(v, _mm256_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
+    return _mm256_min_ps(v, _mm256_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+}
+
+// nearestBetween with each lane keeping the nearest of its own slots, the
+// first on a tie (a lane takes its slots in order), and no branch on what is
+// nearer (which is hard to foresee): the nearest of the lanes, and of those
+// at that distance the lowest slot, is the walk's answer.
+__attribute__((target("avx"))) int nearestBetweenWide(const float* xs, const float* ys, size_t size,
+                                                      engine::Vec2 p, float best, float yLow,
+                                                      float yHigh) {
+    const __m256 px = _mm256_set1_ps(p.x), py = _mm256_set1_ps(p.y);
+    const __m256 low = _mm256_set1_ps(yLow), high = _mm256_set1_ps(yHigh);
+    const __m256 count = _mm256_set1_ps(static_cast<float>(size));
+    const __m256 step = _mm256_set1_ps(static_cast<float>(CrowdMirror::kBlock));
+    // Slot numbers as floats, exact far beyond any list's length.
+    __m256 slot = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256 nearest = _mm256_set1_ps(best), found = _mm256_set1_ps(INFINITY);
+    for (size_t base = 0; base < size; base += CrowdMirror::kBlock) {
+        const __m256 y = _mm256_loadu_ps(ys + base);
+        const __m256 dx = _mm256_sub_ps(_mm256_loadu_ps(xs + base), px);
+        const __m256 dy = _mm256_sub_ps(y, py);
+        const __m256 d = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy));
+        const __m256 inBand =
+            _mm256_and_ps(_mm256_cmp_ps(y, low, _CMP_GT_OQ), _mm256_cmp_ps(y, high, _CMP_LT_OQ));
+        const __m256 listed = _mm256_cmp_ps(slot, count, _CMP_LT_OQ);
+        const __m256 nearer =
+            _mm256_and_ps(_mm256_and_ps(inBand, listed), _mm256_cmp_ps(d, nearest, _CMP_LT_OQ));
+        nearest = pick(nearer, d, nearest);
+        found = pick(nearer, slot, found);
+        slot = _mm256_add_ps(slot, step);
+    }
+    const __m256 atLeast = _mm256_cmp_ps(nearest, leastOfLanes(nearest), _CMP_EQ_OQ);
+    const float first =
+        _mm256_cvtss_f32(leastOfLanes(pick(atLeast, found, _mm256_set1_ps(INFINITY))));
+    return first < INFINITY ? static_cast<int>(first) : -1;
+}
+
 #endif
 
 bool wideLanesAllowed = true;
@@ -174,4 +222,22 @@ engine::Vec2 CrowdMirror::pushedClear(engine::Vec2 p, size_t self, float r2, flo
         }
     }
     return p;
+}
+
+int CrowdMirror::nearestBetween(engine::Vec2 p, float best, float yLow, float yHigh) const {
+#ifdef TA_CROWD_WIDE
+    if (hasWideLanes()) return nearestBetweenWide(xs(), ys(), size_, p, best, yLow, yHigh);
+#endif
+    int nearest = -1;
+    for (size_t i = 0; i < size_; ++i) {
+        const float y = ys_[i];
+        if (!(y > yLow && y < yHigh)) continue;
+        const float dx = xs_[i] - p.x, dy = y - p.y;
+        const float d = dx * dx + dy * dy;
+        if (d < best) {
+            best = d;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
 }

@@ -80,6 +80,13 @@ class CrowdMirror {
     // two walks can be compared.
     static void allowWideLanes(bool allowed);
 
+    // The slot a walk in slot order settles on when it keeps each slot
+    // standing strictly nearer to p than any before it (and than sqrt(best)),
+    // among those whose y lies strictly between yLow and yHigh; -1 if none
+    // does. The distances are the same sums the walk compares, and of two at
+    // the same distance the first is kept.
+    int nearestBetween(engine::Vec2 p, float best, float yLow, float yHigh) const;
+
     // Calls visit(i) for every slot i closer than sqrt(r2) to p, in slot
     // order, until it returns false. r2 is read again at each block, so a
     // visitor looking for the nearest may narrow it as it goes (the slots it

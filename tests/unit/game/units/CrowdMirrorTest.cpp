@@ -120,4 +120,61 @@ TEST(CrowdMirrorTest, PushWalkReachesSlotsItDriftsTowards) {
     CrowdMirror::allowWideLanes(true);
 }
 
+// The nearest slot in the band against a walk in slot order that keeps each
+// one strictly nearer than the best so far: ties keep the first slot, the
+// band's edges are outside it, and a slot no nearer than the starting best
+// is never taken.
+TEST(CrowdMirrorTest, NearestInTheBandIsTheOneTheWalkSettlesOn) {
+    constexpr float kLow = 240, kHigh = 2976;
+    const auto walk = [](const std::vector<Vec2>& crowd, Vec2 p, float best) {
+        int nearest = -1;
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            const float y = crowd[i].y;
+            if (!(y > kLow && y < kHigh)) continue;
+            const float d = (crowd[i] - p).lengthSquared();
+            if (d < best) {
+                best = d;
+                nearest = static_cast<int>(i);
+            }
+        }
+        return nearest;
+    };
+    struct Case {
+        const char* what;
+        size_t units;
+        float best;
+    };
+    const Case cases[] = {{"none", 0, INFINITY},        {"one", 1, INFINITY},
+                          {"short block", 7, INFINITY}, {"whole block", 8, INFINITY},
+                          {"one over", 9, INFINITY},    {"full side", 64, INFINITY},
+                          {"long list", 70, INFINITY},  {"a near fallback", 64, 900}};
+    engine::Random random(5);
+    for (bool wide : {true, false}) {
+        CrowdMirror::allowWideLanes(wide);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (wide ? "wide, " : "narrow, ") << c.what);
+            std::vector<Vec2> crowd;
+            for (size_t i = 0; i < c.units; ++i) {
+                // Coarse steps, so that many stand at the same distance.
+                crowd.push_back({static_cast<float>(random.intInRange(0, 8) * 40),
+                                 static_cast<float>(random.intInRange(0, 12) * 240)});
+            }
+            // Twins of earlier slots further on, in other lanes and blocks.
+            for (size_t i = 0; i + 9 < crowd.size(); i += 9) crowd[i + 9] = crowd[i];
+            if (crowd.size() > 20) crowd[20] = {320, kLow};  // on an edge: outside
+            if (crowd.size() > 21) crowd[21] = {320, kHigh};
+            if (crowd.size() > 22) crowd[22] = {NAN, 900};
+            CrowdMirror mirror;
+            for (const Vec2& v : crowd) mirror.append(v);
+            for (int k = 0; k < 40; ++k) {
+                const Vec2 p{static_cast<float>(random.intInRange(0, 16) * 20),
+                             static_cast<float>(random.intInRange(0, 24) * 120)};
+                EXPECT_EQ(mirror.nearestBetween(p, c.best, kLow, kHigh), walk(crowd, p, c.best))
+                    << "from " << p.x << "," << p.y;
+            }
+        }
+    }
+    CrowdMirror::allowWideLanes(true);
+}
+
 }  // namespace
