@@ -41,9 +41,11 @@ TEST(CrowdMirrorTest, PushWalkMatchesTheOneByOneWalkOnEitherWidth) {
         float radius;
     };
     // One unit alone, a partial last block, exact blocks, a packed crowd, a
-    // loose one (not checked for pushes), and a radius no one is within.
-    const Case cases[] = {{1, 10, 80},   {5, 60, 80},   {8, 60, 80}, {13, 100, 80},
-                          {64, 200, 80}, {70, 600, 40}, {64, 300, 0}};
+    // loose one (not checked for pushes), a long list packed enough to run
+    // out of quick pushes in either run of 64 slots, and a radius no one is
+    // within.
+    const Case cases[] = {{1, 10, 80},   {5, 60, 80},   {8, 60, 80},    {13, 100, 80},
+                          {64, 200, 80}, {70, 600, 40}, {130, 500, 70}, {64, 300, 0}};
     engine::Random random(11);
     for (bool wide : {true, false}) {
         CrowdMirror::allowWideLanes(wide);
