@@ -24,7 +24,9 @@ class SignalAwareWindow : public engine::HostWindow {
     bool poll(engine::HostEvent& event) override;
     engine::Renderer* renderer() override { return inner_.renderer(); }
     void present() override { inner_.present(); }
+    void finishDrawing() override { inner_.finishDrawing(); }
     bool paced() const override { return inner_.paced(); }
+    bool drawsOnlyWhenAsked() const override { return inner_.drawsOnlyWhenAsked(); }
 
   private:
     engine::HostWindow& inner_;

@@ -21,8 +21,12 @@ bool onSomeDisplay(const WindowPlace& place) {
     return false;
 }
 
+// Frames are paced to their deadlines by the main loop; where the driver
+// syncs to the display as well, a present also waits for the next refresh, so
+// a frame is never shown half drawn. Drivers without it ignore the request.
 SDL_Renderer* createSdlRenderer(SDL_Window* window) {
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     return r;
 }
