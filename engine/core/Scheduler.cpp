@@ -255,6 +255,13 @@ void Scheduler::update(float dt) {
     // The skip flags, plain calls and targets sit side by side in hot_, so
     // the walk reaches an entry itself only for a std::function callback.
     for (size_t i = 0; i < hot_.size(); ++i) {
+        // Each update starts on a node of its own; asking for one a few
+        // entries ahead lets its first line arrive while these run.
+        if (i + kFetchAhead < hot_.size()) {
+            const char* next = static_cast<const char*>(hot_[i + kFetchAhead].self);
+            __builtin_prefetch(next);
+            __builtin_prefetch(next + 64);
+        }
         const Hot& hot = hot_[i];
         if (hot.skip) continue;
         if (hot.call) {

@@ -84,6 +84,7 @@ class Scheduler {
         bool skip;  // removed or paused
     };
 
+    static constexpr size_t kFetchAhead = 8;
     std::vector<std::unique_ptr<UpdateEntry>> updates_;  // by priority, then as added
     std::vector<Hot> hot_;
     std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;  // added during a tick

@@ -192,7 +192,14 @@ void XTrack::visit(engine::Renderer& renderer, const engine::RenderState& parent
 
 void XTrack::update(float dt) {
     // A finished group leaves the list once the walk is over.
-    for (const auto& group : groups_) {
+    // Each group and its marks sit on lines of their own: ask for the group a
+    // few ahead and, once it has come, for its marks.
+    constexpr size_t kAhead = 4;
+    const size_t count = groups_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(groups_[i + kAhead].get());
+        if (i + kAhead / 2 < count) groups_[i + kAhead / 2]->prefetchMarks();
+        const auto& group = groups_[i];
         if (!group->update(dt)) finishedGroups_.push_back(group);
     }
     for (const auto& group : finishedGroups_) dropGroup(group.get());

@@ -32,6 +32,8 @@ class XTrackGroup : public engine::Ref {
     // Gives each mark the opacity of its life; only a frame that is drawn
     // needs it.
     void showFades();
+    // Asks for the marks' line ahead of the pass that fades them.
+    void prefetchMarks() const { __builtin_prefetch(occupied_.data(), 1); }
     // Gives every sprite back to the pool.
     void releaseAll();
 
