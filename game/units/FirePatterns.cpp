@@ -1,6 +1,9 @@
 #include "game/units/FirePatterns.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -135,7 +138,7 @@ constexpr Row kBossRows[] = {
 
 constexpr FirePattern kSingle = single(1, 99);
 
-std::span<const Row> rowsOf(PatternFamily family) {
+constexpr std::span<const Row> rowsOf(PatternFamily family) {
     switch (family) {
         case PatternFamily::Tank:
             return kTankRows;
@@ -149,13 +152,53 @@ std::span<const Row> rowsOf(PatternFamily family) {
     return {};
 }
 
+// The first row of `kind` covering `level`, or -1.
+constexpr int firstRow(std::span<const Row> rows, int kind, int level) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        if (row.kind == kind && level >= row.pattern.firstLevel && level <= row.pattern.lastLevel) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// Units ask for their row on every frame they may fire, so the rows of the
+// kinds and levels that take the field are found once, here, not walked for
+// each call. Others (guards placed above level 15) still walk.
+constexpr int kIndexedKinds = 12;
+constexpr int kIndexedLevels = 16;
+using RowIndex = std::array<std::array<std::int8_t, kIndexedLevels>, kIndexedKinds>;
+
+constexpr RowIndex indexOf(PatternFamily family) {
+    RowIndex index{};
+    for (int kind = 0; kind < kIndexedKinds; ++kind) {
+        for (int level = 0; level < kIndexedLevels; ++level) {
+            index[kind][level] = static_cast<std::int8_t>(firstRow(rowsOf(family), kind, level));
+        }
+    }
+    return index;
+}
+
+constexpr RowIndex kRowIndex[] = {indexOf(PatternFamily::Tank), indexOf(PatternFamily::Enemy),
+                                  indexOf(PatternFamily::Guard), indexOf(PatternFamily::Boss)};
+static_assert(std::size(kTankRows) < 128 && std::size(kEnemyRows) < 128 &&
+              std::size(kGuardRows) < 128 && std::size(kBossRows) < 128);
+
+const FirePattern& patternAt(std::span<const Row> rows, int row) {
+    return row < 0 ? kSingle : rows[static_cast<std::size_t>(row)].pattern;
+}
+
 }  // namespace
 
 const FirePattern& firePattern(PatternFamily family, int kind, int level) {
-    for (const Row& row : rowsOf(family)) {
-        if (row.kind == kind && level >= row.pattern.firstLevel && level <= row.pattern.lastLevel) {
-            return row.pattern;
-        }
+    if (static_cast<unsigned>(kind) < kIndexedKinds &&
+        static_cast<unsigned>(level) < kIndexedLevels) {
+        return patternAt(rowsOf(family), kRowIndex[static_cast<int>(family)][kind][level]);
     }
-    return kSingle;
+    return firePatternByWalk(family, kind, level);
+}
+
+const FirePattern& firePatternByWalk(PatternFamily family, int kind, int level) {
+    return patternAt(rowsOf(family), firstRow(rowsOf(family), kind, level));
 }

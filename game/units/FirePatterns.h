@@ -55,3 +55,5 @@ enum class PatternFamily { Tank, Enemy, Guard, Boss };
 // The row of `kind` at `level`; kinds and levels without one fire singly with
 // their whole attack.
 const FirePattern& firePattern(PatternFamily family, int kind, int level);
+// The same row found by walking the table; the quick lookup above must agree.
+const FirePattern& firePatternByWalk(PatternFamily family, int kind, int level);

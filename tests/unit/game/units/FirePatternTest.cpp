@@ -5,6 +5,7 @@
 
 #include "game/units/Boos.h"
 #include "game/units/Bullets.h"
+#include "game/units/FirePatterns.h"
 #include "tests/unit/game/units/UnitFixture.h"
 
 namespace {
@@ -170,6 +171,27 @@ TEST_F(FirePatternTest, AMultiShotAtTheRangeEdgeFiresNothingButStillWaits) {
     runWatching(shots, 2);
     EXPECT_TRUE(shots.of<Bullets>().empty());
     EXPECT_EQ(shooter->attackCooldown, shooter->fireInterval);
+}
+
+// The quick lookup must hand back the very row the walk finds, for every
+// family, for kinds and levels on and past both edges of its index.
+TEST(FirePatternLookup, AgreesWithTheWalkOverTheTable) {
+    const PatternFamily families[] = {PatternFamily::Tank, PatternFamily::Enemy,
+                                      PatternFamily::Guard, PatternFamily::Boss};
+    for (PatternFamily family : families) {
+        for (int kind = -2; kind <= 14; ++kind) {
+            for (int level = -2; level <= 101; ++level) {
+                EXPECT_EQ(&firePattern(family, kind, level),
+                          &firePatternByWalk(family, kind, level))
+                    << "family " << static_cast<int>(family) << " kind " << kind << " level "
+                    << level;
+            }
+        }
+    }
+    // A row the walk finds past the index (a guard placed high) and the
+    // single shot of a kind without one.
+    EXPECT_EQ(firePattern(PatternFamily::Guard, 2, 40).count, 2);
+    EXPECT_TRUE(firePattern(PatternFamily::Enemy, 11, 5).single());
 }
 
 }  // namespace
