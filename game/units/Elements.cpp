@@ -322,22 +322,32 @@ void Elements::fly() {
         aimed = adjustGun();
         turretIdle = false;
     };
+    // The gun and the body turn towards the same heading: worked out once.
+    const auto aimAndTrack = [this, goal] {
+        if (!gun) {
+            Move::Track(this, goal, currentSpeed, kTurnFraction);
+            return;
+        }
+        const float heading = Move::headingTo(position(), goal);
+        aimed = adjustGunTo(heading);
+        turretIdle = false;
+        Move::Track(this, goal, heading, currentSpeed, kTurnFraction);
+    };
     if (d2 > r2) {
         accelerate();
         if (d2 > far2) {
             if (gun) armTurretIdle();
+            Move::Track(this, goal, currentSpeed, kTurnFraction);
+            if (gun && turretIdle) tickTurretIdle();
         } else {
-            aim();
+            aimAndTrack();
         }
-        Move::Track(this, goal, currentSpeed, kTurnFraction);
-        if (gun && turretIdle) tickTurretIdle();
         return;
     }
     const float y = position().y;
     if (y > 3.09f * h || y < 0.26f * h) {
         accelerate();
-        aim();
-        Move::Track(this, goal, currentSpeed, kTurnFraction);
+        aimAndTrack();
         return;
     }
     bool moving = true;
@@ -357,7 +367,10 @@ void Elements::fly() {
 
 bool Elements::adjustGun() {
     if (!gun || !target) return false;
-    const float f = Move::headingTo(position(), target->position());
+    return adjustGunTo(Move::headingTo(position(), target->position()));
+}
+
+bool Elements::adjustGunTo(float f) {
     float g = gun->rotation() + rotation();
     const float diff = g - f;
     float step;

@@ -53,6 +53,8 @@ class Elements : public engine::Sprite {
     void setFreezed(bool frozen);
     void dieEndLater(float dt);
     bool adjustGun();
+    // adjustGun for a caller that already holds the heading to the target.
+    bool adjustGunTo(float heading);
     bool resetGun();
     void gunRecoil();
 

@@ -24,10 +24,9 @@ float Move::wrapDegrees(float degrees) {
     return degrees;
 }
 
-void Move::pointTo(engine::Node* node, engine::Vec2 point, float turn) {
-    // Standing on the point gives no heading: keep the one it has.
-    if (point == node->position()) return;
-    const float f = headingTo(node->position(), point);
+namespace {
+// Turns `node` by the fraction `turn` of the shorter angle to heading `f`.
+void turnTowards(engine::Node* node, float f, float turn) {
     if (turn == 0) {
         node->setRotation(f);
         return;
@@ -40,12 +39,11 @@ void Move::pointTo(engine::Node* node, engine::Vec2 point, float turn) {
     } else {
         step = diff * turn;
     }
-    node->setRotation(wrapDegrees(g - step));
+    node->setRotation(Move::wrapDegrees(g - step));
 }
 
-void Move::Track(engine::Node* node, engine::Vec2 point, float speed, float turn) {
-    const engine::Vec2 p = node->position();
-    pointTo(node, point, turn);
+// Drives a node that stood at `p` and has turned: see Track.
+void drive(engine::Node* node, engine::Vec2 p, engine::Vec2 point, float speed, float turn) {
     if (turn != 0) {
         const double r = node->rotation() * kPi / 180.0;
         node->setPosition(static_cast<float>(p.x + std::sin(r) * speed),
@@ -56,4 +54,23 @@ void Move::Track(engine::Node* node, engine::Vec2 point, float speed, float turn
     const double a = std::atan2(point.y - p.y, point.x - p.x);
     node->setPosition(static_cast<float>(p.x + std::cos(a) * speed),
                       static_cast<float>(p.y + std::sin(a) * speed));
+}
+}  // namespace
+
+void Move::pointTo(engine::Node* node, engine::Vec2 point, float turn) {
+    // Standing on the point gives no heading: keep the one it has.
+    if (point == node->position()) return;
+    turnTowards(node, headingTo(node->position(), point), turn);
+}
+
+void Move::Track(engine::Node* node, engine::Vec2 point, float speed, float turn) {
+    const engine::Vec2 p = node->position();
+    pointTo(node, point, turn);
+    drive(node, p, point, speed, turn);
+}
+
+void Move::Track(engine::Node* node, engine::Vec2 point, float heading, float speed, float turn) {
+    const engine::Vec2 p = node->position();
+    if (!(point == p)) turnTowards(node, heading, turn);
+    drive(node, p, point, speed, turn);
 }

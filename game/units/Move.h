@@ -19,6 +19,9 @@ class Move {
     // Turns as pointTo, then drives `speed` points: along the new heading when
     // turning, straight at the point when turn is 0 (not at all when on it).
     static void Track(engine::Node* node, engine::Vec2 point, float speed, float turn);
+    // Track for a caller that already holds headingTo(node's position, point).
+    static void Track(engine::Node* node, engine::Vec2 point, float heading, float speed,
+                      float turn);
     // Adds or subtracts 360 until the angle lies in [0, 360].
     static float wrapDegrees(float degrees);
 };

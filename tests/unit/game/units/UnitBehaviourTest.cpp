@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "engine/base/Log.h"
@@ -69,6 +71,46 @@ TEST(Move, TrackDrivesAlongTheHeadingOrStraightAtThePoint) {
     EXPECT_NEAR(n->rotation(), 45, 1e-4);
     EXPECT_NEAR(n->position().x, std::sqrt(2.0f), 1e-4);
     EXPECT_NEAR(n->position().y, std::sqrt(2.0f), 1e-4);
+    engine::AutoreleasePool::instance().drain();
+}
+
+// A unit that has aimed its gun passes the heading on: the node must end
+// exactly where and how the plain Track leaves it.
+TEST(Move, TrackGivenTheHeadingEndsBitForBitAsTrack) {
+    struct Case {
+        Vec2 from;
+        float rotation;
+        Vec2 point;
+        float turn;
+    };
+    const Case cases[] = {
+        {{5, 5}, 123, {5, 5}, 0.2f},           // on the point: keeps its heading
+        {{5, 5}, 123, {5, 5}, 0},              //   and its place
+        {{100, 200}, 350, {130, 900}, 0.05f},  // across north
+        {{100, 200}, 10, {70, 900}, 0.05f},    // across north the other way
+        {{-3.5f, 7}, 271, {-40, -2}, 0.3f},    // dx < 0
+        {{0, 0}, 45, {0, 100}, 0.5f},          // straight up
+        {{12.25f, 3}, 200, {400.5f, 31}, 0},   // snapped, driven straight at it
+    };
+    for (const Case& c : cases) {
+        engine::Ptr<engine::Node> plain = engine::Node::create();
+        engine::Ptr<engine::Node> given = engine::Node::create();
+        for (engine::Node* n : {plain.get(), given.get()}) {
+            n->setPosition(c.from);
+            n->setRotation(c.rotation);
+        }
+        Move::Track(plain.get(), c.point, 3.7f, c.turn);
+        Move::Track(given.get(), c.point, Move::headingTo(c.from, c.point), 3.7f, c.turn);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(given->rotation()),
+                  std::bit_cast<std::uint32_t>(plain->rotation()))
+            << c.rotation;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(given->position().x),
+                  std::bit_cast<std::uint32_t>(plain->position().x))
+            << c.rotation;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(given->position().y),
+                  std::bit_cast<std::uint32_t>(plain->position().y))
+            << c.rotation;
+    }
     engine::AutoreleasePool::instance().drain();
 }
 
