@@ -78,9 +78,13 @@ Elements* Bullets::nearestTarget(const BattleList<Elements>* list, Elements* fal
     float bestDistance = fallback ? (fallback->position() - from).lengthSquared() : INFINITY;
     if (!list) return best;
     if (list->crowdIsExact()) {
-        // Where the units stand, from the side's mirror: a unit itself is
-        // only looked at once it would be the nearest so far.
+        // Where the units stand, from the side's mirror. A unit dead but
+        // still listed is passed over, so only if the nearest is one must the
+        // mirror be walked again with each unit looked at.
         const CrowdMirror& crowd = list->crowd();
+        const int nearest = crowd.nearestBetween(from, bestDistance, 0.25f * h, 3.1f * h);
+        if (nearest < 0) return best;
+        if (Elements* unit = list->at(nearest); !unit->dead) return unit;
         crowd.visitWithin(from, bestDistance, [&](size_t i) {
             const float y = crowd.ys()[i];
             const float d = (engine::Vec2{crowd.xs()[i], y} - from).lengthSquared();

@@ -69,14 +69,23 @@ class CrowdMirror {
 
     // Where a unit standing at p (in slot `self`) is pushed by its crowd: the
     // slots are taken in order, and each one closer than sqrt(r2) to where it
-    // stands by then moves it one nudge away on both axes. A block found near
-    // is measured again after each push, so the walk matches one that looks
-    // at each slot in turn, bit for bit. Eight slots a step where the
-    // machine's vector unit has room for them, four otherwise.
+    // stands by then moves it one nudge away on both axes. The walk matches
+    // one that looks at each slot in turn, bit for bit: it measures one by one
+    // only the slots that may come within reach while the pushes are few,
+    // and in a crowd too thick for that, measures a block found near again
+    // after each push. Eight slots a step where the machine's vector unit has
+    // room for them, four otherwise.
     engine::Vec2 pushedClear(engine::Vec2 p, size_t self, float r2, float nudge) const;
     // Holds pushedClear to four lanes even where eight would fit, so that the
     // two walks can be compared.
     static void allowWideLanes(bool allowed);
+
+    // The slot a walk in slot order settles on when it keeps each slot
+    // standing strictly nearer to p than any before it (and than sqrt(best)),
+    // among those whose y lies strictly between yLow and yHigh; -1 if none
+    // does. The distances are the same sums the walk compares, and of two at
+    // the same distance the first is kept.
+    int nearestBetween(engine::Vec2 p, float best, float yLow, float yHigh) const;
 
     // Calls visit(i) for every slot i closer than sqrt(r2) to p, in slot
     // order, until it returns false. r2 is read again at each block, so a

@@ -217,18 +217,8 @@ void Elements::findTarget() {
     const engine::Vec2 me = position();
     float best = target ? (target->position() - me).lengthSquared() : INFINITY;
     if (opposingList->crowdIsExact()) {
-        // Positions from the side's mirror; the same test in the same order.
-        const CrowdMirror& crowd = opposingList->crowd();
-        int nearest = -1;
-        for (size_t i = 0; i < crowd.size(); ++i) {
-            const float y = crowd.ys()[i];
-            if (!(y > 0.25f * h && y < 3.1f * h)) continue;
-            const float d = (engine::Vec2{crowd.xs()[i], y} - me).lengthSquared();
-            if (d < best) {
-                best = d;
-                nearest = static_cast<int>(i);
-            }
-        }
+        // Positions from the side's mirror; the same test, the same answer.
+        const int nearest = opposingList->crowd().nearestBetween(me, best, 0.25f * h, 3.1f * h);
         if (nearest >= 0) target = opposingList->at(nearest);
         return;
     }
