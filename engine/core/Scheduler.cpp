@@ -17,6 +17,7 @@ struct Scheduler::UpdateEntry {
     Callback callback;
     UpdateCall call = nullptr;  // with `self`, instead of the callback
     void* self = nullptr;
+    uint16_t warm = 0;
     bool removed = false;
     bool paused = false;  // mirrors paused_ for the target
     // Where it stands in updates_ (and hot_), once it is listed there.
@@ -87,14 +88,14 @@ void Scheduler::unmarkPaused(const void* target) {
 }
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
-    addUpdate(target, priority, paused, std::move(callback), nullptr, nullptr);
+    addUpdate(target, priority, paused, std::move(callback), nullptr, nullptr, 0);
 }
 
 void Scheduler::addUpdate(const void* target, int priority, bool paused, Callback callback,
-                          UpdateCall call, void* self) {
+                          UpdateCall call, void* self, uint16_t warm) {
     if (withUpdate_.count(target)) return;
     std::unique_ptr<UpdateEntry> entry = newUpdateEntry();
-    *entry = UpdateEntry{target, priority, nextSerial_++, std::move(callback), call, self};
+    *entry = UpdateEntry{target, priority, nextSerial_++, std::move(callback), call, self, warm};
     insertReusing(withUpdate_, spareWithUpdate_, target, entry.get());
     if (paused) markPaused(target);
     entry->paused = isTargetPaused(target);
@@ -106,8 +107,10 @@ void Scheduler::addUpdate(const void* target, int priority, bool paused, Callbac
     }
 }
 
-void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCall call) {
-    addUpdate(target, priority, paused, Callback{}, call, target);
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCall call,
+                               size_t warm) {
+    addUpdate(target, priority, paused, Callback{}, call, target,
+              static_cast<uint16_t>(std::min<size_t>(warm, UINT16_MAX)));
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
@@ -115,7 +118,7 @@ void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
                                [](int priority, auto& e) { return priority < e->priority; });
     const size_t index = static_cast<size_t>(at - updates_.begin());
     hot_.insert(hot_.begin() + static_cast<std::ptrdiff_t>(index),
-                Hot{entry->call, entry->self, entry->removed || entry->paused});
+                Hot{entry->call, entry->self, entry->warm, entry->removed || entry->paused});
     updates_.insert(at, std::move(entry));
     // Nearly always the end of the list: only a lower priority moves others up.
     for (size_t i = index; i < updates_.size(); ++i) updates_[i]->index = i;
@@ -255,12 +258,15 @@ void Scheduler::update(float dt) {
     // The skip flags, plain calls and targets sit side by side in hot_, so
     // the walk reaches an entry itself only for a std::function callback.
     for (size_t i = 0; i < hot_.size(); ++i) {
-        // Each update starts on a node of its own; asking for one a few
-        // entries ahead lets its first line arrive while these run.
-        if (i + kFetchAhead < hot_.size()) {
-            const char* next = static_cast<const char*>(hot_[i + kFetchAhead].self);
-            __builtin_prefetch(next);
-            __builtin_prefetch(next + 64);
+        // Each update starts on a node of its own: its first lines and those
+        // where its subclass's fields begin. Asking for them a few entries
+        // ahead lets them arrive while these run.
+        if (i + kFetchAhead < hot_.size() && hot_[i + kFetchAhead].self) {
+            const Hot& ahead = hot_[i + kFetchAhead];
+            const auto next = reinterpret_cast<uintptr_t>(ahead.self);
+            for (uintptr_t at : {next, next + 64, next + ahead.warm, next + ahead.warm + 64}) {
+                __builtin_prefetch(reinterpret_cast<const void*>(at));
+            }
         }
         const Hot& hot = hot_[i];
         if (hot.skip) continue;

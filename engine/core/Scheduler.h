@@ -39,7 +39,8 @@ class Scheduler {
 
     // Per-frame update of a target; scheduling it again changes nothing.
     void scheduleUpdate(const void* target, int priority, bool paused, Callback callback);
-    void scheduleUpdate(void* target, int priority, bool paused, UpdateCall call);
+    // `warm`: how far into the target the fields its update reads first begin.
+    void scheduleUpdate(void* target, int priority, bool paused, UpdateCall call, size_t warm = 0);
     void unscheduleUpdate(const void* target);
 
     // Scheduling an existing key again only updates its interval.
@@ -68,7 +69,7 @@ class Scheduler {
     void sweepTarget(const void* target);
 
     void addUpdate(const void* target, int priority, bool paused, Callback callback,
-                   UpdateCall call, void* self);
+                   UpdateCall call, void* self, uint16_t warm);
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
     void refreshHot(const UpdateEntry& entry);
     std::unique_ptr<UpdateEntry> newUpdateEntry();
@@ -81,7 +82,8 @@ class Scheduler {
     struct Hot {
         UpdateCall call;
         void* self;
-        bool skip;  // removed or paused
+        uint16_t warm;  // where in `self` its update's own fields begin
+        bool skip;      // removed or paused
     };
 
     static constexpr size_t kFetchAhead = 8;

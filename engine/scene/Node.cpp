@@ -290,8 +290,9 @@ void Node::cleanup() {
 
 void Node::scheduleUpdate(int priority) {
     usesScheduler_ = true;
-    scheduler().scheduleUpdate(static_cast<void*>(this), priority, startsPaused(),
-                               [](void* node, float dt) { static_cast<Node*>(node)->update(dt); });
+    scheduler().scheduleUpdate(
+        static_cast<void*>(this), priority, startsPaused(),
+        [](void* node, float dt) { static_cast<Node*>(node)->update(dt); }, ownFieldsOffset());
 }
 
 void Node::unscheduleUpdate() {
