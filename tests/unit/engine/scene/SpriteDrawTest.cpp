@@ -30,6 +30,15 @@ Image halves(int w, int h) {
     return image;
 }
 
+// Writes a w x h PNG of one colour to `path`.
+bool writeSolidPng(const std::string& path, int w, int h, Color4B fill) {
+    auto painter = OffscreenRenderer::create(w, h);
+    if (!painter) return false;
+    painter->beginFrame(fill);
+    painter->endFrame();
+    return painter->savePng(path);
+}
+
 TEST_F(MediaTest, SpriteLandsWherePositionAndAnchorSay) {
     struct Case {
         Vec2 anchor;
@@ -307,11 +316,8 @@ TEST_F(MediaTest, PreloadedImagesAreTheFilesAsDrawnAndAMissingOneIsLeftOut) {
              20 + 7 * i,
              30 + 5 * i,
              {static_cast<uint8_t>(20 * i), 100, static_cast<uint8_t>(240 - 20 * i), alpha}});
-        auto painter = OffscreenRenderer::create(cases.back().width, cases.back().height);
-        ASSERT_TRUE(painter);
-        painter->beginFrame(cases.back().fill);
-        painter->endFrame();
-        ASSERT_TRUE(painter->savePng(cases.back().file));
+        const Case& c = cases.back();
+        ASSERT_TRUE(writeSolidPng(c.file, c.width, c.height, c.fill));
     }
     std::vector<std::string> names;
     for (const Case& c : cases) names.push_back(c.file);
@@ -358,12 +364,8 @@ TEST_F(MediaTest, PreloadedImagesAreTheFilesAsDrawnAndAMissingOneIsLeftOut) {
 TEST_F(MediaTest, PreloadedPicturesSettleWhenFirstSeen) {
     const std::string good = tempDir() + "/good.png";
     const std::string broken = tempDir() + "/broken.png";
+    ASSERT_TRUE(writeSolidPng(good, 30, 20, kRed));
     {
-        auto painter = OffscreenRenderer::create(30, 20);
-        ASSERT_TRUE(painter);
-        painter->beginFrame(kRed);
-        painter->endFrame();
-        ASSERT_TRUE(painter->savePng(good));
         // A true header (30 x 20) over image data that does not inflate.
         std::ifstream in(good, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -414,13 +416,7 @@ TEST_F(MediaTest, PreloadedPicturesSettleWhenFirstSeen) {
 // frame makes them textures.
 TEST_F(MediaTest, PreloadedPicturesNeverShownSettleOnceDecoded) {
     const std::string unseen = tempDir() + "/unseen.png";
-    {
-        auto painter = OffscreenRenderer::create(16, 16);
-        ASSERT_TRUE(painter);
-        painter->beginFrame(kRed);
-        painter->endFrame();
-        ASSERT_TRUE(painter->savePng(unseen));
-    }
+    ASSERT_TRUE(writeSolidPng(unseen, 16, 16, kRed));
     TextureCache::instance().preload({unseen});
     ASSERT_TRUE(renderer_->hasUnsettledPictures());
     Scene* scene = Scene::create();
@@ -439,13 +435,7 @@ TEST_F(MediaTest, PreloadedPicturesNeverShownSettleOnceDecoded) {
 // waited for; anything less than such a cover hides nothing.
 TEST_F(MediaTest, AnOpaqueFullScreenPictureHidesWhatIsUnderIt) {
     const std::string cover = tempDir() + "/cover.png";
-    {
-        auto painter = OffscreenRenderer::create(640, 960);
-        ASSERT_TRUE(painter);
-        painter->beginFrame(kBlue);
-        painter->endFrame();
-        ASSERT_TRUE(painter->savePng(cover));
-    }
+    ASSERT_TRUE(writeSolidPng(cover, 640, 960, kBlue));
     std::string header;
     {
         std::ifstream in(cover, std::ios::binary);
