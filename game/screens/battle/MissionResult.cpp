@@ -56,6 +56,8 @@ constexpr int kAllTanksMedal = 14;
 // further below the line (by 0.07 of the extra height) and the picture grows into that room.
 const engine::Size kNewTankPicture{80, 34};
 constexpr float kShortScreenHeight = 960;
+// How far below the line the picture's place stands, as a share of the screen's height.
+constexpr float kNewTankDrop = 0.07f;
 constexpr float kNewMarkScale = 0.5f;
 
 // Rarer draws give more: r below each bound gives that many.
@@ -412,10 +414,10 @@ void MissionResult::showNewTank(Vec2 gem) {
     // bottom edge on the place) and the mark that hangs below stays clear of the button.
     const engine::Size most{
         kNewTankPicture.width,
-        kNewTankPicture.height + 0.07f * std::max(0.0f, w.height - kShortScreenHeight)};
+        kNewTankPicture.height + kNewTankDrop * std::max(0.0f, w.height - kShortScreenHeight)};
     if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, most)) {
         tank->setAnchorPoint({0.5f, 0});
-        tank->setPosition(0.5f * w.width, line->position().y - 0.07f * w.height);
+        tank->setPosition(0.5f * w.width, line->position().y - kNewTankDrop * w.height);
         content_->addChild(tank, 1);
         if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
             mark->setPosition(0.5f * tank->contentSize().width, -12);
