@@ -38,6 +38,9 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool autoplay = false;
+    // A whole campaign from a fresh save, up to the win of stage `campaignTo`.
+    bool campaign = false;
+    int campaignTo = 50;
     // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.
     int speed = 0;
     // Headless: walk and draw every frame, as a window does, not only the shots.

@@ -23,6 +23,8 @@ class Scene;
 
 namespace host {
 
+class CampaignPlayer;
+
 class RunReport;
 
 // The design size for a frame size; the game shell replaces it with its table.
@@ -46,6 +48,8 @@ struct ProgramHooks {
     // its return; empty ones only stop and start the director.
     std::function<void()> toBackground;
     std::function<void()> toForeground;
+    // With --campaign, the player of the screens between battles (owned by the caller).
+    CampaignPlayer* campaign = nullptr;
 };
 
 // Returns the exit status; problems go to `errors` as one line each.
