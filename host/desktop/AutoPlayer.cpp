@@ -70,6 +70,7 @@ void AutoPlayer::think(uint64_t frame) {
     if (campaign_) {
         const ScreenStep step = campaign_->next(frame);
         if (step.kind == ScreenStep::Tap) tap(frame, step.at);
+        if (step.kind == ScreenStep::Drag) drag(frame, step.at, step.to);
         if (step.kind == ScreenStep::Quit) {
             engine::HostEvent quit;
             quit.type = Type::Quit;
@@ -212,13 +213,17 @@ void AutoPlayer::followFront(uint64_t frame, GameAi& director) {
     // Dragging the field down brings what lies ahead into view.
     float shift =
         std::clamp(kFrontGoal * height - front, -kLongestDrag * height, kLongestDrag * height);
-    engine::Vec2 from{width * 0.5f, height * kDragStart};
+    const engine::Vec2 from{width * 0.5f, height * kDragStart};
+    drag(frame, from, from + engine::Vec2{0, shift});
+    lastDrag_ = frame;
+}
+
+void AutoPlayer::drag(uint64_t frame, engine::Vec2 from, engine::Vec2 to) {
     plan(frame, Type::TouchDown, from);
     for (int step = 1; step <= kDragSteps; ++step) {
-        plan(frame + step, Type::TouchMove, from + engine::Vec2{0, shift * step / kDragSteps});
+        plan(frame + step, Type::TouchMove, from + (to - from) * (static_cast<float>(step) / kDragSteps));
     }
-    plan(frame + kDragSteps + 1, Type::TouchUp, from + engine::Vec2{0, shift});
-    lastDrag_ = frame;
+    plan(frame + kDragSteps + 1, Type::TouchUp, to);
     ++drags_;
 }
 

@@ -69,6 +69,7 @@ class AutoPlayer : public engine::FrameInput {
     void followFront(uint64_t frame, GameAi& director);
     void plan(uint64_t frame, engine::HostEvent::Type type, engine::Vec2 point);
     void tap(uint64_t frame, engine::Vec2 point);
+    void drag(uint64_t frame, engine::Vec2 from, engine::Vec2 to);
 
     CampaignPlayer* campaign_;
     std::deque<Planned> planned_;

@@ -2,19 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/BattleLog.h"
+#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionResult.h"
 #include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/home/GetMedalBonusTip.h"
 #include "game/screens/home/HomeLayer.h"
+#include "game/screens/home/Medal.h"
 #include "game/screens/home/MissionLayer.h"
 #include "game/screens/home/UpgradeLayer.h"
 #include "game/screens/home/UpgradeTables.h"
 #include "game/screens/home/UpgradeTip.h"
 #include "game/ui/Button.h"
 #include "game/ui/MenuItemSpriteEx.h"
+#include "game/ui/ScrollLayerEx.h"
 #include "game/ui/TipWindow.h"
 #include "game/units/BombStats.h"
 
@@ -26,6 +31,9 @@ constexpr int kBattleEnergy = 10;
 constexpr int kLastStage = 50;
 // A purchase not seen in the gems by then is given up for this visit.
 constexpr uint64_t kPurchaseTimeout = 300;
+// Where the medal list shows its entries whole (fractions of the window height).
+constexpr float kListViewBottom = 0.2f;
+constexpr float kListViewTop = 0.82f;
 
 template <class T>
 T* onScreen() {
@@ -110,11 +118,51 @@ ScreenStep CampaignPlayer::onHome() {
         return tapWhenStill(pressPoint(notice->okItem()));
     }
     if (auto* stages = onScreen<MissionLayer>()) return fight(*stages);
+    if (auto* medals = onScreen<Medal>()) return collectBonuses(*medals);
     if (onScreen<HomeLayer>()) {
+        if (firstPendingBonus() != 0) return tapWhenStill(textButton(TEXT_HOME_MEDAL));
         if (!doneShopping_) return shop();
         return tapWhenStill(textButton(TEXT_HOME_BATTLE));
     }
     return {};
+}
+
+// The medal window: each bonus earned and not yet collected is brought into
+// the list's view and its GET BONUS pressed; then the window is left.
+ScreenStep CampaignPlayer::collectBonuses(Medal& medals) {
+    if (auto* tip = onScreen<GetMedalBonusTip>()) {
+        return tapWhenStill(pressPoint(tip->okItem()));
+    }
+    const int id = firstPendingBonus();
+    if (id == 0) return tapWhenStill(pressPoint(medals.backItem()));
+    Button* button = medals.bonusButton(id);
+    if (!button || !medals.list() || medals.list()->numberOfRunningActions() > 0) return {};
+    const float height = engine::Director::instance().designSize().height;
+    const float width = engine::Director::instance().designSize().width;
+    const engine::Vec2 at = button->convertToWorldSpaceAR({0, 0});
+    if (at.y >= kListViewBottom * height && at.y <= kListViewTop * height) {
+        if (!button->getDisabled() || !button->getTouchEnabled()) return {};
+        ScreenStep tap = tapWhenStill(at);
+        if (tap.kind == ScreenStep::Tap) {
+            const MedalInfo* medal = MedalTable::find(id);
+            record(nextStage()).medals.push_back(id);
+            record(nextStage()).gemsFromMedals += medal ? medal->gems : 0;
+        }
+        return tap;
+    }
+    // A drag toward the middle brings it nearer.
+    lastSeen_.reset();
+    const float middle = 0.5f * (kListViewBottom + kListViewTop) * height;
+    const float shift = std::clamp(middle - at.y, -0.3f * height, 0.3f * height);
+    const engine::Vec2 from{0.5f * width, middle};
+    return {ScreenStep::Drag, from, from + engine::Vec2{0, shift}};
+}
+
+int CampaignPlayer::firstPendingBonus() const {
+    for (int id : MedalTable::displayOrder()) {
+        if (Data::GET_HAVE_MEDAL(id) && !Data::GET_HAVE_MEDAL_BONUS(id)) return id;
+    }
+    return 0;
 }
 
 ScreenStep CampaignPlayer::fight(MissionLayer& stages) {
@@ -277,6 +325,8 @@ nlohmann::json CampaignPlayer::report() const {
                           {"battleFrames", r.frames},
                           {"gemsEarned", r.gemsEarned},
                           {"gemsSpent", r.gemsSpent},
+                          {"medalBonuses", r.medals},
+                          {"gemsFromMedals", r.gemsFromMedals},
                           {"weaponsUsed", r.weaponsUsed},
                           {"upgrades", r.upgrades},
                           {"tankLevels", r.tankLevelsAfter}});

@@ -1,6 +1,6 @@
 #pragma once
 // The built-in player's life between battles, for --campaign: from a fresh
-// save it taps PLAY on the title, spends its gems on the upgrade screen by
+// save it taps PLAY on the title, collects its medal bonuses, spends its gems on the upgrade screen by
 // the shopping rules of PlayPolicy, opens the stage select and fights the
 // next stage, and at the result panel goes on, retries or goes home to shop.
 // Energy runs on the campaign's own clock, game time since the start (`now`,
@@ -21,6 +21,7 @@
 #include "host/desktop/PlayPolicy.h"
 #include "host/desktop/ScreenButtons.h"
 
+class Medal;
 class MissionLayer;
 
 namespace host {
@@ -61,6 +62,8 @@ class CampaignPlayer {
         int64_t frames = 0;
         int64_t gemsEarned = 0;
         int64_t gemsSpent = 0;
+        int64_t gemsFromMedals = 0;  // bonuses collected before this stage's battles
+        std::vector<int> medals;
         int weaponsUsed = 0;
         std::vector<std::string> upgrades;
         int tankLevelsAfter = 0;  // sum over owned kinds, when the stage was won
@@ -72,6 +75,9 @@ class CampaignPlayer {
     ScreenStep shop();
     ScreenStep shopStep(const ShopMove& move);
     ScreenStep fight(MissionLayer& stages);
+    ScreenStep collectBonuses(Medal& medals);
+    // The first medal, in the window's order, earned and its bonus not collected; 0 if none.
+    int firstPendingBonus() const;
     // A tap on `at` once it stood still since the last look (panels slide in).
     ScreenStep tapWhenStill(std::optional<engine::Vec2> at);
     // At the tap that starts a battle: what its record is measured from.

@@ -19,9 +19,10 @@ namespace host {
 
 // What the built-in player does at one look at the screen.
 struct ScreenStep {
-    enum Kind { Battle, Wait, Tap, Quit };
+    enum Kind { Battle, Wait, Tap, Drag, Quit };
     Kind kind = Wait;
     engine::Vec2 at{};
+    engine::Vec2 to{};  // where a drag ends
 };
 
 // The bar shows one page of buttons, the tanks or the weapons to their
