@@ -331,9 +331,17 @@ nlohmann::json CampaignPlayer::report() const {
                           {"upgrades", r.upgrades},
                           {"tankLevels", r.tankLevelsAfter}});
     }
+    const ShopSight now = senseShop();
+    nlohmann::json tanks = nlohmann::json::array();
+    for (size_t i = 0; i < now.tankLevel.size(); ++i) tanks.push_back(now.tankOwned[i] ? now.tankLevel[i] : 0);
     return {{"lastStage", lastStage_},
             {"finished", won_},
             {"gaveUp", givenUp_},
+            {"lossesInARow", lossesInARow_},
+            {"levelsAtEnd", tanks},
+            {"goldLevelsAtEnd", {now.rateLevel, now.capacityLevel}},
+            {"weaponLevelsAtEnd", now.weaponLevel},
+            {"gemsAtEnd", now.gems},
             {"framesWaitingForEnergy", waitedForEnergy_},
             {"stages", stages}};
 }

@@ -18,10 +18,6 @@ constexpr int kLaserCrowd = 6;
 constexpr float kBaseInDanger = 0.5f;
 // A wave worth the missile barrage.
 constexpr int kBarrageWave = 8;
-// The purse is nearly full at this share of its capacity.
-constexpr float kPurseFull = 0.8f;
-// Gold is kept for a stronger tank only while it is this much stronger.
-constexpr float kWorthSaving = 1.5f;
 
 // A tank's worth on the field: the damage it can deal over the life it has.
 float strength(const TankOffer& t) {
@@ -83,27 +79,12 @@ const BattleRule kBattleRules[] = {
          if (s.enemies < kBarrageWave || !supportAvailable(s, 1)) return {};
          return {BattleMove::CallSupport, 1, {}, rule};
      }},
-    {"enemies at the gate: the best tank the gold pays for, now",
-     [](const BattleSight& s, const char* rule) -> BattleMove {
-         if (s.enemiesNearBase == 0) return {};
-         return order(suitedTank(s, true), rule);
-     }},
-    {"the purse nearly full: spend it",
-     [](const BattleSight& s, const char* rule) -> BattleMove {
-         if (s.gold < kPurseFull * static_cast<float>(s.goldCapacity)) return {};
-         return order(suitedTank(s, true), rule);
-     }},
-    {"keep the gold for a much stronger tank, else order the best it pays for",
-     [](const BattleSight& s, const char* rule) -> BattleMove {
-         const int now = suitedTank(s, true);
-         const int later = suitedTank(s, false);
-         if (later != 0 && later != now &&
-             (now == 0 || strength(s.tanks[static_cast<size_t>(later - 1)]) >
-                              kWorthSaving * strength(s.tanks[static_cast<size_t>(now - 1)]))) {
-             return {};  // saving
-         }
-         return order(now, rule);
-     }},
+    // Gold kept back for a stronger tank lost more battles than it won: at
+    // stage 9 of a campaign save, 0 of 6 seeds won that way and 4 of 6 spending
+    // as the gold came. So the gold goes into the field as soon as it pays for
+    // the best tank it can.
+    {"otherwise: the best tank the gold pays for",
+     [](const BattleSight& s, const char* rule) { return order(suitedTank(s, true), rule); }},
 };
 
 // --- shopping ---

@@ -77,22 +77,12 @@ TEST(PlayPolicy, BattleRulesDecideInTheirOrder) {
              s.supportRunning[2] = true;
          },
          BattleMove::CallSupport, 0},
-        {"gold short of the strong tank: it is kept",
-         [](BattleSight& s) { s.gold = 200; }, BattleMove::Wait, 0},
-        {"gold short, enemies at the gate: the light tank now",
-         [](BattleSight& s) {
-             s.gold = 200;
-             s.enemiesNearBase = 1;
-         },
-         BattleMove::OrderTank, 1},
-        {"a tank dearer than the purse can hold is never saved for",
-         [](BattleSight& s) {
-             s.gold = 200;
-             s.goldCapacity = 250;
-         },
-         BattleMove::OrderTank, 1},
-        {"a tank whose button is cooling down is not pressed",
-         [](BattleSight& s) { s.tanks[2].ready = false; }, BattleMove::Wait, 0},
+        {"gold short of the strong tank: the light tank now",
+         [](BattleSight& s) { s.gold = 200; }, BattleMove::OrderTank, 1},
+        {"gold short of every tank: nothing",
+         [](BattleSight& s) { s.gold = 50; }, BattleMove::Wait, 0},
+        {"a tank whose button is cooling down is passed over for the next best",
+         [](BattleSight& s) { s.tanks[2].ready = false; }, BattleMove::OrderTank, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
