@@ -26,7 +26,7 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench contact-sheet gallery format clean install fuzz soak
+.PHONY: deps configure build run test bench contact-sheet gallery campaign format clean install fuzz soak
 
 deps:
 	@bash tools/deps.sh
@@ -51,6 +51,10 @@ contact-sheet: build
 
 gallery: build
 	@bash tools/gallery.sh $(BUILD)
+
+# The built-in player's campaign from a fresh save to stage 50, two seeds, and its chart.
+campaign: build
+	@bash tools/campaign.sh $(BUILD)
 
 # Long proofs, not part of `make test`: libFuzzer on every reader of outside
 # input (FUZZ_SECONDS each), and sanitized autoplay sessions (tools/soak.sh).

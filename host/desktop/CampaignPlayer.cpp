@@ -31,9 +31,9 @@ constexpr int kBattleEnergy = 10;
 constexpr int kLastStage = 50;
 // A purchase not seen in the gems by then is given up for this visit.
 constexpr uint64_t kPurchaseTimeout = 300;
-// Where the medal list shows its entries whole (fractions of the window height).
-constexpr float kListViewBottom = 0.2f;
-constexpr float kListViewTop = 0.82f;
+// Where the lists show their entries whole (fractions of the window height).
+constexpr CampaignPlayer::ListView kMedalsInView{0.2f, 0.82f};
+constexpr CampaignPlayer::ListView kStagesInView{0.3f, 0.75f};
 
 template <class T>
 T* onScreen() {
@@ -87,14 +87,20 @@ int tankLevelsOwned() {
 
 ScreenStep CampaignPlayer::next(uint64_t step) {
     step_ = step;
-    if (won_ || givenUp_) return {ScreenStep::Quit};
+    if (won_ || givenUp_ || !stuckOn_.empty()) return {ScreenStep::Quit};
     engine::Scene* scene = settledScene();
     if (!scene) return {};
+    // Nothing the rules know how to do on this screen: say where, and stop.
+    if (step_ > lastActive_ + kStuckAfter) {
+        stuckOn_ = scene->name();
+        return {ScreenStep::Quit};
+    }
     if (scene->name() == "MainMenuScene") return onTitle();
     if (scene->name() == "SpaceStationScene") return onHome();
     if (scene->name() == "BattleScene") {
         if (onScreen<MissionResult>()) return onResult();
         doneShopping_ = false;
+        lastActive_ = step_;
         return {ScreenStep::Battle};
     }
     return {};
@@ -137,25 +143,29 @@ ScreenStep CampaignPlayer::collectBonuses(Medal& medals) {
     if (id == 0) return tapWhenStill(pressPoint(medals.backItem()));
     Button* button = medals.bonusButton(id);
     if (!button || !medals.list() || medals.list()->numberOfRunningActions() > 0) return {};
-    const float height = engine::Director::instance().designSize().height;
-    const float width = engine::Director::instance().designSize().width;
     const engine::Vec2 at = button->convertToWorldSpaceAR({0, 0});
-    if (at.y >= kListViewBottom * height && at.y <= kListViewTop * height) {
-        if (!button->getDisabled() || !button->getTouchEnabled()) return {};
-        ScreenStep tap = tapWhenStill(at);
-        if (tap.kind == ScreenStep::Tap) {
-            const MedalInfo* medal = MedalTable::find(id);
-            record(nextStage()).medals.push_back(id);
-            record(nextStage()).gemsFromMedals += medal ? medal->gems : 0;
-        }
-        return tap;
+    if (std::optional<ScreenStep> drag = bringIntoView(at, kMedalsInView)) return *drag;
+    if (!button->getDisabled() || !button->getTouchEnabled()) return {};
+    ScreenStep tap = tapWhenStill(at);
+    if (tap.kind == ScreenStep::Tap) {
+        const MedalInfo* medal = MedalTable::find(id);
+        record(nextStage()).medals.push_back(id);
+        record(nextStage()).gemsFromMedals += medal ? medal->gems : 0;
     }
-    // A drag toward the middle brings it nearer.
+    return tap;
+}
+
+// A drag of a list toward the middle of its view when `at` lies outside it.
+std::optional<ScreenStep> CampaignPlayer::bringIntoView(engine::Vec2 at, ListView view) {
+    const engine::Size design = engine::Director::instance().designSize();
+    if (at.y >= view.bottom * design.height && at.y <= view.top * design.height) {
+        return std::nullopt;
+    }
     lastSeen_.reset();
-    const float middle = 0.5f * (kListViewBottom + kListViewTop) * height;
-    const float shift = std::clamp(middle - at.y, -0.3f * height, 0.3f * height);
-    const engine::Vec2 from{0.5f * width, middle};
-    return {ScreenStep::Drag, from, from + engine::Vec2{0, shift}};
+    const float middle = 0.5f * (view.bottom + view.top) * design.height;
+    const float shift = std::clamp(middle - at.y, -0.3f * design.height, 0.3f * design.height);
+    const engine::Vec2 from{0.5f * design.width, middle};
+    return ScreenStep{ScreenStep::Drag, from, from + engine::Vec2{0, shift}};
 }
 
 int CampaignPlayer::firstPendingBonus() const {
@@ -168,6 +178,7 @@ int CampaignPlayer::firstPendingBonus() const {
 ScreenStep CampaignPlayer::fight(MissionLayer& stages) {
     if (load(KEY_ENERGY) < kBattleEnergy) {
         if (waitingSince_ == 0) waitingSince_ = step_;
+        lastActive_ = step_;
         return {};
     }
     if (waitingSince_ != 0) {
@@ -176,11 +187,13 @@ ScreenStep CampaignPlayer::fight(MissionLayer& stages) {
     }
     // The stage select chooses the next stage; a replay is picked from the list.
     const int passed = load(KEY_MISSION_DONE);
-    const int wanted = farming_ && passed > 0 ? passed : std::min(passed + 1, kLastStage);
+    const int wanted = farming_ && passed > 0 ? replayStage() : std::min(passed + 1, kLastStage);
     if (load(KEY_MISSION) != wanted) {
         Button* button = stages.stageButton(wanted);
         if (!button || !button->getTouchEnabled()) return {};
-        return tapWhenStill(button->convertToWorldSpaceAR({0, 0}));
+        const engine::Vec2 at = button->convertToWorldSpaceAR({0, 0});
+        if (std::optional<ScreenStep> drag = bringIntoView(at, kStagesInView)) return *drag;
+        return tapWhenStill(at);
     }
     ScreenStep tap = tapWhenStill(textButton(TEXT_FIGHT));
     if (tap.kind == ScreenStep::Tap) startBattle();
@@ -255,8 +268,8 @@ ScreenStep CampaignPlayer::onResult() {
         givenUp_ = true;
         return {ScreenStep::Quit};
     }
-    // A stage lost is tried again after one more win of the last stage
-    // cleared, for its gems: the stage select picks it (see fight).
+    // A stage lost is tried again after a replay of a cleared stage, for its
+    // gems: the stage select picks it (see fight and replayStage).
     const int passed = load(KEY_MISSION_DONE);
     farming_ = last.outcome != "won" && last.stage > passed && passed > 0;
     // Home when there is something to buy, a stage to replay or too little
@@ -296,6 +309,7 @@ void CampaignPlayer::recordBattle() {
     const bool frontier = b.stage > passedAtStart_ || b.stage == kLastStage;
     if (b.outcome == "won") {
         r.won = true;
+        ++r.wins;
         r.tankLevelsAfter = tankLevelsOwned();
         if (frontier) lossesInARow_ = 0;
     } else if (frontier) {
@@ -310,6 +324,25 @@ CampaignPlayer::StageRecord& CampaignPlayer::record(int stage) {
     stages_.push_back({});
     stages_.back().stage = stage;
     return stages_.back();
+}
+
+// A win of a cleared stage pays its base bonus divided by (stages back from
+// the last one cleared + 2) / 2, give or take a random tenth.
+int CampaignPlayer::replayStage() const {
+    const int passed = load(KEY_MISSION_DONE);
+    std::vector<ReplayOption> options;
+    for (int stage = 1; stage <= passed; ++stage) {
+        ReplayOption o{stage, static_cast<int>(MissionResult::baseGemBonus(stage) /
+                                               ((passed - stage + 2) * 0.5))};
+        for (const StageRecord& r : stages_) {
+            if (r.stage == stage) {
+                o.wins = r.wins;
+                o.plays = r.attempts;
+            }
+        }
+        options.push_back(o);
+    }
+    return chooseReplay(options);
 }
 
 int CampaignPlayer::nextStage() const {
@@ -337,6 +370,7 @@ nlohmann::json CampaignPlayer::report() const {
     return {{"lastStage", lastStage_},
             {"finished", won_},
             {"gaveUp", givenUp_},
+            {"stuckOn", stuckOn_},
             {"lossesInARow", lossesInARow_},
             {"levelsAtEnd", tanks},
             {"goldLevelsAtEnd", {now.rateLevel, now.capacityLevel}},

@@ -35,6 +35,15 @@ class CampaignPlayer {
     // cleared after each loss) ends the campaign: it cannot be won with what
     // the rules have earned so far.
     static constexpr int kLossesInARow = 40;
+    // Steps away from a battle, not waiting for energy, after which a screen
+    // is taken to hold the player fast (ten minutes of game time).
+    static constexpr uint64_t kStuckAfter = 18000;
+
+    // The band of the window (fractions of its height) where a list's entry can be tapped.
+    struct ListView {
+        float bottom;
+        float top;
+    };
 
     explicit CampaignPlayer(int lastStage = 50) : lastStage_(lastStage) {}
 
@@ -58,6 +67,7 @@ class CampaignPlayer {
     struct StageRecord {
         int stage = 0;
         int attempts = 0;
+        int wins = 0;
         bool won = false;
         int64_t frames = 0;
         int64_t gemsEarned = 0;
@@ -80,16 +90,21 @@ class CampaignPlayer {
     int firstPendingBonus() const;
     // A tap on `at` once it stood still since the last look (panels slide in).
     ScreenStep tapWhenStill(std::optional<engine::Vec2> at);
+    std::optional<ScreenStep> bringIntoView(engine::Vec2 at, ListView view);
     // At the tap that starts a battle: what its record is measured from.
     void startBattle();
     void recordBattle();
     StageRecord& record(int stage);
     int nextStage() const;
+    // The cleared stage to replay for gems (PlayPolicy's chooseReplay).
+    int replayStage() const;
 
     int lastStage_;
     uint64_t step_ = 0;
     bool won_ = false;
     bool givenUp_ = false;
+    std::string stuckOn_;  // the scene where nothing more could be done
+    uint64_t lastActive_ = 0;
     std::optional<engine::Vec2> lastSeen_;
     // The battle whose result has been written down, by its place in the battle log.
     size_t battlesRecorded_ = 0;
@@ -97,7 +112,7 @@ class CampaignPlayer {
     int passedAtStart_ = 0;  // stages cleared when the battle began
     int weaponsUsedBefore_ = 0;
     int lossesInARow_ = 0;  // of the next stage to clear, replays between them aside
-    bool farming_ = false;  // the next battle replays the last stage cleared
+    bool farming_ = false;  // the next battle replays a stage cleared, for gems
     // Shopping: the move under way, the gems before it, and whether this
     // visit home is done with shopping.
     std::optional<ShopMove> buying_;

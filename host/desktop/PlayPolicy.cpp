@@ -156,6 +156,20 @@ ShopMove decideShopping(const ShopSight& s) {
     return move;
 }
 
+int chooseReplay(const std::vector<ReplayOption>& options) {
+    int best = 0;
+    double bestGems = -1;
+    for (const ReplayOption& o : options) {
+        // Laplace's rule of succession: one win and one loss assumed before the first play.
+        const double gems = o.pays * (o.wins + 1.0) / (o.plays + 2.0);
+        if (gems >= bestGems) {
+            best = o.stage;
+            bestGems = gems;
+        }
+    }
+    return best;
+}
+
 std::string describe(const ShopMove& move) {
     char text[48];
     switch (move.kind) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -91,5 +92,19 @@ struct ShopMove {
 ShopMove decideShopping(const ShopSight& sight);
 
 std::string describe(const ShopMove& move);
+
+// A stage already cleared, as a replay for gems: what a win of it pays now
+// and how it went so far.
+struct ReplayOption {
+    int stage = 0;
+    int pays = 0;  // gems a win pays now
+    int wins = 0;
+    int plays = 0;
+};
+
+// After a loss of the next stage the player earns gems on a stage it has
+// cleared: the one that has paid best per battle, counting a stage never
+// replayed as one won (ties to the higher stage). 0 when there is none.
+int chooseReplay(const std::vector<ReplayOption>& options);
 
 }  // namespace host

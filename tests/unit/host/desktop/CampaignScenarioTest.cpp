@@ -1,6 +1,6 @@
 // A short campaign from a fresh save: the built-in player walks the title,
 // home, upgrade screen, stage select, battles and results until stage 5 is
-// won, and a second run of the same seed writes the same record.
+// won, and a second run of the same seed writes the same record, at 4x too.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,11 +9,13 @@
 
 namespace {
 
-nlohmann::json campaignOf(const std::filesystem::path& dir, const std::string& name) {
+nlohmann::json campaignOf(const std::filesystem::path& dir, const std::string& name,
+                          int speed = 1) {
     const auto report = dir / (name + ".json");
     auto run = testfiles::runProgram("--headless --seed 7 --campaign-to 5 --frames 20000000" +
-                                         std::string(" --data-dir ") + (dir / name).string() +
-                                         " --report " + report.string(),
+                                         std::string(" --speed ") + std::to_string(speed) +
+                                         " --data-dir " + (dir / name).string() + " --report " +
+                                         report.string(),
                                      dir);
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(testfiles::readFile(report));
@@ -40,6 +42,10 @@ TEST(CampaignScenario, AFreshSaveReachesStageSixTheSameWayTwice) {
     EXPECT_NE(std::find(scenes.begin(), scenes.end(), "SpaceStationScene"), scenes.end());
 
     EXPECT_EQ(campaignOf(dir, "second").dump(), first.dump());
+    // At 4x the same battles are played, in fewer shown frames.
+    nlohmann::json fast = campaignOf(dir, "fast", 4);
+    EXPECT_EQ(fast["campaign"].dump(), first["campaign"].dump());
+    EXPECT_EQ(fast["battles"].dump(), first["battles"].dump());
 }
 
 TEST(CampaignScenario, WantsAFreshSaveInAFolderOfItsOwn) {

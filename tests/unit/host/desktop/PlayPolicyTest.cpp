@@ -123,4 +123,16 @@ TEST(PlayPolicy, ShoppingBuysTheCheapestLevelAndKeepsWeaponsStocked) {
     EXPECT_EQ(host::decideShopping(s).kind, ShopMove::Done);
 }
 
+TEST(PlayPolicy, ReplaysTheClearedStageThatPaysBestPerBattle) {
+    // Stage 8 pays most but is rarely won; stage 6 pays less and is always won.
+    std::vector<host::ReplayOption> options = {
+        {6, 700, 8, 8}, {7, 1066, 1, 6}, {8, 1900, 2, 20}};
+    EXPECT_EQ(host::chooseReplay(options), 6);
+    // A stage never replayed counts as won once: it is tried.
+    options.push_back({5, 600, 0, 0});
+    options[0] = {6, 700, 1, 8};
+    EXPECT_EQ(host::chooseReplay(options), 5);
+    EXPECT_EQ(host::chooseReplay({}), 0);
+}
+
 }  // namespace
