@@ -50,8 +50,6 @@ TEST_F(BattleTutorialsTest, TheFirstTipsEndByTimeAndTheFieldShowsBothEndsInBetwe
     EXPECT_EQ(base->frame()->position(), (engine::Vec2{320, 224}));
     EXPECT_EQ(base->frame()->contentSize(), (engine::Size{520, 92}));
     EXPECT_TRUE(battleRuns());
-    tapAt({320, 500});  // outside the frame: swallowed, nothing happens
-    EXPECT_EQ(mapTip(), base);
 
     tick(framesFor(5));  // no tap: the timer goes on
     EXPECT_EQ(mapTip(), nullptr);
@@ -62,7 +60,8 @@ TEST_F(BattleTutorialsTest, TheFirstTipsEndByTimeAndTheFieldShowsBothEndsInBetwe
     ASSERT_EQ(text(mapTip()), "Enemies attack from here.");
     EXPECT_EQ(mapTip()->frame()->position(), (engine::Vec2{320, 0.9f * 960}));
 
-    tapTip(mapTip());  // a tap instead of the timer
+    EXPECT_EQ(mapTip()->frame()->contentSize().width, 420) << "clear of the speed button";
+    tapAt({320, 500});  // a tap anywhere, outside the frame, instead of the timer
     EXPECT_EQ(mapTip(), nullptr);
     EXPECT_TRUE(fullMask());
     tick(framesFor(1.3f) + 1);
@@ -104,14 +103,14 @@ TEST_F(BattleTutorialsTest, TheBuildTipsPauseTheBattleAndTheirTapsOrderTanks) {
               "Tanks will auto aim at enemies after construction.  Golds will "
               "restore along with time.");
     EXPECT_TRUE(battleRuns());
-    // Ten seconds in which no touch works, not even the tank button's.
+    // Ten seconds of watching, or less: a tap anywhere, even on the tank
+    // button, ends the tip at once and orders nothing.
     const int gold = bar_->getCurrentMoney();
     tick(framesFor(1.5f));
+    EXPECT_NE(text(mapTip()).find("Tanks will auto aim"), std::string::npos);
     press(bar_->tankButton(1));
     EXPECT_GE(bar_->getCurrentMoney(), gold) << "no tank was paid for";
-    tick(framesFor(10) - framesFor(1.5f) - 4);
-    EXPECT_NE(text(mapTip()).find("Tanks will auto aim"), std::string::npos);
-    tick(6);
+    EXPECT_EQ(builds(), 2);
     ASSERT_TRUE(mapTip());
     EXPECT_EQ(text(mapTip()),
               "If you have enough golds, you can build as many tanks as "
