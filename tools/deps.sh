@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
   libcairo2-dev libfreetype-dev libmp3lame-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-wqy-microhei fonts-jetbrains-mono
+  fonts-wqy-microhei fonts-play
   openjdk-17-jdk-headless
   xvfb xauth clang-format
   clang libclang-rt-14-dev strace
