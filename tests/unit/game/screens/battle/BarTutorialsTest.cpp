@@ -48,7 +48,7 @@ TEST_F(BarTutorialsTest, OnlyTheFirstNewTankIsAnnouncedAndItsTapSelectsIt) {
     expectNear(onScreen(tip), bar_->tankButton(2)->convertToWorldSpaceAR({0, 0}));
     EXPECT_EQ(tip->frame()->contentSize(), (engine::Size{102, 132}));
     EXPECT_EQ(text(tip),
-              "Congratulations! You got a new tank!\nHeavy tanks has good defense but "
+              "Congratulations! You got a new tank!\nHeavy tanks have good defense but "
               "little attack.");
     EXPECT_EQ(tip->label()->color(), (engine::Color3B{200, 200, 150}));
     for (int kind : {2, 3})
@@ -77,12 +77,12 @@ TEST_F(BarTutorialsTest, TheUpgradeTourTakesFourTapsPicksItsPlacesByHeightAndSet
         start(3);
         press(bar_->tankButton(2));
         const char* texts[] = {
-            "You can view and upgrade your tanks here. With upgrade, tanks may have new attack "
+            "You can view and upgrade your tanks here. With upgrades, tanks may gain a new attack "
             "mode.",
             "Here you can increase max gold capacity. You also carry more gold at the beginning "
             "of the fight.",
             "Here you can upgrade the gold growth rate.",
-            "When everything is OK, you are ready for next campaign.",
+            "When everything is ready, go on to the next campaign.",
         };
         for (int step = 0; step < 4; ++step) {
             SCOPED_TRACE(step);
