@@ -1,9 +1,10 @@
 #pragma once
-// SIGTERM and SIGINT end a run the way closing the window does: the handler
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT end a run the way closing the window does: the handler
 // only notes the signal, and the window wrapper hands the main loop a Quit
 // event at its next poll, so the game leaves through its ordinary exit, which
 // flushes the save store. A second signal while the first waits kills the
 // process at once (the handlers are reset), for a game that no longer polls.
+// SIGPIPE is ignored: a write to a closed pipe fails where it is made.
 
 #include "engine/core/HostWindow.h"
 
