@@ -72,7 +72,8 @@ TEST(LifecycleScenario, GoingToTheBackgroundSavesWhatAKillWouldLose) {
 }
 
 // A signal is a quit: the run ends through its ordinary exit, report and all,
-// a closed terminal (HUP) and Ctrl-\ (QUIT) as much as TERM and Ctrl-C.
+// a closed terminal (HUP) and Ctrl-\ (QUIT) as much as TERM and Ctrl-C, and
+// its status says which signal ended it, as a shell would.
 TEST(LifecycleScenario, TermAndIntEndTheRunThroughItsOrdinaryExit) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
@@ -80,7 +81,7 @@ TEST(LifecycleScenario, TermAndIntEndTheRunThroughItsOrdinaryExit) {
         int status = runIntoTheBackgroundThen(signal, dir, "30 background\n",
                                               {"--report", (dir / "r.json").string()});
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
         EXPECT_EQ(report["frames"], 30);
         EXPECT_EQ(report["scene"], "MainMenuScene");
