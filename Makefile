@@ -26,7 +26,8 @@ endif
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench contact-sheet gallery format clean install fuzz soak
+.PHONY: deps configure build run test bench contact-sheet gallery format clean install uninstall \
+  fuzz soak
 
 deps:
 	@bash tools/deps.sh
@@ -65,8 +66,14 @@ soak: deps
 	@cmake --build build-asan --target tankascent write_hostile_save -j $(JOBS)
 	@bash tools/soak.sh build-asan
 
+# `make uninstall` removes what the last `make install` of this build wrote.
 install: build
 	@cmake --install $(BUILD)
+	@cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+	@sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' $(BUILD)/CMakeCache.txt >$(BUILD)/installed-prefix.txt
+
+uninstall:
+	@bash tools/uninstall.sh "$(BUILD)/installed-files.txt" "$$(cat "$(BUILD)/installed-prefix.txt" 2>/dev/null)"
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
