@@ -3,7 +3,11 @@
 // lands on and how long it takes, easings, clipping, and buttons on pages.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <ctime>
+#include <thread>
 
 #include "WidgetFixture.h"
 #include "engine/scene/Layer.h"
@@ -108,7 +112,7 @@ TEST_F(ScrollLayerExTest, ReleaseLandsOnAClampedPageOverItsDuration) {
         {"flick up on the last page", 7, 100, 1, 7, 0.4f},
         // Released in the frame it began: timed as one frame.
         {"flick within a frame", 1, 30, 0, 7, 0.54f},  // 30 / 4 + 1 = 8.5; 30 / 50 × 0.9
-        {"short flick", 3, 24, 2, 6, 0.4f},  // 24 / 8 + 3 = 6; 0.216 s raised to 0.4
+        {"short flick", 3, 24, 2, 6, 0.4f},            // 24 / 8 + 3 = 6; 0.216 s raised to 0.4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +132,43 @@ TEST_F(ScrollLayerExTest, ReleaseLandsOnAClampedPageOverItsDuration) {
         EXPECT_EQ(running(list), 0);
         EXPECT_FLOAT_EQ(containerY(list), (c.page - 1) * kStep);
     }
+}
+
+// A drag of three frames, 150 ms of wall time, lands on the same page whether
+// the process is idle or a busy thread beside it burns the processor: the
+// processor clock, which counts every thread, would call the busy one a slow
+// drag of over 100 ms and page by distance instead.
+TEST_F(ScrollLayerExTest, ADragLandsOnTheSamePageWithTheMachineBusyOrIdle) {
+    int pages[2] = {};
+    std::clock_t used[2] = {};
+    for (const bool busy : {false, true}) {
+        restart();
+        ScrollLayerEx* list = addList();
+        std::atomic<bool> stop{false};
+        std::thread spinner;
+        if (busy)
+            spinner = std::thread([&stop] {
+                while (!stop.load(std::memory_order_relaxed)) {
+                }
+            });
+        const std::clock_t before = std::clock();
+        down(320, 300);
+        for (int frame = 1; frame <= 3; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            tick();
+            move(320, 300.0f + 40.0f * float(frame));
+        }
+        up(320, 420);
+        used[busy] = std::clock() - before;
+        stop = true;
+        if (spinner.joinable()) spinner.join();
+        EXPECT_EQ(list->getLastGestureTime(), 150) << busy;
+        pages[busy] = list->getCurrentPage();
+    }
+    EXPECT_EQ(pages[0], 7);  // 120 / (150 × 0.08) + 1 = 11, the last page
+    EXPECT_EQ(pages[1], pages[0]);
+    // The busy thread did load the clock the list once read.
+    EXPECT_GT(used[1], CLOCKS_PER_SEC / 10);
 }
 
 TEST_F(ScrollLayerExTest, LoweredPageCountAndShortListsStayInRange) {

@@ -10,15 +10,14 @@
 
 namespace {
 
-nlohmann::json reportOf(const std::filesystem::path& dir, const std::string& flags,
-                        uint64_t frames, int speed) {
+nlohmann::json reportOf(const std::filesystem::path& dir, const std::string& flags, uint64_t frames,
+                        int speed) {
     const std::string name = "speed" + std::to_string(speed) + "-" + std::to_string(frames);
     const auto report = dir / (name + ".json");
-    auto run =
-        testfiles::runProgram("--headless --frames " + std::to_string(frames) + " " +
-                                  flags + " --speed " + std::to_string(speed) + " --data-dir " +
-                                  (dir / name).string() + " --report " + report.string(),
-                              dir);
+    auto run = testfiles::runProgram("--headless --frames " + std::to_string(frames) + " " + flags +
+                                         " --speed " + std::to_string(speed) + " --data-dir " +
+                                         (dir / name).string() + " --report " + report.string(),
+                                     dir);
     EXPECT_EQ(run.status, 0) << run.err;
     return nlohmann::json::parse(testfiles::readFile(report));
 }
