@@ -163,25 +163,43 @@ const std::map<std::string, Flag>& flags() {
     return table;
 }
 
+// The short spellings the usual tools accept.
+std::string longName(const std::string& word) {
+    if (word == "-h") return "--help";
+    if (word == "-V") return "--version";
+    return word;
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine result;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& name = args[i];
+        // "--size=800x600" is "--size 800x600".
+        std::string name = longName(args[i]);
+        std::optional<std::string> attached;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = name.substr(eq + 1);
+            name.resize(eq);
+        }
         auto flag = flags().find(name);
         if (flag == flags().end()) {
             result.error = "unknown flag '" + name + "' (try --help)";
             return result;
         }
         std::string value;
-        if (flag->second.takesValue) {
+        if (flag->second.takesValue && attached) {
+            value = *attached;
+        } else if (flag->second.takesValue) {
             // "--report --headless" forgot the file rather than naming it "--headless".
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 result.error = name + " needs a value";
                 return result;
             }
             value = args[++i];
+        } else if (attached) {
+            result.error = name + " takes no value";
+            return result;
         }
         result.error = flag->second.set(result.options, value);
         if (!result.ok()) return result;
@@ -230,7 +248,7 @@ std::string versionLine() {
 }
 
 std::string usage() {
-    return "usage: tankascent [flags]\n"
+    return "usage: tankascent [flags]   (--flag VALUE or --flag=VALUE)\n"
            "  --data-dir DIR   where the save file and logs live\n"
            "  --headless       no window, no audio; frames run back to back\n"
            "  --frames N       quit after N frames\n"
@@ -249,8 +267,8 @@ std::string usage() {
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"
-           "  --help           this text\n"
-           "  --version        the version\n";
+           "  -h, --help       this text\n"
+           "  -V, --version    the version\n";
 }
 
 }  // namespace host

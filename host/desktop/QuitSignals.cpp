@@ -24,6 +24,11 @@ bool QuitSignals::received() {
     return gQuitSignal != 0;
 }
 
+int QuitSignals::exitStatus(int status) {
+    if (status != 0 || !received()) return status;
+    return 128 + gQuitSignal;
+}
+
 bool SignalAwareWindow::poll(engine::HostEvent& event) {
     if (QuitSignals::received() && !quitSent_) {
         quitSent_ = true;

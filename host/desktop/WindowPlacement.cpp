@@ -15,6 +15,7 @@ namespace {
 constexpr int kSmallestSide = 120;
 constexpr int kLargestSide = 16384;
 constexpr int kFarthestCorner = 65536;
+constexpr const char* kFullscreenLine = "fullscreen";
 
 bool sensible(const engine::WindowPlace& p) {
     auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
@@ -47,6 +48,7 @@ std::optional<engine::WindowPlace> loadWindowPlace(const std::string& file) {
         !sensible(place)) {
         return std::nullopt;
     }
+    place.fullscreen = std::getline(in, line) && line == kFullscreenLine;
     return place;
 }
 
@@ -54,7 +56,21 @@ bool saveWindowPlace(const std::string& file, const engine::WindowPlace& place) 
     if (file.empty() || !sensible(place)) return false;
     std::ofstream out(file, std::ios::trunc);
     out << place.x << ' ' << place.y << ' ' << place.width << ' ' << place.height << '\n';
+    if (place.fullscreen) out << kFullscreenLine << '\n';
     return static_cast<bool>(out);
+}
+
+std::string windowIconFile(const std::string& assetRoot) {
+    if (assetRoot.empty()) return {};
+    const std::filesystem::path root(assetRoot);
+    // Installed, the icons live in the desktop's icon theme, not among the assets.
+    for (const auto& icon :
+         {root / "icons" / "tankascent_64.png",
+          root / ".." / ".." / "icons" / "hicolor" / "64x64" / "apps" / "tankascent.png"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(icon, ec)) return icon.lexically_normal().string();
+    }
+    return {};
 }
 
 }  // namespace host

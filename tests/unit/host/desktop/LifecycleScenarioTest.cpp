@@ -71,7 +71,8 @@ TEST(LifecycleScenario, GoingToTheBackgroundSavesWhatAKillWouldLose) {
     EXPECT_LT(volume, 100);
 }
 
-// A signal is a quit: the run ends through its ordinary exit, report and all.
+// A signal is a quit: the run ends through its ordinary exit, report and all,
+// and its status says which signal ended it, as a shell would.
 TEST(LifecycleScenario, TermAndIntEndTheRunThroughItsOrdinaryExit) {
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
@@ -79,7 +80,7 @@ TEST(LifecycleScenario, TermAndIntEndTheRunThroughItsOrdinaryExit) {
         int status = runIntoTheBackgroundThen(signal, dir, "30 background\n",
                                               {"--report", (dir / "r.json").string()});
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
         EXPECT_EQ(report["frames"], 30);
         EXPECT_EQ(report["scene"], "MainMenuScene");

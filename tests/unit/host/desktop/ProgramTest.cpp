@@ -210,6 +210,32 @@ TEST(Program, ClosingTheWindowFlushesTheSave) {
     EXPECT_EQ(reread.getString("unsaved"), "kept");
 }
 
+// The player turning to another window reaches the game; a scripted or
+// autoplayed run goes on as if no one had.
+TEST(Program, OnlyARunAPersonPlaysHearsTheFocusGo) {
+    struct Case {
+        bool scripted, autoplay;
+        int heard;
+    };
+    for (const Case& c : {Case{false, false, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.scripted << c.autoplay);
+        host::CommandLine options;
+        options.frames = 3;
+        options.autoplay = c.autoplay;
+        if (c.scripted) options.script.emplace();
+        int heard = 0;
+        host::ProgramHooks hooks;
+        hooks.lostFocus = [&heard] { ++heard; };
+        engine::HeadlessWindow window;
+        engine::HostEvent away;
+        away.type = engine::HostEvent::Type::FocusLost;
+        window.queue({away});
+        std::ostringstream errors;
+        EXPECT_EQ(host::runProgram(options, window, hooks, errors), 0) << errors.str();
+        EXPECT_EQ(heard, c.heard);
+    }
+}
+
 TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {
     auto dir = testfiles::scratchDir();
     std::string args = "--headless --frames 90 --seed 7 --data-dir " + dir.string();

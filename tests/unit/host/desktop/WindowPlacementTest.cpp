@@ -20,6 +20,9 @@ TEST(WindowPlacement, WhatIsSavedIsLoadedAndAnythingElseIsIgnored) {
     const engine::WindowPlace place{-40, 25, 720, 1080};
     ASSERT_TRUE(host::saveWindowPlace(file, place));
     EXPECT_EQ(host::loadWindowPlace(file), place);
+    const engine::WindowPlace whole{10, 20, 640, 960, true};
+    ASSERT_TRUE(host::saveWindowPlace(file, whole));
+    EXPECT_EQ(host::loadWindowPlace(file), whole);
 
     const char* unusable[] = {"",          "10 20 640",         "10 20 640 960 5",
                               "a b c d",   "0 0 0 960",         "0 0 640 99999",
