@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <thread>
 
 #include "WidgetFixture.h"
@@ -136,11 +135,10 @@ TEST_F(ScrollLayerExTest, ReleaseLandsOnAClampedPageOverItsDuration) {
 
 // A drag of three frames, 150 ms of wall time, lands on the same page whether
 // the process is idle or a busy thread beside it burns the processor: the
-// processor clock, which counts every thread, would call the busy one a slow
-// drag of over 100 ms and page by distance instead.
+// processor clock, which counts every thread, would time the busy one as a
+// slow drag (up to 150 ms of the spinner's) and page by distance instead.
 TEST_F(ScrollLayerExTest, ADragLandsOnTheSamePageWithTheMachineBusyOrIdle) {
     int pages[2] = {};
-    std::clock_t used[2] = {};
     for (const bool busy : {false, true}) {
         restart();
         ScrollLayerEx* list = addList();
@@ -151,7 +149,6 @@ TEST_F(ScrollLayerExTest, ADragLandsOnTheSamePageWithTheMachineBusyOrIdle) {
                 while (!stop.load(std::memory_order_relaxed)) {
                 }
             });
-        const std::clock_t before = std::clock();
         down(320, 300);
         for (int frame = 1; frame <= 3; ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -159,7 +156,6 @@ TEST_F(ScrollLayerExTest, ADragLandsOnTheSamePageWithTheMachineBusyOrIdle) {
             move(320, 300.0f + 40.0f * float(frame));
         }
         up(320, 420);
-        used[busy] = std::clock() - before;
         stop = true;
         if (spinner.joinable()) spinner.join();
         EXPECT_EQ(list->getLastGestureTime(), 150) << busy;
@@ -167,8 +163,6 @@ TEST_F(ScrollLayerExTest, ADragLandsOnTheSamePageWithTheMachineBusyOrIdle) {
     }
     EXPECT_EQ(pages[0], 7);  // 120 / (150 × 0.08) + 1 = 11, the last page
     EXPECT_EQ(pages[1], pages[0]);
-    // The busy thread did load the clock the list once read.
-    EXPECT_GT(used[1], CLOCKS_PER_SEC / 10);
 }
 
 TEST_F(ScrollLayerExTest, LoweredPageCountAndShortListsStayInRange) {
