@@ -4,11 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "host/desktop/FrameLimits.h"
+
 namespace host {
 
 namespace {
-
-constexpr uint32_t kMaxFrameSide = 16384;
 
 std::optional<uint64_t> parseNumber(const std::string& text) {
     uint64_t value = 0;
@@ -22,7 +22,7 @@ std::optional<engine::Size> parseSize(const std::string& text) {
     if (x == std::string::npos) return {};
     auto w = parseNumber(text.substr(0, x));
     auto h = parseNumber(text.substr(x + 1));
-    if (!w || !h || *w == 0 || *h == 0 || *w > kMaxFrameSide || *h > kMaxFrameSide) return {};
+    if (!w || !h || !frameFits(*w, *h)) return {};
     return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
 }
 
@@ -45,14 +45,18 @@ std::string setNumber(uint64_t& field, const std::string& flag, const std::strin
     return {};
 }
 
+// An empty name is a mistake (an unset shell variable), never "the default place".
+std::string setPath(std::string& field, const std::string& flag, const std::string& value) {
+    if (value.empty()) return flag + " wants a name, not an empty one";
+    field = value;
+    return {};
+}
+
 const std::map<std::string, Flag>& flags() {
     static const std::map<std::string, Flag> table = {
         {"--data-dir",
-         {true,
-          [](CommandLine& c, const std::string& v) {
-              c.dataDir = v;
-              return std::string{};
-          }}},
+         {true, [](CommandLine& c,
+                   const std::string& v) { return setPath(c.dataDir, "--data-dir", v); }}},
         {"--headless",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -74,17 +78,19 @@ const std::map<std::string, Flag>& flags() {
          {true,
           [](CommandLine& c, const std::string& v) {
               auto size = parseSize(v);
-              if (!size) return "--size wants WIDTHxHEIGHT in pixels, not '" + v + "'";
+              if (!size)
+                  return "--size wants WIDTHxHEIGHT in pixels, at most " +
+                         std::to_string(kMaxFrameSide) + " a side and " +
+                         std::to_string(kMaxFrameSide) + "x" +
+                         std::to_string(kMaxFramePixels / kMaxFrameSide) + " in all, not '" + v +
+                         "'";
               c.frameSize = *size;
               c.frameSizeGiven = true;
               return std::string{};
           }}},
         {"--script",
-         {true,
-          [](CommandLine& c, const std::string& v) {
-              c.scriptPath = v;
-              return std::string{};
-          }}},
+         {true, [](CommandLine& c,
+                   const std::string& v) { return setPath(c.scriptPath, "--script", v); }}},
         {"--screenshot",
          {true,
           [](CommandLine& c, const std::string& v) {
@@ -107,11 +113,8 @@ const std::map<std::string, Flag>& flags() {
               return std::string{};
           }}},
         {"--report",
-         {true,
-          [](CommandLine& c, const std::string& v) {
-              c.reportPath = v;
-              return std::string{};
-          }}},
+         {true, [](CommandLine& c,
+                   const std::string& v) { return setPath(c.reportPath, "--report", v); }}},
         {"--lang",
          {true,
           [](CommandLine& c, const std::string& v) {

@@ -1,5 +1,5 @@
 #pragma once
-// SIGTERM and SIGINT end a run the way closing the window does: the handler
+// SIGTERM, SIGINT, SIGHUP and SIGQUIT end a run the way closing the window does: the handler
 // only notes the signal, and the window wrapper hands the main loop a Quit
 // event at its next poll, so the game leaves through its ordinary exit, which
 // flushes the save store. A second signal while the first waits kills the
@@ -7,6 +7,7 @@
 // A run a signal ended exits as shells report a death by it, 128 + the
 // signal's number (130 for Ctrl-C, 143 for SIGTERM), so a script can tell it
 // from a run that ended by itself.
+// SIGPIPE is ignored: a write to a closed pipe fails where it is made.
 
 #include "engine/core/HostWindow.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/platform/BoundedRead.h"
 #include "engine/platform/FilePaths.h"
+#include "host/desktop/FrameLimits.h"
 
 namespace host {
 
@@ -13,14 +14,13 @@ namespace {
 
 // Beyond these the file is not one this program wrote.
 constexpr int kSmallestSide = 120;
-constexpr int kLargestSide = 16384;
 constexpr int kFarthestCorner = 65536;
 constexpr const char* kFullscreenLine = "fullscreen";
 
 bool sensible(const engine::WindowPlace& p) {
     auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-    return within(p.width, kSmallestSide, kLargestSide) &&
-           within(p.height, kSmallestSide, kLargestSide) &&
+    return p.width >= kSmallestSide && p.height >= kSmallestSide &&
+           frameFits(static_cast<uint64_t>(p.width), static_cast<uint64_t>(p.height)) &&
            within(p.x, -kFarthestCorner, kFarthestCorner) &&
            within(p.y, -kFarthestCorner, kFarthestCorner);
 }

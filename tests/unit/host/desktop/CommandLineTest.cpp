@@ -73,6 +73,8 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--size 640", "--size wants WIDTHxHEIGHT"},
         {"--size 0x960", "--size wants WIDTHxHEIGHT"},
         {"--size 640x-1", "--size wants WIDTHxHEIGHT"},
+        {"--size 16384x16384", "--size wants WIDTHxHEIGHT in pixels, at most 7680"},
+        {"--size 7680x7680", "--size wants WIDTHxHEIGHT in pixels, at most 7680"},
         {"--speed 3", "--speed wants 1, 2 or 4"},
         {"--speed 0", "--speed wants 1, 2 or 4"},
         {"--headless=yes", "--headless takes no value"},
@@ -107,6 +109,19 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
     auto run = testfiles::runProgram("--lang 'e\n\033[2Jn'", dir);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "tankascent: --lang wants en or zh, not 'e\\n\\x1b[2Jn'\n");
+}
+
+// An empty name (an unset shell variable) is bad input, never the default place.
+TEST(CommandLine, AnEmptyNameIsBadInput) {
+    auto dir = testfiles::scratchDir();
+    for (const char* flag : {"--data-dir", "--script", "--report"}) {
+        SCOPED_TRACE(flag);
+        auto parsed = parseCommandLine({"--headless", flag, ""});
+        EXPECT_EQ(parsed.error, std::string(flag) + " wants a name, not an empty one");
+        auto run = testfiles::runProgram(std::string("--headless --frames 2 ") + flag + " ''", dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "tankascent: " + parsed.error + "\n");
+    }
 }
 
 TEST(CommandLine, HelpAndVersionExitZero) {

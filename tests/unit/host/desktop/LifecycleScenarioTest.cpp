@@ -72,9 +72,10 @@ TEST(LifecycleScenario, GoingToTheBackgroundSavesWhatAKillWouldLose) {
 }
 
 // A signal is a quit: the run ends through its ordinary exit, report and all,
-// and its status says which signal ended it, as a shell would.
+// a closed terminal (HUP) and Ctrl-\ (QUIT) as much as TERM and Ctrl-C, and
+// its status says which signal ended it, as a shell would.
 TEST(LifecycleScenario, TermAndIntEndTheRunThroughItsOrdinaryExit) {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
         auto dir = testfiles::scratchDir();
         int status = runIntoTheBackgroundThen(signal, dir, "30 background\n",
@@ -85,6 +86,18 @@ TEST(LifecycleScenario, TermAndIntEndTheRunThroughItsOrdinaryExit) {
         EXPECT_EQ(report["frames"], 30);
         EXPECT_EQ(report["scene"], "MainMenuScene");
     }
+}
+
+// A reader gone from stderr is a failed write, not the end of the process.
+TEST(LifecycleScenario, AClosedPipeIsAFailedWriteNotADeath) {
+    auto dir = testfiles::scratchDir();
+    const std::string command = std::string("bash -c '") + TA_BINARY +
+                                " --headless --frames 2 --data-dir " + (dir / "data").string() +
+                                " --report /nonexistent/r.json 2>&1 >/dev/null | true;"
+                                " exit ${PIPESTATUS[0]}'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);  // the report's failure, not 128 + SIGPIPE
 }
 
 }  // namespace

@@ -179,8 +179,8 @@ TEST(Program, ADataFolderOfPipesAndDevicesNeitherHangsNorStops) {
         for (const auto& entry : std::filesystem::directory_iterator(dir))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
-        EXPECT_EQ(names,
-                  (std::vector<std::string>{"analytics.jsonl", "settings.dat", "tankascent.log"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "settings.dat",
+                                                   "tankascent.lock", "tankascent.log"}));
     }
 }
 
