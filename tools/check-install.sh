@@ -29,7 +29,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 wanted="$scratch/a b \$HOME 'q'"
 line=$(MAKEFLAGS= make -s -n -C "$source_dir" configure PREFIX="$wanted" BUILD="$scratch/never" | grep '^cmake ')
 line=${line%% >*}  # what cmake is given, without the redirection
-given=$(cmake() { for a in "$@"; do [[ $a == -DCMAKE_INSTALL_PREFIX=* ]] && printf '%s' "${a#*=}"; done; }
+given=$(cmake() { for a in "$@"; do [[ $a != -DCMAKE_INSTALL_PREFIX=* ]] || printf '%s' "${a#*=}"; done; }
         eval "$line")
 [[ $given == "$wanted" ]] || fail "make install PREFIX='$wanted' would install into '$given'"
 
