@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/platform/BoundedRead.h"
@@ -43,6 +45,22 @@ bool parseWhole(std::string_view text, T& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+#if !defined(__cpp_lib_to_chars)
+// libc++ before 17 has no floating-point from_chars. strtof reads the same
+// numbers, once what from_chars refuses is refused first: a leading '+' or
+// space, and the hex form. The host sets no locale, so '.' is the point.
+bool parseWhole(std::string_view view, float& value) {
+    const std::string text(view);
+    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
+        text.find_first_of("xX") != std::string::npos)
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size();
+}
+#endif
 
 bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
