@@ -4,6 +4,7 @@
 //   asset_gen --out DIR [--font FILE] [--jobs N]
 //   asset_gen --sheets DIR [--font FILE] [--jobs N]
 //   asset_gen --review DIR [--font FILE]   the maps and the units-on-maps review pictures
+//   asset_gen --android-res DIR   (the Android launcher icons, mipmap-*/)
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "art/LauncherIcons.h"
 #include "audio/SoundFile.h"
 #include "core/AtlasPacker.h"
 #include "core/Catalog.h"
@@ -33,6 +35,7 @@ struct Options {
     std::string out;
     std::string sheets;
     std::string review;
+    std::string androidRes;
     std::string font;
     unsigned jobs = 0;
 };
@@ -52,6 +55,8 @@ bool parse(int argc, char** argv, Options& o) {
             if (!value(o.sheets)) return false;
         } else if (a == "--review") {
             if (!value(o.review)) return false;
+        } else if (a == "--android-res") {
+            if (!value(o.androidRes)) return false;
         } else if (a == "--font") {
             if (!value(o.font)) return false;
         } else if (a == "--jobs") {
@@ -61,7 +66,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !o.out.empty() || !o.sheets.empty() || !o.review.empty();
+    return !o.out.empty() || !o.sheets.empty() || !o.review.empty() || !o.androidRes.empty();
 }
 
 bool writeText(const fs::path& path, const std::string& data, std::string& error) {
@@ -135,6 +140,21 @@ bool renderAtlas(const AtlasPlan& plan, RenderedAtlas& out, std::string& error) 
     return true;
 }
 
+void addImageJobs(const std::vector<ImagePlan>& images, const fs::path& root, JobPool& pool) {
+    for (const ImagePlan& img : images) {
+        pool.add(img.path, [&img, root](std::string& error) {
+            Image im(img.w, img.h);
+            img.draw(im.cr(), img.w, img.h);
+            fs::path p = root / img.path;
+            fs::create_directories(p.parent_path());
+            const bool written =
+                img.quickToDecode ? im.writeQuickPng(p.string()) : im.writePng(p.string());
+            if (!written) error = "cannot write " + p.string();
+            return error.empty();
+        });
+    }
+}
+
 void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     for (const AtlasPlan& a : cat.atlases) {
         pool.add(a.path, [&a, root](std::string& error) {
@@ -153,18 +173,7 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
                              error);
         });
     }
-    for (const ImagePlan& img : cat.images) {
-        pool.add(img.path, [&img, root](std::string& error) {
-            Image im(img.w, img.h);
-            img.draw(im.cr(), img.w, img.h);
-            fs::path p = root / img.path;
-            fs::create_directories(p.parent_path());
-            const bool written =
-                img.quickToDecode ? im.writeQuickPng(p.string()) : im.writePng(p.string());
-            if (!written) error = "cannot write " + p.string();
-            return error.empty();
-        });
-    }
+    addImageJobs(cat.images, root, pool);
     for (const ParticlePlan& p : cat.particles) {
         pool.add(p.path, [&p, root](std::string& error) {
             return writeText(root / p.path, PlistWriter::dictionary(p.keys), error);
@@ -299,6 +308,10 @@ void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     pool.add("sheet images", [&cat, root](std::string& error) {
         return ContactSheet::writeImages(root, cat.images, error);
     });
+    pool.add("sheet launcher icons",
+             [previews = art::launcherIconPreviews(), root](std::string& error) {
+                 return ContactSheet::writeImages(root, previews, error, "launcher_icons");
+             });
     pool.add("sheet units",
              [&cat, root](std::string& error) { return writeUnitSheets(cat, root, error); });
 }
@@ -308,9 +321,9 @@ void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
 int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) {
-        std::fprintf(
-            stderr,
-            "usage: asset_gen --out DIR | --sheets DIR | --review DIR [--font FILE] [--jobs N]\n");
+        std::fprintf(stderr,
+                     "usage: asset_gen --out DIR | --sheets DIR | --review DIR | --android-res DIR "
+                     "[--font FILE] [--jobs N]\n");
         return 2;
     }
     if (!opt.font.empty()) setFontFile(opt.font);
@@ -322,6 +335,8 @@ int main(int argc, char** argv) {
     if (!opt.out.empty()) addAssetJobs(cat, opt.out, pool);
     if (!opt.sheets.empty()) addSheetJobs(cat, opt.sheets, pool);
     if (!opt.review.empty()) addReviewJobs(cat, opt.review, pool);
+    const std::vector<ImagePlan> launcherIcons = art::launcherIconImages();
+    if (!opt.androidRes.empty()) addImageJobs(launcherIcons, opt.androidRes, pool);
     std::vector<std::string> failures = pool.run(threads);
     for (const std::string& f : failures) std::fprintf(stderr, "asset_gen: %s\n", f.c_str());
     return failures.empty() ? 0 : 1;
