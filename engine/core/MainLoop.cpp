@@ -71,8 +71,12 @@ void MainLoop::waitForFrameTime() {
     nextFrameAt_ += interval;
 }
 
+// A finger and a replayed script act in shown frames, so a gesture takes as
+// many frames at 2x or 4x as at 1x; the built-in player acts in fixed steps.
+// Each stamps its touches with its own clock.
 void MainLoop::pollEvents() {
     HostEvent event;
+    director_.touchDispatcher().setInputTime(inputFrame());
     while (window_.poll(event)) handle(event);
     if (input_) {
         while (input_->poll(inputFrame(), event)) handle(event);
@@ -83,6 +87,7 @@ void MainLoop::pollEvents() {
 void MainLoop::pollStepInput() {
     if (!stepInput_) return;
     HostEvent event;
+    director_.touchDispatcher().setInputTime(stepsRun_);
     while (stepInput_->poll(stepsRun_, event)) handle(event);
 }
 
@@ -124,6 +129,9 @@ void MainLoop::handle(const HostEvent& event) {
             nextFrameAt_ = -1;
             if (timing_) timing_->forgetLastPresent();
             toForeground_ ? toForeground_() : director_.startAnimation();
+            break;
+        case Type::FocusLost:
+            if (lostFocus_) lostFocus_();
             break;
         case Type::DeviceReset:
             // The window has made every texture again; what screens drew into

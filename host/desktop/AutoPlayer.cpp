@@ -80,7 +80,10 @@ void AutoPlayer::think(uint64_t frame) {
     }
     PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
     GameAi* director = childOfScene<GameAi>(GameAi::kTag);
-    if (bar && director) playBattle(frame, *director, *bar);
+    // Once the battle is decided there is nothing to play for: what it would
+    // still press then would count for as long as the run goes on, which at
+    // 2x or 4x is more steps than at 1x.
+    if (bar && director && !director->hasEnded()) playBattle(frame, *director, *bar);
 }
 
 void AutoPlayer::playBattle(uint64_t frame, GameAi& director, PlayerBagLayer& bar) {

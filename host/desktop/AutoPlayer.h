@@ -1,13 +1,13 @@
 #pragma once
 // The built-in player of --autoplay and --campaign: it presses the real
 // buttons through the same touch path a finger takes. In a battle it follows
-// the rules of PlayPolicy: which tank suits the field and when to keep the
-// gold, special weapons on bosses and crowds, fire supports when the
-// headquarters is in danger; and it drags the field now and then so the front
-// stays in view. While a tutorial tip waits for a tap it reads the tip for a
-// second, then taps the middle of its hole, as a player follows the tutorial;
-// while the tutorial lets no touch through it waits. With a campaign it also
-// walks the screens between battles (CampaignPlayer).
+// the rules of PlayPolicy: the best tank the gold pays for, special weapons
+// on bosses and crowds, fire supports when the headquarters is in danger; and
+// it drags the field now and then so the front stays in view. Once the battle
+// is decided it neither orders nor drags. While a tutorial tip waits for a tap
+// it reads the tip for a second, then taps the middle of its hole, as a player
+// follows the tutorial; while the tutorial lets no touch through it waits.
+// With a campaign it also walks the screens between battles (CampaignPlayer).
 // It plays on game time: the main loop asks it before every fixed step, with
 // the steps run so far, so a fast-forwarded battle is played exactly as one at
 // normal speed. It reads the running scene but never changes the game except

@@ -81,12 +81,6 @@ Size window() {
     return Director::instance().designSize();
 }
 
-// The processor clock as gestures see it: counted in frames, so that a
-// replayed script flings exactly as it did when recorded.
-double frameClock() {
-    return static_cast<double>(Director::instance().frameCount()) * Background::kClockTicksPerFrame;
-}
-
 Node* realGuard(GameAi* director, int kind, int level) {
     return FixedEnemy::initWithCode(director, kind, level);
 }
@@ -103,7 +97,7 @@ Background* Background::layer() {
     return engine::autoreleasedIfInit(new Background(), [&](auto& map) { return map.init(); });
 }
 
-Background::Background() : clock_(frameClock), guardMaker_(realGuard) {}
+Background::Background() : guardMaker_(realGuard) {}
 
 Background::~Background() = default;
 
@@ -394,6 +388,11 @@ struct MapTip {
 // The first tank button, where the first battle's build tips point.
 constexpr Vec2 kFirstButton{78, 72};
 constexpr Size kFirstButtonFrame{90, 120};
+// The enemy base's frame: as wide as the base, clear of the speed button at the right.
+constexpr Size kEnemyBaseFrame{420, 92};
+// The text of the ten watching seconds stands above the road's first stretch, where
+// the first tanks drive in those seconds.
+constexpr float kWatchTextY = 0.8f;
 
 Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(Node*),
                   bool tapToContinue) {
@@ -403,6 +402,12 @@ Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(
     if (!tip) return nullptr;
     tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, GameFonts::kBold,
                    kTipFontSize, t.textAt, kTipColour);
+    return tip;
+}
+
+// A tip that waits only for its timer ends at a tap anywhere as well.
+Tutorial* timedTip(Tutorial* tip) {
+    if (tip) tip->endOnAnyTap();
     return tip;
 }
 
@@ -422,9 +427,9 @@ void Background::tutorialShow(Node* /*tip*/) {
     removeMask();
     const float midX = 0.5f * window().width;
     const float b = kPlayerBaseY;
-    showTip(
+    showTip(timedTip(
         makeTip({{midX, b - 6}, {520, 92}, ARROW_TOP, TEXT_TUTORIAL_1, {520, 92}, {midX, b + 154}},
-                this, &Background::tutorial2, true));
+                this, &Background::tutorial2, true)));
     after(&Background::tutorial2, 5);
 }
 
@@ -438,13 +443,13 @@ void Background::tutorial2(Node* /*tip*/) {
 void Background::tutorial2_2() {
     removeMask();
     const Size w = window();
-    showTip(makeTip({{0.5f * w.width, 0.9f * w.height},
-                     {520, 92},
-                     ARROW_BOTTOM,
-                     TEXT_TUTORIAL_2,
-                     {360, 100},
-                     {0.5f * w.width, 0.9f * w.height - 180}},
-                    this, &Background::tutorial3, true));
+    showTip(timedTip(makeTip({{0.5f * w.width, 0.9f * w.height},
+                              kEnemyBaseFrame,
+                              ARROW_BOTTOM,
+                              TEXT_TUTORIAL_2,
+                              {360, 100},
+                              {0.5f * w.width, 0.9f * w.height - 180}},
+                             this, &Background::tutorial3, true)));
     after(&Background::tutorial3, 5);
 }
 
@@ -480,19 +485,22 @@ void Background::tutorial4_2(Node* /*tip*/) {
     pauseBattle();
 }
 
-// Ten seconds of watching: the tip's hole is empty, so no touch works.
+// Ten seconds of watching: the tip's hole is empty, so no touch reaches the field;
+// a tap anywhere moves on at once.
 void Background::tutorial5(Node* /*tip*/) {
     removeTip();
     resumeBattle();
     after(&Background::tutorial5_2, 10);
     const Size w = window();
-    showTip(makeWindowTip({{-20, -20},
-                           {0, 0},
-                           ARROW_TOP,
-                           TEXT_TUTORIAL_5,
-                           {440, 140},
-                           {0.5f * w.width, 0.6f * w.height}},
-                          true));
+    Tutorial* tip = makeTip({{-20, -20},
+                             {0, 0},
+                             ARROW_TOP,
+                             TEXT_TUTORIAL_5,
+                             {440, 140},
+                             {0.5f * w.width, kWatchTextY * w.height}},
+                            this, &Background::tutorial5_2, true);
+    if (tip) tip->hideFrameAndArrow();
+    showTip(timedTip(tip));
 }
 
 void Background::tutorial5_2(Node* /*tip*/) {
@@ -531,13 +539,13 @@ void Background::tutorial_fixed(Node* /*tip*/) {
     cancel(&Background::tutorial_fixed);
     removeMask();
     const float midX = 0.5f * window().width;
-    showTip(makeTip({{midX, kGuardTipY},
-                     {120, 120},
-                     ARROW_BOTTOM,
-                     TEXT_TUTORIAL_GUARDS,
-                     {380, 220},
-                     {midX, 570}},
-                    this, &Background::tutorial_fixed_end, true));
+    showTip(timedTip(makeTip({{midX, kGuardTipY},
+                              {120, 120},
+                              ARROW_BOTTOM,
+                              TEXT_TUTORIAL_GUARDS,
+                              {380, 220},
+                              {midX, 570}},
+                             this, &Background::tutorial_fixed_end, true)));
     after(&Background::tutorial_fixed_end, 10);
 }
 
@@ -591,9 +599,7 @@ float Background::clampedY(float y) const {
 bool Background::touchBegan(const Touch& touch) {
     container_->stopAllActions();
     touchBegin_ = touch.location;
-    if (touchBegin_.y <= kTouchFloor * window().height) return false;
-    clockAtBegin_ = clock_();
-    return true;
+    return touchBegin_.y > kTouchFloor * window().height;
 }
 
 void Background::touchMoved(const Touch& touch) {
@@ -613,9 +619,9 @@ void Background::wheelTurned(float notches) {
 void Background::touchEnded(const Touch& touch) {
     touchEnd_ = touch.location;
     if (std::fabs(touchBegin_.y - touchEnd_.y) < kTapDistance) return;
-    double t = (clock_() - clockAtBegin_) / kClockTicksPerFlingUnit;
-    // A gesture inside one frame would divide by zero; it counts as one frame long.
-    if (t <= 0) t = kClockTicksPerFrame / kClockTicksPerFlingUnit;
+    // Timed in the frames the touch lasted; one inside a frame counts as one
+    // frame, so t is never zero.
+    const double t = gesture::clockTicks(touch) / kClockTicksPerFlingUnit;
     flingTime_ = t;
     if (t >= kFlingTimeLimit) return;
     const double d = touchBegin_.y - touchEnd_.y;

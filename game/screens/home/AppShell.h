@@ -23,6 +23,7 @@ class AppShell {
     static constexpr int kDeviceKind = 101;
     // Posted once the game is back from the background, after it has restarted.
     static constexpr const char* kBackInForeground = AppEvents::kBackInForeground;
+    static constexpr const char* kLostFocus = AppEvents::kLostFocus;
 
     // 640 x 960 or 640 x 1136 for a frame of that many pixels.
     static engine::Size designSizeFor(engine::Size frame);
@@ -35,9 +36,10 @@ class AppShell {
     // The language asked for on the command line, written by the next title
     // set-up and then forgotten, so a later choice in the options stands.
     static void setLaunchLanguage(std::optional<Lan_Type> language);
-    // After the title's save set-up: a first start takes the launch language
-    // or the system's; a later start only a launch language.
-    static void applyStartLanguage(SaveSetup::Start start);
+    // After the title's save set-up: a first start on a save that held no
+    // language takes the launch language or the system's; any other start
+    // only a launch language.
+    static void applyStartLanguage(SaveSetup::Start start, bool languageSaved);
 
     // Hands the scene flow its builders: title, home base and battle. Launch
     // does it first; a test that changes scenes without a launch calls it.
@@ -49,6 +51,9 @@ class AppShell {
     engine::Scene* launchIntoStage(int stage);
     void toBackground();
     void toForeground();
+    // The window is still in sight but the player turned to another: a
+    // running battle waits in its pause options, as after the background.
+    void lostFocus();
 
   private:
     static void prepareDirector();
