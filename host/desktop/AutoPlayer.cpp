@@ -90,10 +90,17 @@ void AutoPlayer::playBattle(uint64_t frame, GameAi& director, PlayerBagLayer& ba
     if (callOpenSupport(frame) || placeArmedWeapon(frame, director, bar)) return;
     const BattleMove move = decideBattle(senseBattle(director, bar));
     switch (move.kind) {
-        case BattleMove::OrderTank: orderTank(frame, bar, move.which); return;
-        case BattleMove::DropWeapon: armWeapon(frame, bar, move); return;
-        case BattleMove::CallSupport: openSupports(frame, bar, move.which); return;
-        case BattleMove::Wait: break;
+        case BattleMove::OrderTank:
+            orderTank(frame, bar, move.which);
+            return;
+        case BattleMove::DropWeapon:
+            armWeapon(frame, bar, move);
+            return;
+        case BattleMove::CallSupport:
+            openSupports(frame, bar, move.which);
+            return;
+        case BattleMove::Wait:
+            break;
     }
     if (frame >= lastDrag_ + kDragEvery) followFront(frame, director);
 }
@@ -224,7 +231,8 @@ void AutoPlayer::followFront(uint64_t frame, GameAi& director) {
 void AutoPlayer::drag(uint64_t frame, engine::Vec2 from, engine::Vec2 to) {
     plan(frame, Type::TouchDown, from);
     for (int step = 1; step <= kDragSteps; ++step) {
-        plan(frame + step, Type::TouchMove, from + (to - from) * (static_cast<float>(step) / kDragSteps));
+        plan(frame + step, Type::TouchMove,
+             from + (to - from) * (static_cast<float>(step) / kDragSteps));
     }
     plan(frame + kDragSteps + 1, Type::TouchUp, to);
     ++drags_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
 #include "game/battle/BagTables.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
@@ -11,7 +12,6 @@
 #include "game/units/BombStats.h"
 #include "game/units/Elements.h"
 #include "game/units/UnitStats.h"
-#include "engine/scene/Menu.h"
 
 namespace host {
 
@@ -41,8 +41,8 @@ void senseTanks(PlayerBagLayer& bar, BattleSight& s) {
             t.life = stats->life;
         }
         Button* button = bar.tankButton(kind);
-        t.ready = button && button->isVisible() && button->getDisabled() &&
-                  button->getTouchEnabled();
+        t.ready =
+            button && button->isVisible() && button->getDisabled() && button->getTouchEnabled();
     }
 }
 

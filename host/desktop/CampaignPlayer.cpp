@@ -45,8 +45,12 @@ T* onScreen() {
     });
 }
 
-int load(KEYS key) { return Data::LOAD(key); }
-KEYS keyAt(KEYS first, int offset) { return static_cast<KEYS>(static_cast<int>(first) + offset); }
+int load(KEYS key) {
+    return Data::LOAD(key);
+}
+KEYS keyAt(KEYS first, int offset) {
+    return static_cast<KEYS>(static_cast<int>(first) + offset);
+}
 
 ShopSight senseShop() {
     ShopSight s;
@@ -114,7 +118,9 @@ ScreenStep CampaignPlayer::tapWhenStill(std::optional<engine::Vec2> at) {
     return {ScreenStep::Tap, *at};
 }
 
-ScreenStep CampaignPlayer::onTitle() { return tapWhenStill(textButton(TEXT_PLAY)); }
+ScreenStep CampaignPlayer::onTitle() {
+    return tapWhenStill(textButton(TEXT_PLAY));
+}
 
 ScreenStep CampaignPlayer::onHome() {
     if (auto* tip = onScreen<UpgradeTip>()) return tapWhenStill(pressPoint(tip->upgradeItem()));
@@ -234,10 +240,14 @@ ScreenStep CampaignPlayer::shopStep(const ShopMove& move) {
     auto* layer = onScreen<UpgradeLayer>();
     if (!bar || !layer) return {};
     switch (move.kind) {
-        case ShopMove::Rate: return tapWhenStill(pressPoint(layer->rateItem()));
-        case ShopMove::Capacity: return tapWhenStill(pressPoint(layer->maxItem()));
-        case ShopMove::Done: return {};
-        default: break;
+        case ShopMove::Rate:
+            return tapWhenStill(pressPoint(layer->rateItem()));
+        case ShopMove::Capacity:
+            return tapWhenStill(pressPoint(layer->maxItem()));
+        case ShopMove::Done:
+            return {};
+        default:
+            break;
     }
     const bool tank = move.kind == ShopMove::Tank;
     const bool shown = tank ? layer->selection() == UpgradeLayer::Selection::Plain &&
@@ -366,7 +376,8 @@ nlohmann::json CampaignPlayer::report() const {
     }
     const ShopSight now = senseShop();
     nlohmann::json tanks = nlohmann::json::array();
-    for (size_t i = 0; i < now.tankLevel.size(); ++i) tanks.push_back(now.tankOwned[i] ? now.tankLevel[i] : 0);
+    for (size_t i = 0; i < now.tankLevel.size(); ++i)
+        tanks.push_back(now.tankOwned[i] ? now.tankLevel[i] : 0);
     return {{"lastStage", lastStage_},
             {"finished", won_},
             {"gaveUp", givenUp_},

@@ -1,14 +1,12 @@
 #pragma once
 // The built-in player's life between battles, for --campaign: from a fresh
-// save it taps PLAY on the title, collects its medal bonuses, spends its gems on the upgrade screen by
-// the shopping rules of PlayPolicy, opens the stage select and fights the
-// next stage, and at the result panel goes on, retries or goes home to shop.
-// Energy runs on the campaign's own clock, game time since the start (`now`,
-// which the host hands the game as its date and time), so waiting for energy
-// is frames run, not seconds waited. It stops once its last stage is won, or
-// when one stage has been lost too often in a row.
-// Like the battle play it only reads the screen and taps it; it keeps the
-// record of the campaign for the run's report.
+// save it taps PLAY on the title, collects its medal bonuses, spends its gems on the upgrade screen
+// by the shopping rules of PlayPolicy, opens the stage select and fights the next stage, and at the
+// result panel goes on, retries or goes home to shop. Energy runs on the campaign's own clock, game
+// time since the start (`now`, which the host hands the game as its date and time), so waiting for
+// energy is frames run, not seconds waited. It stops once its last stage is won, or when one stage
+// has been lost too often in a row. Like the battle play it only reads the screen and taps it; it
+// keeps the record of the campaign for the run's report.
 
 #include <cstdint>
 #include <optional>

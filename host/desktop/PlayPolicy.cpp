@@ -70,7 +70,8 @@ const BattleRule kBattleRules[] = {
     {"a crowd in view: a super bomb, or the laser on a big one",
      [](const BattleSight& s, const char* rule) -> BattleMove {
          if (!s.crowd || s.crowdSize < kBombCrowd) return {};
-         const int kind = s.crowdSize >= kLaserCrowd ? weaponInHand(s, {1, 2}) : weaponInHand(s, {1});
+         const int kind =
+             s.crowdSize >= kLaserCrowd ? weaponInHand(s, {1, 2}) : weaponInHand(s, {1});
          if (kind == 0) return {};
          return {BattleMove::DropWeapon, kind, *s.crowd, rule};
      }},
@@ -130,7 +131,8 @@ ShopMove decideShopping(const ShopSight& s) {
             const int price = s.weaponPrice[i];
             if (s.weaponCount[i] < std::min(kWeaponStock, s.weaponCapacity[i]) && price > 0 &&
                 price * kStockShare <= s.gems) {
-                return {ShopMove::BuyWeapon, kind, price, "keep two of each weapon while they are cheap"};
+                return {ShopMove::BuyWeapon, kind, price,
+                        "keep two of each weapon while they are cheap"};
             }
         }
     }
@@ -139,12 +141,14 @@ ShopMove decideShopping(const ShopSight& s) {
     if (s.capacityCost > 0) levels.push_back({ShopMove::Capacity, 0, s.capacityCost, ""});
     for (int kind = 1; kind <= kPolicyTankKinds; ++kind) {
         const auto i = static_cast<size_t>(kind - 1);
-        if (s.tankOwned[i] && s.tankCost[i] > 0) levels.push_back({ShopMove::Tank, kind, s.tankCost[i], ""});
+        if (s.tankOwned[i] && s.tankCost[i] > 0)
+            levels.push_back({ShopMove::Tank, kind, s.tankCost[i], ""});
     }
     if (s.weaponsUnlocked) {
         for (int kind = 1; kind <= kPolicyWeaponKinds; ++kind) {
             const auto i = static_cast<size_t>(kind - 1);
-            if (s.weaponCost[i] > 0) levels.push_back({ShopMove::WeaponLevel, kind, s.weaponCost[i], ""});
+            if (s.weaponCost[i] > 0)
+                levels.push_back({ShopMove::WeaponLevel, kind, s.weaponCost[i], ""});
         }
     }
     // Stable: among equal costs the order above (gold first) decides.
@@ -173,14 +177,21 @@ int chooseReplay(const std::vector<ReplayOption>& options) {
 std::string describe(const ShopMove& move) {
     char text[48];
     switch (move.kind) {
-        case ShopMove::Rate: return "gold rate";
-        case ShopMove::Capacity: return "gold capacity";
-        case ShopMove::Tank: std::snprintf(text, sizeof text, "tank %d", move.which); return text;
+        case ShopMove::Rate:
+            return "gold rate";
+        case ShopMove::Capacity:
+            return "gold capacity";
+        case ShopMove::Tank:
+            std::snprintf(text, sizeof text, "tank %d", move.which);
+            return text;
         case ShopMove::WeaponLevel:
             std::snprintf(text, sizeof text, "weapon %d level", move.which);
             return text;
-        case ShopMove::BuyWeapon: std::snprintf(text, sizeof text, "weapon %d", move.which); return text;
-        case ShopMove::Done: break;
+        case ShopMove::BuyWeapon:
+            std::snprintf(text, sizeof text, "weapon %d", move.which);
+            return text;
+        case ShopMove::Done:
+            break;
     }
     return "nothing";
 }

@@ -41,11 +41,11 @@ struct BattleSight {
     std::array<int, kPolicySupports> supports{};  // owned
     std::array<bool, kPolicySupports> supportRunning{};
     bool supportButtonReady = false;
-    int enemies = 0;            // alive on the field
-    int enemiesNearBase = 0;    // in the lower third of the field
-    int enemyDefence = 0;       // the highest among those alive
-    float baseLife = 1;         // the player's headquarters, 0..1
-    int crowdSize = 0;          // enemies around `crowd`
+    int enemies = 0;          // alive on the field
+    int enemiesNearBase = 0;  // in the lower third of the field
+    int enemyDefence = 0;     // the highest among those alive
+    float baseLife = 1;       // the player's headquarters, 0..1
+    int crowdSize = 0;        // enemies around `crowd`
     std::optional<engine::Vec2> crowd;
     std::optional<engine::Vec2> boss;
 };

@@ -77,10 +77,10 @@ TEST(PlayPolicy, BattleRulesDecideInTheirOrder) {
              s.supportRunning[2] = true;
          },
          BattleMove::CallSupport, 0},
-        {"gold short of the strong tank: the light tank now",
-         [](BattleSight& s) { s.gold = 200; }, BattleMove::OrderTank, 1},
-        {"gold short of every tank: nothing",
-         [](BattleSight& s) { s.gold = 50; }, BattleMove::Wait, 0},
+        {"gold short of the strong tank: the light tank now", [](BattleSight& s) { s.gold = 200; },
+         BattleMove::OrderTank, 1},
+        {"gold short of every tank: nothing", [](BattleSight& s) { s.gold = 50; }, BattleMove::Wait,
+         0},
         {"a tank whose button is cooling down is passed over for the next best",
          [](BattleSight& s) { s.tanks[2].ready = false; }, BattleMove::OrderTank, 1},
     };
@@ -125,8 +125,7 @@ TEST(PlayPolicy, ShoppingBuysTheCheapestLevelAndKeepsWeaponsStocked) {
 
 TEST(PlayPolicy, ReplaysTheClearedStageThatPaysBestPerBattle) {
     // Stage 8 pays most but is rarely won; stage 6 pays less and is always won.
-    std::vector<host::ReplayOption> options = {
-        {6, 700, 8, 8}, {7, 1066, 1, 6}, {8, 1900, 2, 20}};
+    std::vector<host::ReplayOption> options = {{6, 700, 8, 8}, {7, 1066, 1, 6}, {8, 1900, 2, 20}};
     EXPECT_EQ(host::chooseReplay(options), 6);
     // A stage never replayed counts as won once: it is tried.
     options.push_back({5, 600, 0, 0});
