@@ -113,6 +113,9 @@ void Director::advance() {
     scheduler_.update(frameInterval_);
     if (next_) setNextScene();
     ++frameCount_;
+    // Touches between steps happen in the step count's time unless the main
+    // loop, which knows what clock each input runs on, says otherwise.
+    touchDispatcher_.setInputTime(frameCount_);
     AutoreleasePool::instance().drain();
 }
 
@@ -153,6 +156,7 @@ void Director::reset() {
     scheduler_.scheduleUpdate(&actionManager_, kActionManagerPriority, false,
                               [this](float dt) { actionManager_.update(dt); });
     frameCount_ = 0;
+    touchDispatcher_.setInputTime(0);
     stepsPerFrame_ = 1;
     ended_ = false;
     animating_ = true;

@@ -35,6 +35,29 @@ TEST(ShellScenario, PlayGoesHomeThroughTheLoadingScene) {
     EXPECT_NE(bad.err.find("--lang wants en or zh"), std::string::npos);
 }
 
+// Before the first win each start sets up a new game again, but the language
+// and volumes the player chose are theirs: a plain start after `--lang zh`
+// stays Chinese (an English locale notwithstanding) and a silenced music stays silent.
+TEST(ShellScenario, SettingsChosenBeforeTheFirstWinStay) {
+    auto dir = testfiles::scratchDir();
+    const std::string flags = "--headless --frames 5 --data-dir " + dir.string();
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    auto first = testfiles::runProgram(flags + " --lang zh", dir);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string file = (dir / engine::SettingsStore::kFileName).string();
+    engine::SettingsStore::shared().open(file);
+    Data::SAVE(KEY_MUSIC_VOLUME, "0");
+    ASSERT_TRUE(engine::SettingsStore::shared().flush());
+    auto second = testfiles::runProgram(flags, dir);
+    unsetenv("LC_ALL");
+    ASSERT_EQ(second.status, 0) << second.err;
+    engine::SettingsStore::shared().open(file);
+    EXPECT_EQ(Data::LOAD(KEY_FIRST_BATTLE_DONE), 0);
+    EXPECT_EQ(Data::LOAD(KEY_LANGUAGE), LAN_CHINESE);
+    EXPECT_EQ(Data::LOAD(KEY_MUSIC_VOLUME), 0);
+    EXPECT_EQ(Data::LOAD(KEY_SFX_VOLUME), 100);
+}
+
 TEST(ShellScenario, QuittingThroughTheQuitWindowStillWritesTheReport) {
     auto dir = testfiles::scratchDir();
     // The back key on the title opens the quit window; its OK sits at (W/2, 0.48 H).
