@@ -47,13 +47,7 @@ source_dir=$(cd "$(dirname "$0")/.." && pwd)
 wanted="$scratch/a b \$HOME 'q'"
 line=$(MAKEFLAGS= make -s -n -C "$source_dir" configure PREFIX="$wanted" BUILD="$scratch/never" | grep '^cmake ')
 line=${line%% >*}  # what cmake is given, without the redirection
-<<<<<<< HEAD
-# The stand-in returns 0 itself: its loop's last test fails whenever the prefix is not the
-# last flag, as under CI=true (-DTA_WERROR=ON follows it).
-given=$(cmake() { for a in "$@"; do [[ $a == -DCMAKE_INSTALL_PREFIX=* ]] && printf '%s' "${a#*=}"; done; return 0; }
-=======
 given=$(cmake() { for a in "$@"; do [[ $a != -DCMAKE_INSTALL_PREFIX=* ]] || printf '%s' "${a#*=}"; done; }
->>>>>>> main
         eval "$line")
 [[ $given == "$wanted" ]] || fail "make install PREFIX='$wanted' would install into '$given'"
 
