@@ -219,4 +219,17 @@ failed=0
 for job in $(jobs -p); do wait "$job" || failed=1; done
 ((failed == 0)) || { echo "gallery: a column failed" >&2; exit 1; }
 index
+
+# The battlefield review pictures (tools/art-review.sh), linked below the screens.
+artReview() {
+    bash "$(dirname "$0")/art-review.sh" "$build" "$out/art" >/dev/null
+    {
+        echo '<h2>Battlefields</h2><p>'
+        for pic in maps units-on-maps; do
+            echo "<a href=\"art/$pic.png\"><img style=\"width:640px\" src=\"art/$pic.png\"></a>"
+        done
+        echo '</p>'
+    } >>"$out/index.html"
+}
+artReview
 echo "gallery: $(find "$out" -name '*.png' | wc -l) pictures, index at $out/index.html"
