@@ -96,7 +96,7 @@ ScreenStep CampaignPlayer::next(uint64_t step) {
     if (!scene) return {};
     // Nothing the rules know how to do on this screen: say where, and stop.
     if (step_ > lastActive_ + kStuckAfter) {
-        stuckOn_ = scene->name();
+        stuckOn_ = scene->name() + ": " + doing_;
         return {ScreenStep::Quit};
     }
     if (scene->name() == "MainMenuScene") return onTitle();
@@ -123,8 +123,12 @@ ScreenStep CampaignPlayer::onTitle() {
 }
 
 ScreenStep CampaignPlayer::onHome() {
-    if (auto* tip = onScreen<UpgradeTip>()) return tapWhenStill(pressPoint(tip->upgradeItem()));
+    if (auto* tip = onScreen<UpgradeTip>()) {
+        doing_ = "agreeing to an upgrade";
+        return tapWhenStill(pressPoint(tip->upgradeItem()));
+    }
     if (auto* notice = onScreen<TipWindow>()) {
+        doing_ = "closing a notice";
         buying_.reset();  // too few gems, or no room to carry more
         doneShopping_ = true;
         return tapWhenStill(pressPoint(notice->okItem()));
@@ -132,10 +136,15 @@ ScreenStep CampaignPlayer::onHome() {
     if (auto* stages = onScreen<MissionLayer>()) return fight(*stages);
     if (auto* medals = onScreen<Medal>()) return collectBonuses(*medals);
     if (onScreen<HomeLayer>()) {
-        if (firstPendingBonus() != 0) return tapWhenStill(textButton(TEXT_HOME_MEDAL));
+        if (firstPendingBonus() != 0) {
+            doing_ = "opening the medal window";
+            return tapWhenStill(textButton(TEXT_HOME_MEDAL));
+        }
         if (!doneShopping_) return shop();
+        doing_ = "opening the stage select";
         return tapWhenStill(textButton(TEXT_HOME_BATTLE));
     }
+    doing_ = "waiting for the home screen";
     return {};
 }
 
@@ -146,6 +155,7 @@ ScreenStep CampaignPlayer::collectBonuses(Medal& medals) {
         return tapWhenStill(pressPoint(tip->okItem()));
     }
     const int id = firstPendingBonus();
+    doing_ = "collecting the bonus of medal " + std::to_string(id);
     if (id == 0) return tapWhenStill(pressPoint(medals.backItem()));
     Button* button = medals.bonusButton(id);
     if (!button || !medals.list() || medals.list()->numberOfRunningActions() > 0) return {};
@@ -194,6 +204,7 @@ ScreenStep CampaignPlayer::fight(MissionLayer& stages) {
     // The stage select chooses the next stage; a replay is picked from the list.
     const int passed = load(KEY_MISSION_DONE);
     const int wanted = farming_ && passed > 0 ? replayStage() : std::min(passed + 1, kLastStage);
+    doing_ = "starting stage " + std::to_string(wanted);
     if (load(KEY_MISSION) != wanted) {
         Button* button = stages.stageButton(wanted);
         if (!button || !button->getTouchEnabled()) return {};
@@ -227,6 +238,7 @@ ScreenStep CampaignPlayer::shop() {
         return {};
     }
     buying_ = move;
+    doing_ = "buying " + describe(move);
     gemsBeforeBuy_ = gems;
     buyingSince_ = step_;
     return shopStep(move);

@@ -101,7 +101,8 @@ class CampaignPlayer {
     uint64_t step_ = 0;
     bool won_ = false;
     bool givenUp_ = false;
-    std::string stuckOn_;  // the scene where nothing more could be done
+    std::string stuckOn_;  // the scene where nothing more could be done, and what was tried
+    std::string doing_;
     uint64_t lastActive_ = 0;
     std::optional<engine::Vec2> lastSeen_;
     // The battle whose result has been written down, by its place in the battle log.
