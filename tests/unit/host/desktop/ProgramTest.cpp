@@ -280,4 +280,27 @@ TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {
     EXPECT_NE(windowed.err.find("--headless"), std::string::npos);
 }
 
+// A binary away from its assets does not take a folder named "assets" from
+// wherever it was started: it says where it looked, in one line.
+TEST(Program, AssetsAreNeverTakenFromTheCurrentFolder) {
+    if (std::filesystem::exists("/usr/local/share/tankascent/assets"))
+        GTEST_SKIP() << "an installed game's assets would be found";
+    auto dir = testfiles::scratchDir();
+    std::filesystem::create_directories(dir / "bin");
+    std::filesystem::copy_file(TA_BINARY, dir / "bin" / "tankascent");
+    std::filesystem::create_directory_symlink(TA_ASSET_DIR, dir / "assets");
+    const std::string command = "cd " + dir.string() + " && bin/tankascent --headless --frames 2 " +
+                                "--data-dir data 2>err.txt";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    const std::string err = testfiles::readFile(dir / "err.txt");
+    EXPECT_EQ(err.rfind("tankascent: cannot find the game's assets beside " +
+                            (dir / "bin" / "tankascent").string(),
+                        0),
+              0u)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
 }  // namespace
