@@ -185,6 +185,7 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     std::unique_ptr<AutoPlayer> autoPlayer;
     if (options.autoplay) {
         autoPlayer = std::make_unique<AutoPlayer>();
+        autoPlayer->setQuitAfterBattle(options.autoplayQuit);
         loop.setStepInput(autoPlayer.get());
         report.addSection("autoplay", [&autoPlayer] {
             return nlohmann::json{{"tanksOrdered", autoPlayer->tanksOrdered()},

@@ -303,4 +303,22 @@ TEST(Program, AssetsAreNeverTakenFromTheCurrentFolder) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
 }
 
+// --autoplay-quit ends the run a set number of frames after the battle is
+// decided, so a long run spends its frames in battles, not on the result screen.
+TEST(Program, AutoplayQuitEndsTheRunSoonAfterTheBattleIsDecided) {
+    auto dir = testfiles::scratchDir();
+    auto run = testfiles::runProgram(
+        "--headless --autoplay --stage 1 --seed 7 --frames 30000 "
+        "--autoplay-quit 90 --data-dir " +
+            (dir / "data").string() + " --report " + (dir / "r.json").string(),
+        dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    const auto& battle = report["battles"].back();
+    EXPECT_NE(battle["outcome"], "running");
+    const int afterBattle = report["frames"].get<int>() - battle["frames"].get<int>();
+    EXPECT_GE(afterBattle, 90);
+    EXPECT_LT(afterBattle, 90 + 200);  // the loading scene and the thinking interval
+}
+
 }  // namespace
