@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (mainDecodes && (result != Result::Loaded || values != fromMain)) std::abort();
     if (!mainDecodes && backupDecodes && (result != Result::FromBackup || values != fromBackup))
         std::abort();
-    if (!mainDecodes && !backupDecodes && (result != Result::Fresh || !values.empty())) std::abort();
+    if (!mainDecodes && !backupDecodes && (result != Result::Fresh || !values.empty()))
+        std::abort();
 
     store.setString("fuzz", "1");
     if (!store.flush()) std::abort();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/platform/HttpClient.h"
-#include "game/shell/RemoteSwitch.h"
+#include "game/shell/SwitchReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     response.status = (data[0] << 8) | data[1];
     response.succeeded = response.status >= 200 && response.status < 300;
     response.body.assign(reinterpret_cast<const char*>(data) + 2, size - 2);
-    const RemoteSwitch::Reply reply = RemoteSwitch::readReply(&response);
-    if (reply != RemoteSwitch::Reply::Keep &&
+    const SwitchReply reply = readSwitchReply(&response);
+    if (reply != SwitchReply::Keep &&
         (!response.succeeded || response.body.find("gameswitch") == std::string::npos))
         std::abort();
     return 0;
