@@ -80,10 +80,24 @@ void AutoPlayer::think(uint64_t frame) {
     }
     PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
     GameAi* director = childOfScene<GameAi>(GameAi::kTag);
+    if (director && director->hasEnded()) {
+        quitWhenDue(frame);
+        return;
+    }
     // Once the battle is decided there is nothing to play for: what it would
     // still press then would count for as long as the run goes on, which at
     // 2x or 4x is more steps than at 1x.
-    if (bar && director && !director->hasEnded()) playBattle(frame, *director, *bar);
+    if (bar && director) playBattle(frame, *director, *bar);
+}
+
+void AutoPlayer::quitWhenDue(uint64_t frame) {
+    if (quitAfterBattle_ == 0) return;
+    if (decidedAt_ == UINT64_MAX) decidedAt_ = frame;
+    if (frame < decidedAt_ + quitAfterBattle_) return;
+    engine::HostEvent quit;
+    quit.type = Type::Quit;
+    planned_.push_back({frame, quit});
+    quitAfterBattle_ = 0;
 }
 
 void AutoPlayer::playBattle(uint64_t frame, GameAi& director, PlayerBagLayer& bar) {

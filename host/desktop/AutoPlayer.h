@@ -43,6 +43,10 @@ class AutoPlayer : public engine::FrameInput {
     // `step`: the fixed steps run so far.
     bool poll(uint64_t step, engine::HostEvent& event) override;
 
+    // Ends the run `frames` steps after its battle is decided (0: never), so a
+    // long run spends its frames fighting, not on the result screen.
+    void setQuitAfterBattle(uint64_t frames) { quitAfterBattle_ = frames; }
+
     int tanksOrdered() const { return tanksOrdered_; }
     int drags() const { return drags_; }
     int tutorialTaps() const { return tutorialTaps_; }
@@ -57,6 +61,8 @@ class AutoPlayer : public engine::FrameInput {
 
     void think(uint64_t frame);
     void playBattle(uint64_t frame, GameAi& director, PlayerBagLayer& bar);
+    // With a quit after the battle asked for: ends the run once it is due.
+    void quitWhenDue(uint64_t frame);
     // True while a tutorial holds the game: its tip is then followed or waited on.
     bool followTutorial(uint64_t frame);
     // True while the bar is not yet on the page wanted (it is then turned).
@@ -88,6 +94,8 @@ class AutoPlayer : public engine::FrameInput {
     uint64_t armedAt_ = 0;
     int supportWanted_ = -1;  // the support to call once its panel has opened
     uint64_t panelOpenedAt_ = 0;
+    uint64_t quitAfterBattle_ = 0;
+    uint64_t decidedAt_ = UINT64_MAX;
 };
 
 }  // namespace host

@@ -164,6 +164,11 @@ const std::map<std::string, Flag>& flags() {
               c.campaignTo = static_cast<int>(*stage);
               return std::string{};
           }}},
+        {"--autoplay-quit",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              return setNumber(c.autoplayQuit, "--autoplay-quit", v, 1);
+          }}},
         {"--draw-every-frame",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -305,6 +310,8 @@ std::string usage() {
            "  --campaign       from a fresh save, the built-in player plays stage after stage\n"
            "                   to the win of stage 50, upgrading between battles\n"
            "  --campaign-to N  the same, up to the win of stage N\n"
+           "  --autoplay-quit N  with --autoplay: end the run N frames after the battle is\n"
+           "                   decided\n"
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"

@@ -43,6 +43,8 @@ struct CommandLine {
     // A whole campaign from a fresh save, up to the win of stage `campaignTo`.
     bool campaign = false;
     int campaignTo = 50;
+    // With autoplay: end the run this many battle frames after the battle is decided; 0: never.
+    uint64_t autoplayQuit = 0;
     // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.
     int speed = 0;
     // Headless: walk and draw every frame, as a window does, not only the shots.
