@@ -13,8 +13,9 @@
 
 namespace engine {
 
-// The keys the game gives a meaning; the window reports no others.
-enum class Key { Space, F };
+// The keys the game gives a meaning; the window reports no others. A game
+// controller's buttons arrive as these too (SdlControllers.h).
+enum class Key { Space, F, Up, Down, Left, Right, Enter };
 
 class KeyDispatcher {
   public:

@@ -15,7 +15,15 @@ namespace {
 using Kind = ScriptEvent::Kind;
 
 // What follows the frame number on a line.
-enum class Arguments { None, Point, File };
+enum class Arguments { None, Point, File, KeyName };
+
+const std::map<std::string, engine::Key>& keyNames() {
+    static const std::map<std::string, engine::Key> names = {
+        {"up", engine::Key::Up},       {"down", engine::Key::Down},   {"left", engine::Key::Left},
+        {"right", engine::Key::Right}, {"enter", engine::Key::Enter}, {"space", engine::Key::Space},
+        {"f", engine::Key::F}};
+    return names;
+}
 
 struct EventSyntax {
     Kind kind;
@@ -34,6 +42,7 @@ const std::map<std::string, EventSyntax>& syntax() {
         {"quit", {Kind::Quit, Arguments::None}},
         {"background", {Kind::Background, Arguments::None}},
         {"foreground", {Kind::Foreground, Arguments::None}},
+        {"key", {Kind::Key, Arguments::KeyName}},
     };
     return table;
 }
@@ -62,9 +71,11 @@ std::string parseLine(const std::vector<std::string>& w, int line, std::vector<S
     const EventSyntax& s = found->second;
     event.kind = s.kind;
 
-    size_t wanted = s.arguments == Arguments::Point ? 4 : s.arguments == Arguments::File ? 3 : 2;
+    size_t wanted = s.arguments == Arguments::Point ? 4 : s.arguments == Arguments::None ? 2 : 3;
     if (w.size() < wanted) {
-        return w[1] + (s.arguments == Arguments::Point ? " needs X and Y" : " needs a file name");
+        return w[1] + (s.arguments == Arguments::Point  ? " needs X and Y"
+                       : s.arguments == Arguments::File ? " needs a file name"
+                                                        : " needs a key name");
     }
     if (w.size() > wanted) return "too many values after " + w[1];
     if (s.arguments == Arguments::Point) {
@@ -74,6 +85,11 @@ std::string parseLine(const std::vector<std::string>& w, int line, std::vector<S
         }
     }
     if (s.arguments == Arguments::File) event.file = w[2];
+    if (s.arguments == Arguments::KeyName) {
+        auto key = keyNames().find(w[2]);
+        if (key == keyNames().end()) return "unknown key '" + w[2] + "'";
+        event.key = key->second;
+    }
     out.push_back(event);
     if (s.isTap) {
         event.kind = Kind::Up;
