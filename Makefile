@@ -1,9 +1,15 @@
 # Two commands for people: `make run` plays the game, `make test` checks it.
 # Both install what is missing first. `make bench` measures, `make contact-sheet`
 # renders every generated frame for review, `make gallery` every screen.
-# SANITIZE=1 builds with ASan + UBSan.
+# SANITIZE=1 builds with ASan + UBSan; CLANG=1 with clang and libc++.
 
 SANITIZE ?= 0
+# CLANG=1 builds with clang-16 against libc++, the NDK's compiler family, in
+# build-clang/ (no benchmarks: Debian's libbenchmark is built for libstdc++).
+ifeq ($(CLANG),1)
+  BUILD ?= build-clang
+  CMAKE_FLAGS += -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DTA_LIBCXX=ON
+endif
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
   BUILD ?= build-asan

@@ -125,8 +125,9 @@ shot() {
     local script="$work/script.txt" png="$dir/$name.png"
     : >"$script"
     for line in "$@"; do eval "echo \"$line\"" >>"$script"; done
-    echo "$((frames - 1)) shot $png" >>"$script"
-    run "$data" --lang "$lang" --size "$size" --frames "$frames" --script "$script" "${args[@]}"
+    echo "$((frames - 1)) shot $name.png" >>"$script"
+    run "$data" --lang "$lang" --size "$size" --frames "$frames" --script "$script" \
+        --shots-dir "$dir" "${args[@]}"
     [[ -f $png ]] || { echo "gallery: $name was not saved" >&2; exit 1; }
     [[ -z ${EXPECT:-} ]] || expectOutcome "$EXPECT" "$name"
 }
@@ -218,4 +219,17 @@ failed=0
 for job in $(jobs -p); do wait "$job" || failed=1; done
 ((failed == 0)) || { echo "gallery: a column failed" >&2; exit 1; }
 index
+
+# The battlefield review pictures (tools/art-review.sh), linked below the screens.
+artReview() {
+    bash "$(dirname "$0")/art-review.sh" "$build" "$out/art" >/dev/null
+    {
+        echo '<h2>Battlefields</h2><p>'
+        for pic in maps units-on-maps; do
+            echo "<a href=\"art/$pic.png\"><img style=\"width:640px\" src=\"art/$pic.png\"></a>"
+        done
+        echo '</p>'
+    } >>"$out/index.html"
+}
+artReview
 echo "gallery: $(find "$out" -name '*.png' | wc -l) pictures, index at $out/index.html"

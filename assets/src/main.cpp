@@ -3,6 +3,8 @@
 //
 //   asset_gen --out DIR [--font FILE] [--jobs N]
 //   asset_gen --sheets DIR [--font FILE] [--jobs N]
+//   asset_gen --review DIR [--font FILE]   the maps and the units-on-maps review pictures
+//   asset_gen --android-res DIR   (the Android launcher icons, mipmap-*/)
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "art/LauncherIcons.h"
 #include "audio/SoundFile.h"
 #include "core/AtlasPacker.h"
 #include "core/Catalog.h"
@@ -21,6 +24,7 @@
 #include "core/JobPool.h"
 #include "core/Paint.h"
 #include "core/PlistWriter.h"
+#include "core/ReviewSheet.h"
 
 namespace fs = std::filesystem;
 using namespace gen;
@@ -30,6 +34,8 @@ namespace {
 struct Options {
     std::string out;
     std::string sheets;
+    std::string review;
+    std::string androidRes;
     std::string font;
     unsigned jobs = 0;
 };
@@ -47,6 +53,10 @@ bool parse(int argc, char** argv, Options& o) {
             if (!value(o.out)) return false;
         } else if (a == "--sheets") {
             if (!value(o.sheets)) return false;
+        } else if (a == "--review") {
+            if (!value(o.review)) return false;
+        } else if (a == "--android-res") {
+            if (!value(o.androidRes)) return false;
         } else if (a == "--font") {
             if (!value(o.font)) return false;
         } else if (a == "--jobs") {
@@ -56,7 +66,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !o.out.empty() || !o.sheets.empty();
+    return !o.out.empty() || !o.sheets.empty() || !o.review.empty() || !o.androidRes.empty();
 }
 
 bool writeText(const fs::path& path, const std::string& data, std::string& error) {
@@ -130,6 +140,21 @@ bool renderAtlas(const AtlasPlan& plan, RenderedAtlas& out, std::string& error) 
     return true;
 }
 
+void addImageJobs(const std::vector<ImagePlan>& images, const fs::path& root, JobPool& pool) {
+    for (const ImagePlan& img : images) {
+        pool.add(img.path, [&img, root](std::string& error) {
+            Image im(img.w, img.h);
+            img.draw(im.cr(), img.w, img.h);
+            fs::path p = root / img.path;
+            fs::create_directories(p.parent_path());
+            const bool written =
+                img.quickToDecode ? im.writeQuickPng(p.string()) : im.writePng(p.string());
+            if (!written) error = "cannot write " + p.string();
+            return error.empty();
+        });
+    }
+}
+
 void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     for (const AtlasPlan& a : cat.atlases) {
         pool.add(a.path, [&a, root](std::string& error) {
@@ -148,18 +173,7 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
                              error);
         });
     }
-    for (const ImagePlan& img : cat.images) {
-        pool.add(img.path, [&img, root](std::string& error) {
-            Image im(img.w, img.h);
-            img.draw(im.cr(), img.w, img.h);
-            fs::path p = root / img.path;
-            fs::create_directories(p.parent_path());
-            const bool written =
-                img.quickToDecode ? im.writeQuickPng(p.string()) : im.writePng(p.string());
-            if (!written) error = "cannot write " + p.string();
-            return error.empty();
-        });
-    }
+    addImageJobs(cat.images, root, pool);
     for (const ParticlePlan& p : cat.particles) {
         pool.add(p.path, [&p, root](std::string& error) {
             return writeText(root / p.path, PlistWriter::dictionary(p.keys), error);
@@ -232,6 +246,50 @@ bool writeUnitSheets(const Catalog& cat, const fs::path& root, std::string& erro
     return true;
 }
 
+// The battlefield review: every map with its seam, every unit family on every map.
+void addReviewJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
+    fs::create_directories(root);
+    std::vector<const ImagePlan*> maps;
+    for (int m = 1; m <= 6; ++m)
+        if (const ImagePlan* i = imageNamed(cat, "img/map/map_00" + std::to_string(m) + ".png"))
+            maps.push_back(i);
+    pool.add("review maps", [maps, root](std::string& error) {
+        return ReviewSheet::writeMaps(root, maps, error);
+    });
+    pool.add("review units", [&cat, maps, root](std::string& error) {
+        std::vector<ReviewUnit> units;
+        auto add = [&](const char* atlas, const std::string& body, const std::string& gun,
+                       double scale) {
+            if (const FramePlan* b = frameNamed(cat, atlas, body))
+                units.push_back({b, frameNamed(cat, atlas, gun), scale});
+        };
+        char body[64], gun[64];
+        for (int level : {1, 15})
+            for (int k = 1; k <= 6; ++k) {
+                std::snprintf(body, sizeof body, "t_%d_%d.png", k, level);
+                std::snprintf(gun, sizeof gun, "c_%d_%d.png", k, level);
+                add("img/tanks", body, gun, 1.0);
+            }
+        for (int level : {1, 10})
+            for (int k = 1; k <= 10; ++k) {
+                std::snprintf(body, sizeof body, "e_%d_%d.png", k, level);
+                std::snprintf(gun, sizeof gun, "b_%d_%d.png", k, level);
+                add("img/enemys", body, gun, 1.0);
+            }
+        for (int k = 1; k <= 11; ++k) {
+            std::snprintf(body, sizeof body, "fixed_enemy_%d.png", k);
+            std::snprintf(gun, sizeof gun, "fixed_enemy_%d_gun.png", k);
+            add("img/enemys", body, gun, 1.0);
+        }
+        for (int k = 1; k <= 10; ++k) {
+            std::snprintf(body, sizeof body, "boss_e_%d.png", k);
+            std::snprintf(gun, sizeof gun, "boss_b_%d.png", k);
+            add("img/enemys", body, gun, 0.5);
+        }
+        return ReviewSheet::writeUnitsOnMaps(root, maps, units, error);
+    });
+}
+
 void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     fs::create_directories(root);
     for (const AtlasPlan& a : cat.atlases) {
@@ -250,6 +308,10 @@ void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     pool.add("sheet images", [&cat, root](std::string& error) {
         return ContactSheet::writeImages(root, cat.images, error);
     });
+    pool.add("sheet launcher icons",
+             [previews = art::launcherIconPreviews(), root](std::string& error) {
+                 return ContactSheet::writeImages(root, previews, error, "launcher_icons");
+             });
     pool.add("sheet units",
              [&cat, root](std::string& error) { return writeUnitSheets(cat, root, error); });
 }
@@ -260,7 +322,8 @@ int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
-                     "usage: asset_gen --out DIR | --sheets DIR [--font FILE] [--jobs N]\n");
+                     "usage: asset_gen --out DIR | --sheets DIR | --review DIR | --android-res DIR "
+                     "[--font FILE] [--jobs N]\n");
         return 2;
     }
     if (!opt.font.empty()) setFontFile(opt.font);
@@ -271,6 +334,9 @@ int main(int argc, char** argv) {
     JobPool pool;
     if (!opt.out.empty()) addAssetJobs(cat, opt.out, pool);
     if (!opt.sheets.empty()) addSheetJobs(cat, opt.sheets, pool);
+    if (!opt.review.empty()) addReviewJobs(cat, opt.review, pool);
+    const std::vector<ImagePlan> launcherIcons = art::launcherIconImages();
+    if (!opt.androidRes.empty()) addImageJobs(launcherIcons, opt.androidRes, pool);
     std::vector<std::string> failures = pool.run(threads);
     for (const std::string& f : failures) std::fprintf(stderr, "asset_gen: %s\n", f.c_str());
     return failures.empty() ? 0 : 1;

@@ -132,13 +132,26 @@ void Director::draw(Renderer* renderer) {
         }
         running_->visit(*renderer, RenderState{});
     }
+    if (overlay_) overlay_->visit(*renderer, RenderState{});
     if (borderPattern_) renderer->fillBorders(borderPattern_.get());
     renderer->endFrame();
     AutoreleasePool::instance().drain();
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (overlay == overlay_.get()) return;
+    Ptr<Node> old = std::move(overlay_);
+    overlay_ = overlay;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    if (overlay_) overlay_->onEnter();
+}
+
 void Director::reset() {
     borderPattern_ = nullptr;
+    setOverlay(nullptr);
     if (running_) {
         running_->onExitTransitionDidStart();
         running_->onExit();

@@ -73,8 +73,8 @@ void collect(Node* node, std::vector<Node*>& out) {
     if (auto* button = dynamic_cast<Button*>(node);
         button && button->getTouchEnabled() && centreShows(button))
         out.push_back(button);
-    if (auto* menu = dynamic_cast<Menu*>(node); menu && menu->isEnabled() &&
-                                                menu->isTouchEnabled()) {
+    if (auto* menu = dynamic_cast<Menu*>(node);
+        menu && menu->isEnabled() && menu->isTouchEnabled()) {
         for (const auto& child : menu->children()) {
             auto* item = dynamic_cast<MenuItem*>(child.get());
             if (item && item->isVisible() && item->isEnabled() && centreShows(item))

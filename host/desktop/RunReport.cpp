@@ -3,12 +3,13 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <typeinfo>
 
+#include "engine/action/TransitionScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/platform/FileWrite.h"
 #include "engine/scene/Node.h"
 
 namespace host {
@@ -46,19 +47,24 @@ void RunReport::addSection(const std::string& key, std::function<nlohmann::json(
 nlohmann::json RunReport::toJson(uint64_t framesRun, const engine::Node* runningScene) const {
     nlohmann::json out = fixed_;
     out["frames"] = framesRun;
-    out["scene"] = nameOf(runningScene);
     out["scenes"] = scenes_;
+    // A run that ends during a fade ends in the scene being entered: it has
+    // entered already, though its entry is announced when the fade is over.
+    const auto* fade = dynamic_cast<const engine::TransitionScene*>(runningScene);
+    if (fade && fade->inScene()) {
+        runningScene = fade->inScene();
+        out["scenes"].push_back(nameOf(runningScene));
+    }
+    out["scene"] = nameOf(runningScene);
     for (auto& [key, make] : sections_) out[key] = make();
     return out;
 }
 
 bool RunReport::write(const std::string& path, uint64_t framesRun, const engine::Node* runningScene,
                       std::string& error) const {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << toJson(framesRun, runningScene).dump(2) << '\n';
-    file.close();
-    if (!file) {
-        error = "cannot write the report '" + path + "'";
+    std::string why;
+    if (!engine::writeWholeFile(path, toJson(framesRun, runningScene).dump(2) + '\n', why)) {
+        error = "cannot write the report '" + path + "': " + why;
         return false;
     }
     return true;

@@ -58,6 +58,21 @@ TEST(ShellScenario, SettingsChosenBeforeTheFirstWinStay) {
     EXPECT_EQ(Data::LOAD(KEY_SFX_VOLUME), 100);
 }
 
+// PLAY at frame 60 starts a fade to the loading scene that still runs at
+// frame 66: the report names the scene being entered, not the fade.
+TEST(ShellScenario, ARunEndingDuringAFadeReportsTheSceneBeingEntered) {
+    auto dir = testfiles::scratchDir();
+    testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
+    auto run = testfiles::runProgram("--headless --frames 66 --data-dir " + dir.string() +
+                                         " --script " + (dir / "play.txt").string() + " --report " +
+                                         (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    EXPECT_EQ(report["scene"], "LoadingScene");
+    EXPECT_EQ(report["scenes"], nlohmann::json({"MainMenuScene", "LoadingScene"}));
+}
+
 TEST(ShellScenario, QuittingThroughTheQuitWindowStillWritesTheReport) {
     auto dir = testfiles::scratchDir();
     // The back key on the title opens the quit window; its OK sits at (W/2, 0.48 H).
@@ -78,8 +93,7 @@ TEST(ShellScenario, QuittingThroughTheQuitWindowStillWritesTheReport) {
 TEST(ShellScenario, ReportIsTheSameWhateverDraws) {
     auto dir = testfiles::scratchDir();
     testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
-    testfiles::writeFile(dir / "play_shot.txt",
-                         "60 tap 320 373\n100 shot " + (dir / "home.png").string() + "\n");
+    testfiles::writeFile(dir / "play_shot.txt", "60 tap 320 373\n100 shot home.png\n");
     auto runWith = [&](const std::string& name, const std::string& mode,
                        const std::string& script) {
         auto data = dir / name;

@@ -30,23 +30,31 @@ TEST(KeyFocusScenario, TheKeysWalkTheTitleAndTheHomeBaseAndEnterPresses) {
     const auto shots = pictures(dir);
     testfiles::writeFile(dir / "keys.txt",
                          "40 key down\n"  // the ring appears on PLAY
-                         "42 shot " + (shots / "title-play.png").string() + "\n"
+                         "42 shot title-play.png\n"
                          "44 key down\n46 key down\n48 key up\n"  // HELP, OPTIONS, back to HELP
-                         "50 shot " + (shots / "title-help.png").string() + "\n"
+                         "50 shot title-help.png\n"
                          "52 key up\n54 key enter\n"  // PLAY, pressed
                          "180 key down\n"  // the home base's buttons are in once the roof is down
-                         "182 shot " + (shots / "home-first.png").string() + "\n"
+                         "182 shot home-first.png\n"
                          "184 key right\n186 key right\n"
-                         "188 shot " + (shots / "home-right.png").string() + "\n"
+                         "188 shot home-right.png\n"
                          "190 key enter\n"
                          "250 key down\n"  // the stage select: the ring on STAGE - 1
-                         "252 shot " + (shots / "select.png").string() + "\n"
+                         "252 shot select.png\n"
                          // FIGHT! is the lowest button: downs past it stay on it.
-                         "254 key down\n""256 key down\n""258 key down\n""260 key down\n""262 key down\n""264 key down\n""266 key down\n""268 key down\n"
+                         "254 key down\n"
+                         "256 key down\n"
+                         "258 key down\n"
+                         "260 key down\n"
+                         "262 key down\n"
+                         "264 key down\n"
+                         "266 key down\n"
+                         "268 key down\n"
                          "272 key enter\n");
     auto run = testfiles::runProgram("--headless --lang en --frames 330 --seed 3 --report " +
                                          (dir / "r.json").string() + " --data-dir " + dir.string() +
-                                         " --script " + (dir / "keys.txt").string(),
+                                         " --script " + (dir / "keys.txt").string() +
+                                         " --shots-dir " + shots.string(),
                                      dir);
     ASSERT_EQ(run.status, 0) << run.err;
     auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
