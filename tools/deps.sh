@@ -14,13 +14,15 @@ run_packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev nlohmann-json3-dev
   libcairo2-dev libfreetype-dev libmp3lame-dev libpng-dev
-  fonts-wqy-microhei fonts-jetbrains-mono
+  fonts-wqy-microhei fonts-play
 )
 # Everything else a target runs: tests and their local HTTPS server (libssl),
 # a virtual display, format and include checks (git, clang-format), the Java
-# and clang Android checks, the fuzzers (clang and its runtime), the crash-state
-# test (strace), the soak and the window benchmark (/usr/bin/time, python3),
-# the install test's validators (desktop-file-utils, appstream, groff).
+# and clang Android checks (clang-16 with libc++), the Android project check
+# (aapt2, python3) and the certificate bundle the app packs, the fuzzers
+# (clang and its runtime), the crash-state test (strace), the soak and the
+# window benchmark (/usr/bin/time, python3), the install test's validators
+# (desktop-file-utils, appstream, groff).
 other_packages=(
   git libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -28,6 +30,7 @@ other_packages=(
   xvfb xauth clang-format
   clang libclang-rt-14-dev strace
   clang-16 libc++-16-dev libc++abi-16-dev
+  aapt ca-certificates
   time python3 desktop-file-utils appstream groff-base
 )
 
