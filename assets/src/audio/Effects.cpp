@@ -474,6 +474,21 @@ Mono shooterStart() {
     return m;
 }
 
+// A headquarters' fall, the battle's loudest moment: a deep blast, two more as the
+// structure gives way (the fall's fireballs come 0.4 s apart), and a long collapsing
+// rumble that settles into silence.
+Mono baseFall() {
+    Mono m = explosion(1.0, 161);
+    mixInto(m, explosion(0.7, 162), at(0.4), 0.8);
+    mixInto(m, explosion(0.6, 163), at(0.8), 0.7);
+    Mono rumble = noise(2.8, 164);
+    lowpass(rumble, [](double t) { return 150 + 700 * std::exp(-t / 1.2); });
+    envelope(rumble, 0.05, 0.8);
+    mixInto(m, rumble, 0, 0.5);
+    softClip(m, 1.5);
+    return m;
+}
+
 SoundPlan sound(const char* path, double lufs, std::function<Mono()> f) {
     return {path, 1, [f, lufs] { return finish(f(), lufs); }};
 }
@@ -508,12 +523,13 @@ std::vector<SoundPlan> effectSounds() {
         sound("sound/bullet_5_light.mp3", -19, magneticZap),
         sound("sound/bullet_6_start.mp3", -20, [] { return missileLaunch(131, 1.4); }),
         sound("sound/bomb2_start.mp3", -17, shooterStart),
-        // blasts: a missile's, a unit's death, the big bomb
+        // blasts: a missile's, a unit's death, the big bomb, a headquarters' fall
         sound("sound/bullet_6_end.mp3", -18, [] { return explosion(0.2, 132); }),
         sound("sound/bullet_missile_bomb_enemy.mp3", -18, [] { return explosion(0.35, 122); }),
         sound("sound/bullet_missile_bomb.mp3", -17, [] { return explosion(0.45, 121); }),
         sound("sound/plain_bomb.wav", -14.5, [] { return explosion(0.55, 151); }),
         sound("sound/bomb_bomb.wav", -12, [] { return explosion(1.0, 141); }),
+        sound("sound/base_fall.wav", -10, baseFall),
     };
 }
 

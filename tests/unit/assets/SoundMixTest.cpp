@@ -90,7 +90,8 @@ TEST_F(SoundMix, EveryLoopCarriesOnAPhoneSpeaker) {
     }
 }
 
-// Louder by role: a click under combat, a death over a shot, the big bomb over a death.
+// Louder by role: a click under combat, a death over a shot, the big bomb over a death and
+// a headquarters' fall over everything.
 TEST_F(SoundMix, EffectsAreLevelledByRole) {
     const std::pair<const char*, const char*> quieterThanLouder[] = {
         {"sound/btSound_1.mp3", "sound/bullet_normal.mp3"},
@@ -100,6 +101,7 @@ TEST_F(SoundMix, EffectsAreLevelledByRole) {
         {"sound/bullet_light_enemy.mp3", "sound/plain_bomb.wav"},
         {"sound/bullet_missile_bomb.mp3", "sound/plain_bomb.wav"},
         {"sound/plain_bomb.wav", "sound/bomb_bomb.wav"},
+        {"sound/bomb_bomb.wav", "sound/base_fall.wav"},
     };
     for (auto [quieter, louder] : quieterThanLouder) {
         ASSERT_TRUE(effects().count(quieter) && effects().count(louder))
