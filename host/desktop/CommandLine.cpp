@@ -147,6 +147,11 @@ const std::map<std::string, Flag>& flags() {
               c.autoplay = true;
               return std::string{};
           }}},
+        {"--autoplay-quit",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              return setNumber(c.autoplayQuit, "--autoplay-quit", v, 1);
+          }}},
         {"--draw-every-frame",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -280,6 +285,8 @@ std::string usage() {
            "  --stage N        start in the battle of stage N (1..50)\n"
            "  --autoplay       a built-in player presses the buttons (orders tanks, drags the "
            "field)\n"
+           "  --autoplay-quit N  with --autoplay: end the run N frames after the battle is\n"
+           "                   decided\n"
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
