@@ -32,6 +32,7 @@ other_packages=(
   clang-16 libc++-16-dev libc++abi-16-dev
   aapt ca-certificates
   time python3 desktop-file-utils appstream groff-base
+  sox
 )
 
 packages=("${run_packages[@]}")

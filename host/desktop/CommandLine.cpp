@@ -147,10 +147,21 @@ const std::map<std::string, Flag>& flags() {
               c.autoplay = true;
               return std::string{};
           }}},
+        {"--autoplay-quit",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              return setNumber(c.autoplayQuit, "--autoplay-quit", v, 1);
+          }}},
         {"--draw-every-frame",
          {false,
           [](CommandLine& c, const std::string&) {
               c.drawEveryFrame = true;
+              return std::string{};
+          }}},
+        {"--record-audio",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              c.recordAudioPath = v;
               return std::string{};
           }}},
         {"--help",
@@ -209,6 +220,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         result.error = flag->second.set(result.options, value);
         if (!result.ok()) return result;
+    }
+    // A window plays its sound on the device, live; only a headless run has a clock to record by.
+    if (!result.options.recordAudioPath.empty() && !result.options.headless) {
+        result.error = "--record-audio needs --headless";
     }
     return result;
 }
@@ -270,9 +285,13 @@ std::string usage() {
            "  --stage N        start in the battle of stage N (1..50)\n"
            "  --autoplay       a built-in player presses the buttons (orders tanks, drags the "
            "field)\n"
+           "  --autoplay-quit N  with --autoplay: end the run N frames after the battle is\n"
+           "                   decided\n"
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
+           "  --record-audio FILE.wav  headless: render the sound mix into a WAV file,\n"
+           "                   one frame's samples (1/60 s) per frame\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"
            "  -h, --help       this text\n"

@@ -40,10 +40,14 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool autoplay = false;
+    // With autoplay: end the run this many battle frames after the battle is decided; 0: never.
+    uint64_t autoplayQuit = 0;
     // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.
     int speed = 0;
     // Headless: walk and draw every frame, as a window does, not only the shots.
     bool drawEveryFrame = false;
+    // Headless: the sound mix, rendered frame by frame by the game's clock, as a WAV file.
+    std::string recordAudioPath;
 };
 
 struct ParsedCommandLine {

@@ -1,6 +1,7 @@
 // Entry point of the desktop program: parses the flags, opens the window (or
 // an offscreen frame when headless), the audio and the host services, and runs
 // the game.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #endif
 
 #include "engine/backend/null/NullRenderer.h"
+#include "engine/backend/sdl/MixRecorder.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHostWindow.h"
@@ -46,6 +48,21 @@ void returnLargeBlocksWhenFreed() {
 #endif
 }
 
+// A headless window whose every frame shown also mixes that frame's sound into a recording.
+class RecordingWindow : public engine::HeadlessWindow {
+  public:
+    RecordingWindow(engine::Renderer* renderer, engine::MixRecorder& recorder)
+        : HeadlessWindow(renderer), recorder_(recorder) {}
+    void present() override {
+        HeadlessWindow::present();
+        recorder_.advance(kFramesPerShown);
+    }
+
+  private:
+    static constexpr size_t kFramesPerShown = engine::MixBus::kRate / 60;
+    engine::MixRecorder& recorder_;
+};
+
 int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     // Pixels cost time: draw for real only when a screenshot is asked for.
     std::unique_ptr<engine::Renderer> renderer;
@@ -62,9 +79,30 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     engine::Renderer* frame = renderer.get();
     hooks.framePng = [frame](std::string& png) { return frame->encodePng(png); };
     engine::TextureCache::instance().setRenderer(frame);
-    engine::HeadlessWindow window(frame);
-    window.setDrawsOnlyWhenAsked(!options.drawEveryFrame);
-    int status = host::runProgram(options, window, hooks, std::cerr);
+    std::unique_ptr<engine::HeadlessWindow> window;
+    engine::MixRecorder* recorder = nullptr;
+    if (!options.recordAudioPath.empty()) {
+        auto owned = std::make_unique<engine::MixRecorder>(
+            options.recordAudioPath,
+            [](const std::string& name) { return engine::AssetPaths::resolve(name); });
+        if (std::string error; !owned->ready(error)) {
+            std::cerr << "tankascent: " << host::oneLine(error) << '\n';
+            return 2;
+        }
+        recorder = owned.get();
+        window = std::make_unique<RecordingWindow>(frame, *recorder);
+        engine::Audio::setShared(std::move(owned));
+    } else {
+        window = std::make_unique<engine::HeadlessWindow>(frame);
+    }
+    window->setDrawsOnlyWhenAsked(!options.drawEveryFrame);
+    int status = host::runProgram(options, *window, hooks, std::cerr);
+    if (recorder && !recorder->finish() && status == 0) {
+        std::cerr << "tankascent: cannot finish the recording '"
+                  << host::oneLine(options.recordAudioPath) << "'\n";
+        status = 2;
+    }
+    engine::Audio::setShared(nullptr);
     engine::TextureCache::instance().setRenderer(nullptr);
     return status;
 }
@@ -105,6 +143,23 @@ int runInWindow(host::CommandLine options, host::ProgramHooks hooks) {
     engine::Audio::setShared(nullptr);
     engine::TextureCache::instance().setRenderer(nullptr);
     return status;
+}
+
+// The assets beside the binary (or in the build tree), else those of the
+// install prefix; never a folder named "assets" wherever the game was started.
+bool useGameAssets(std::string& error) {
+    const std::string exe = engine::FilePaths::executablePath();
+    std::string root = engine::FilePaths::findAssetRoot(exe);
+    std::error_code ec;
+    if (root.empty() && std::filesystem::is_directory(TA_INSTALLED_ASSETS, ec))
+        root = TA_INSTALLED_ASSETS;
+    if (root.empty()) {
+        error = "cannot find the game's assets beside " + (exe.empty() ? "the program" : exe) +
+                " or in " + TA_INSTALLED_ASSETS;
+        return false;
+    }
+    engine::AssetPaths::setRoot(root);
+    return true;
 }
 
 std::optional<Lan_Type> languageFlag(const std::string& flag) {
@@ -166,8 +221,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::string assets = engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath());
-    if (!assets.empty()) engine::AssetPaths::setRoot(assets);
+    if (std::string error; !useGameAssets(error)) {
+        std::cerr << "tankascent: " << host::oneLine(error) << '\n';
+        return 2;
+    }
     AppShell::setLaunchLanguage(languageFlag(options.language));
     RemoteSwitch::setStatusUrl(options.statusUrl);
     BattleSpeed::setRunSpeed(options.speed);
