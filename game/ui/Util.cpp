@@ -10,27 +10,9 @@
 
 namespace {
 
-// Stands in until the program installs its host (tests, tools): every call
-// answers as a host whose methods cannot be found.
-class EmptyHost : public UtilHost {
-  public:
-    bool isNetReachable() override { return false; }
-    double datetime() override { return 0.0; }
-    std::string localtime() override { return {}; }
-    std::string dateafter(const std::string&, const std::string&) override { return {}; }
-    void startRemind(const std::string&) override {}
-    void cancelRemind() override {}
-    void sendEmail(const char*, const char*, const char*, const char*, const char*) override {}
-    std::string getAppVersion() override { return {}; }
-    void umStartLevel(const std::string&) override {}
-    void umFailLevel(const std::string&) override {}
-    void umFinishLevel(const std::string&) override {}
-    void showAd() override {}
-    void closeAd() override {}
-    void quitGame() override {}
-};
-
-EmptyHost emptyHost;
+// Stands in until the program installs its host (tests, tools): the base
+// host's defaults answer as a host whose methods cannot be found.
+UtilHost emptyHost;
 std::atomic<UtilHost*> installedHost{nullptr};
 
 std::string decimal(double value) {

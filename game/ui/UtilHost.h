@@ -5,6 +5,10 @@
 // The desktop program and the Android bridge each implement it; the program
 // installs its host once at start with `Util::setHost`.
 //
+// Every method has a do-nothing default that answers as a host that cannot
+// find the method (no network, zero clock, empty replies), so a stand-in or a
+// test host overrides only what it scripts.
+//
 // Date-time replies are seven integers joined by commas: year, month (1-12),
 // day, weekday (1 Sunday .. 7 Saturday), hour, minute, second. An empty reply
 // means the host could not answer.
@@ -15,28 +19,30 @@ class UtilHost {
   public:
     virtual ~UtilHost() = default;
 
-    virtual bool isNetReachable() = 0;
+    virtual bool isNetReachable() { return false; }
     // Wall-clock seconds since the epoch, with fraction.
-    virtual double datetime() = 0;
-    virtual std::string localtime() = 0;
+    virtual double datetime() { return 0.0; }
+    virtual std::string localtime() { return {}; }
     // `from` is "year,month,day,hour,minute,second", `seconds` a decimal number.
-    virtual std::string dateafter(const std::string& from, const std::string& seconds) = 0;
+    virtual std::string dateafter(const std::string& /*from*/, const std::string& /*seconds*/) {
+        return {};
+    }
     // `seconds` is a decimal number; a new reminder replaces a pending one.
-    virtual void startRemind(const std::string& seconds) = 0;
-    virtual void cancelRemind() = 0;
+    virtual void startRemind(const std::string& /*seconds*/) {}
+    virtual void cancelRemind() {}
     // Any text may be null. `first` titles the composer where the host asks
     // for one; text1 is the subject, text2 the body and text3 a closing
     // paragraph of the body.
-    virtual void sendEmail(const char* first, const char* to, const char* text1, const char* text2,
-                           const char* text3) = 0;
+    virtual void sendEmail(const char* /*first*/, const char* /*to*/, const char* /*text1*/,
+                           const char* /*text2*/, const char* /*text3*/) {}
     // Whether a mail program is there to take sendEmail; without one the game
     // shows the address instead.
     virtual bool canSendEmail() { return true; }
-    virtual std::string getAppVersion() = 0;
-    virtual void umStartLevel(const std::string& levelId) = 0;
-    virtual void umFailLevel(const std::string& levelId) = 0;
-    virtual void umFinishLevel(const std::string& levelId) = 0;
-    virtual void showAd() = 0;
-    virtual void closeAd() = 0;
-    virtual void quitGame() = 0;
+    virtual std::string getAppVersion() { return {}; }
+    virtual void umStartLevel(const std::string& /*levelId*/) {}
+    virtual void umFailLevel(const std::string& /*levelId*/) {}
+    virtual void umFinishLevel(const std::string& /*levelId*/) {}
+    virtual void showAd() {}
+    virtual void closeAd() {}
+    virtual void quitGame() {}
 };

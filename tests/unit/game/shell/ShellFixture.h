@@ -34,17 +34,7 @@ class FakeHost : public UtilHost {
 
     bool isNetReachable() override { return network; }
     double datetime() override { return now; }
-    std::string localtime() override { return {}; }
-    std::string dateafter(const std::string&, const std::string&) override { return {}; }
     void startRemind(const std::string& seconds) override { reminders.push_back(seconds); }
-    void cancelRemind() override {}
-    void sendEmail(const char*, const char*, const char*, const char*, const char*) override {}
-    std::string getAppVersion() override { return {}; }
-    void umStartLevel(const std::string&) override {}
-    void umFailLevel(const std::string&) override {}
-    void umFinishLevel(const std::string&) override {}
-    void showAd() override {}
-    void closeAd() override {}
     void quitGame() override { ++quits; }
 };
 

@@ -21,15 +21,7 @@ class ScriptedHost : public UtilHost {
         return dateafterReply;
     }
     void startRemind(const std::string& seconds) override { sent = {seconds}; }
-    void cancelRemind() override {}
-    void sendEmail(const char*, const char*, const char*, const char*, const char*) override {}
     std::string getAppVersion() override { return "2.0"; }
-    void umStartLevel(const std::string&) override {}
-    void umFailLevel(const std::string&) override {}
-    void umFinishLevel(const std::string&) override {}
-    void showAd() override {}
-    void closeAd() override {}
-    void quitGame() override {}
 
     std::string localtimeReply, dateafterReply;
     std::vector<std::string> sent;
