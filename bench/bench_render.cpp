@@ -1,7 +1,8 @@
 // One crowded battle-like frame at 640x1136 drawn through the scene graph,
 // against the identical sprite list drawn by a plain SDL loop on the same
 // software renderer in the same process, the two taking turns in one run.
-// Prints the ratio of the two last, and the scene graph's draw calls per frame.
+// Prints the scene graph's draw calls per frame and, last, the ratio of the
+// two (the median of three rounds) against its goal; exits 1 when it misses.
 //
 // The atlases and the font are made here, in a temporary asset folder.
 // Three particle systems and two streaks (moved every frame, as missiles
@@ -36,6 +37,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
+#include "Goals.h"
+
 using namespace engine;
 
 namespace {
@@ -43,6 +46,8 @@ namespace {
 constexpr int kWidth = 640, kHeight = 1136;
 constexpr int kSprites = 600, kLabels = 40;
 constexpr int kFramesPerAtlas = 16, kCell = 64;
+// The scene graph's frame may cost at most this many plain SDL frames.
+constexpr double kRenderGoal = 1.2;
 
 // One atlas: 4 x 4 cells of soft-edged blobs in its own hue, saved as PNG + plist.
 void writeAtlas(const std::string& folder, const std::string& name, Color4B hue) {
@@ -408,7 +413,7 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double renderRatio = 0;
+std::vector<double> renderRatios;  // one per round
 
 // The scene graph and the plain loop take turns, a stretch of frames each
 // (A, B, A, B ...), so a neighbour's load on a shared machine falls on both
@@ -432,15 +437,18 @@ void SceneGraphVsPlainSdl(benchmark::State& state) {
         }
     }
     const double scene = median(sceneMs), bare = median(plainMs);
-    renderRatio = scene / bare;
+    renderRatios.push_back(scene / bare);
     state.counters["scene_graph_ms"] = scene;
     state.counters["plain_sdl_ms"] = bare;
-    state.counters["x_plain"] = renderRatio;
+    state.counters["x_plain"] = scene / bare;
     state.counters["draw_calls"] = f.renderer->drawCallCount();
     state.counters["plain_draw_calls"] = static_cast<double>(plain.drawCalls());
 }
 
-BENCHMARK(SceneGraphVsPlainSdl)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneGraphVsPlainSdl)
+    ->Iterations(30)
+    ->Repetitions(bench::Goals::kMinRounds)
+    ->Unit(benchmark::kMillisecond);
 // The same scene with rotated quads through SDL_RenderGeometry, to keep the path choice honest.
 BENCHMARK_CAPTURE(SceneGraph, geometry_only, SdlRenderer::RotatedPath::Geometry)
     ->Unit(benchmark::kMillisecond)
@@ -477,13 +485,11 @@ BENCHMARK(RotatedSprite)
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::Goals goals(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (renderRatio > 0) {
-        std::printf(
-            "render ratio scene graph / plain SDL, interleaved: %.2fx (goal within 1.30x)\n",
-            renderRatio);
-    }
-    return 0;
+    goals.atMost("render scene graph / plain SDL, interleaved", renderRatios, kRenderGoal);
+    return goals.exitStatus("bench_render");
 }
