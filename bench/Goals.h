@@ -53,7 +53,9 @@ class Goals {
         }
         std::printf("%s: %.2fx, median of %zu rounds [%s] (goal within %.2fx) %s\n", what.c_str(),
                     ratio, rounds.size(), each.c_str(), goal,
-                    met ? "met" : enough ? "MISSED" : "MISSED: too few rounds");
+                    met      ? "met"
+                    : enough ? "MISSED"
+                             : "MISSED: too few rounds");
         missed_ += !met;
     }
 

@@ -624,9 +624,10 @@ int main(int argc, char** argv) {
     reportCallgrind(argv[0]);
     if (!battleP99Ms.empty()) {
         // A time, so a figure to read rather than a goal to check.
-        std::printf("battle frame p99, median of %zu rounds: %.3f ms, %.2f%% of the %.1f ms frame\n",
-                    battleP99Ms.size(), bench::medianOf(battleP99Ms),
-                    100 * bench::medianOf(battleP99Ms) / kBudgetMs, kBudgetMs);
+        std::printf(
+            "battle frame p99, median of %zu rounds: %.3f ms, %.2f%% of the %.1f ms frame\n",
+            battleP99Ms.size(), bench::medianOf(battleP99Ms),
+            100 * bench::medianOf(battleP99Ms) / kBudgetMs, kBudgetMs);
     }
     goals.atMost("battle frame median / reference kernel", battleXKernel, kKernelGoal);
     return goals.exitStatus("bench_battle");
