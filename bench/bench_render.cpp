@@ -4,6 +4,10 @@
 // Prints the scene graph's draw calls per frame and, last, the ratio of the
 // two (the median of three rounds) against its goal; exits 1 when it misses.
 //
+// The sprites drive across the field and wrap at its edges, a step every
+// frame, as a battle's units do; the plain loop works out the same positions
+// each frame.
+//
 // The atlases and the font are made here, in a temporary asset folder.
 // Three particle systems and two streaks (moved every frame, as missiles
 // are) join the scene; the plain loop draws the same particles and ribbons
@@ -156,14 +160,26 @@ Vec2 flightPoint(int streak, int frame) {
     return centre + Vec2{std::cos(turn), std::sin(turn)} * 140;
 }
 
-// What both loops draw for one sprite.
+// What both loops draw for one sprite; `position` is where it starts.
 struct Placed {
     std::string frame;
     Vec2 position;
     float rotation;
     float scale;
     Color4B color;
+    Vec2 step;  // how far it drives each frame
 };
+
+float wrapped(float v, float span) {
+    const float w = std::fmod(v, span);
+    return w < 0 ? w + span : w;
+}
+
+// Where a sprite is on a frame: driven from its start, wrapping at the edges.
+Vec2 drivenPoint(const Placed& p, int frame) {
+    const Vec2 at = p.position + p.step * static_cast<float>(frame);
+    return {wrapped(at.x, kWidth), wrapped(at.y, kHeight)};
+}
 
 struct Fixture {
     std::filesystem::path folder;
@@ -174,7 +190,8 @@ struct Fixture {
     Ptr<Texture> dot;
     std::vector<Ptr<ParticleSystem>> systems;
     std::vector<Ptr<MotionStreak>> streaks;
-    int flightFrame = 0;
+    std::vector<Sprite*> units;  // the scene's, one per entry of `sprites`
+    int flightFrame = 0, driveFrame = 0;
 
     Fixture() {
         folder = std::filesystem::temp_directory_path() /
@@ -206,6 +223,9 @@ struct Fixture {
             p.scale = static_cast<float>(random.range(0.4, 1.0));
             // Most units are opaque; one in five fades (hit, cloak, dying).
             p.color = {255, 255, 255, i % 5 == 4 ? uint8_t(160) : uint8_t(255)};
+            // Headings spread round the compass, at one of four speeds.
+            const float heading = degreesToRadians(i * 137.5f);
+            p.step = Vec2{std::cos(heading), std::sin(heading)} * (0.5f + (i % 4) * 0.4f);
             sprites.push_back(p);
         }
         scene = Scene::create();
@@ -216,6 +236,7 @@ struct Fixture {
             s->setScale(p.scale);
             s->setOpacity(p.color.a);
             scene->addChild(s);
+            units.push_back(s);
         }
         for (int i = 0; i < kLabels; ++i) {
             Label* label = Label::create(std::to_string(100 + i * 37) + (i % 2 ? " HP" : " 金"),
@@ -225,6 +246,12 @@ struct Fixture {
             labels.emplace_back(label);
         }
         addEffects();
+        scene->schedule("drive", [this](float) {
+            ++driveFrame;
+            for (size_t i = 0; i < units.size(); ++i) {
+                units[i]->setPosition(drivenPoint(sprites[i], driveFrame));
+            }
+        });
         Director::instance().runWithScene(scene.get());
         // Long enough for the effects to fill up and the streaks to grow whole.
         for (int i = 0; i < 60; ++i) Director::instance().tick(renderer.get());
@@ -261,6 +288,7 @@ struct Fixture {
         streaks.clear();
         dot.reset();
         labels.clear();
+        units.clear();
         scene.reset();
         SpriteFrameCache::instance().removeAllSpriteFrames();
         TextureCache::instance().setRenderer(nullptr);
@@ -347,10 +375,11 @@ std::vector<Ribbon> effectRibbons(Fixture& f) {
     return ribbons;
 }
 
-// The same sprites and label images, one SDL call each, positions worked out once.
+// The same sprites and label images, one SDL call each; the sprites' positions
+// worked out every frame as they drive, the labels' once.
 class PlainSdlFrame {
   public:
-    explicit PlainSdlFrame(Fixture& f) : sdl_(f.renderer->sdlRenderer()) {
+    explicit PlainSdlFrame(Fixture& f) : sdl_(f.renderer->sdlRenderer()), frame_(f.driveFrame) {
         for (const Placed& p : f.sprites) {
             SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(p.frame);
             const Rect& r = frame->rect();
@@ -360,7 +389,8 @@ class PlainSdlFrame {
                                static_cast<int>(r.size.width), static_cast<int>(r.size.height)},
                               {p.position.x - w / 2, kHeight - p.position.y - h / 2, w, h},
                               p.rotation,
-                              p.color.a});
+                              p.color.a,
+                              &p});
         }
         for (auto& label : f.labels) {
             Size s = label->contentSize();
@@ -369,7 +399,8 @@ class PlainSdlFrame {
                               {0, 0, static_cast<int>(s.width), static_cast<int>(s.height)},
                               {p.x - s.width / 2, kHeight - p.y - s.height / 2, s.width, s.height},
                               0,
-                              255});
+                              255,
+                              nullptr});
         }
         ribbons_ = effectRibbons(f);
     }
@@ -377,7 +408,12 @@ class PlainSdlFrame {
     void draw() {
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
         SDL_RenderClear(sdl_);
-        for (const Call& c : calls_) {
+        ++frame_;
+        for (Call& c : calls_) {
+            if (c.driven) {
+                const Vec2 at = drivenPoint(*c.driven, frame_);
+                c.dst.x = at.x - c.dst.w / 2, c.dst.y = kHeight - at.y - c.dst.h / 2;
+            }
             SDL_SetTextureAlphaMod(c.texture, c.alpha);
             SDL_RenderCopyExF(sdl_, c.texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
         }
@@ -398,8 +434,10 @@ class PlainSdlFrame {
         SDL_FRect dst;
         double angle;
         uint8_t alpha;
+        const Placed* driven;  // null for what stands still
     };
     SDL_Renderer* sdl_;
+    int frame_;
     std::vector<Call> calls_;
     std::vector<Ribbon> ribbons_;
 };
