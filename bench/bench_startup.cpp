@@ -252,7 +252,11 @@ void StartUpInterleaved(benchmark::State& state, std::string driver) {
     for (auto _ : state) {
         ChildResult p = spawn("--probe"), e = spawn("--engine"), g = spawnGame();
         if (p.status != 0 || e.status != 0 || g.status != 0) {
-            state.SkipWithError(("a child failed under " + driver).c_str());
+            const std::string why = "a child failed under " + driver + " (exit status: probe " +
+                                    std::to_string(p.status) + ", engine " +
+                                    std::to_string(e.status) + ", tankascent " +
+                                    std::to_string(g.status) + ")";
+            state.SkipWithError(why.c_str());
             return;
         }
         probe.push_back(p.seconds), engine.push_back(e.seconds), game.push_back(g.seconds);
