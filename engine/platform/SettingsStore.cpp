@@ -313,6 +313,7 @@ bool SettingsStore::flush() {
         ::unlink(temporary.c_str());
         return false;
     }
+    ++filesWritten_;
     if (!syncFolder(folderOf(path_))) {
         ENGINE_LOG_ERROR("settings: could not sync the folder of %s", path_.c_str());
         return false;

@@ -25,6 +25,7 @@
 //
 // Main thread only; one process per file.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ class SettingsStore {
     // that could not be read at open); the file then still holds the previous
     // version and a later flush retries.
     bool flush();
+    // How many times flush() has replaced the file: a host that keeps the
+    // folder somewhere else as well (the browser's storage) copies it when
+    // this moves.
+    uint64_t filesWritten() const { return filesWritten_; }
 
     static std::string backupPath(const std::string& path) { return path + ".bak"; }
 
@@ -85,6 +90,7 @@ class SettingsStore {
     std::map<std::string, std::string> values_;
     bool dirty_ = false;
     bool writable_ = true;
+    uint64_t filesWritten_ = 0;
 };
 
 }  // namespace engine

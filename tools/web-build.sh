@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the browser page with emscripten: the SDL libraries from Debian's
+# sources (tools/web-deps.sh, once, into BUILD/web-deps), the generated assets
+# (BUILD's asset generator), then the game into BUILD/web, whose page lands in
+# BUILD/web/page. With OUT, the page is copied there as well.
+#
+#   tools/web-build.sh BUILD [OUT]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+out=${2:-}
+jobs=${JOBS:-$(nproc)}
+
+bash tools/web-deps.sh "$build/web-deps"
+cmake --build "$build" --target assets -j "$jobs" >/dev/null
+
+flags=(-DCMAKE_BUILD_TYPE=Release -DTA_WEB_DEPS="$PWD/$build/web-deps/prefix"
+  -DTA_WEB_ASSETS="$PWD/$build/assets")
+[[ "${CI:-}" == true ]] && flags+=(-DTA_WERROR=ON)
+[[ -n "${TA_STATUS_URL:-}" ]] && flags+=(-DTA_STATUS_URL="$TA_STATUS_URL")
+emcmake cmake -S . -B "$build/web" "${flags[@]}" >/dev/null
+cmake --build "$build/web" -j "$jobs"
+
+if [[ -n "$out" ]]; then
+  mkdir -p "$out"
+  for f in index.html index.js index.wasm index.data; do
+    cp "$build/web/page/$f" "$out/$f.tmp" && mv "$out/$f.tmp" "$out/$f"
+  done
+  echo "web: the page is in $out"
+fi
