@@ -7,15 +7,18 @@
 #   tools/web-build.sh BUILD [OUT]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=$1
+build=$(cd "$1" && pwd)
 out=${2:-}
 jobs=${JOBS:-$(nproc)}
+# Emscripten's JavaScript optimizer needs Debian's acorn, which a node from
+# outside Debian does not look for.
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
 bash tools/web-deps.sh "$build/web-deps"
 cmake --build "$build" --target assets -j "$jobs" >/dev/null
 
-flags=(-DCMAKE_BUILD_TYPE=Release -DTA_WEB_DEPS="$PWD/$build/web-deps/prefix"
-  -DTA_WEB_ASSETS="$PWD/$build/assets")
+flags=(-DCMAKE_BUILD_TYPE=Release -DTA_WEB_DEPS="$build/web-deps/prefix"
+  -DTA_WEB_ASSETS="$build/assets")
 [[ "${CI:-}" == true ]] && flags+=(-DTA_WERROR=ON)
 [[ -n "${TA_STATUS_URL:-}" ]] && flags+=(-DTA_STATUS_URL="$TA_STATUS_URL")
 emcmake cmake -S . -B "$build/web" "${flags[@]}" >/dev/null

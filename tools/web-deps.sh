@@ -7,6 +7,9 @@
 #   tools/web-deps.sh DIR
 #
 # Runs once: DIR/prefix/.done marks a finished build (remove DIR to redo it).
+# A finished build is also kept in ~/.cache/tankascent (TA_WEB_DEPS_CACHE),
+# under the hash of this script, so other build folders of the same user
+# take a copy instead of building again.
 # Sources come through a deb-src list kept in DIR, made from the system's own
 # deb entries, so the machine's apt configuration is left as it is.
 set -euo pipefail
@@ -15,13 +18,22 @@ dir=$(mkdir -p "$1" && cd "$1" && pwd)
 prefix=$dir/prefix
 [[ -f $prefix/.done ]] && exit 0
 
+recipe=$(sha256sum "$0" | cut -c1-16)
+shared=${TA_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tankascent}/web-deps-$recipe
+if [[ -f $shared/.done ]]; then
+  rm -rf "$prefix" "$prefix.tmp"
+  cp -a "$shared" "$prefix.tmp" && mv "$prefix.tmp" "$prefix"
+  echo "web-deps: libraries copied from $shared"
+  exit 0
+fi
+
 for tool in emcmake emmake apt-get cmake; do
   command -v "$tool" >/dev/null || { echo "web-deps: $tool is missing (run tools/deps.sh)" >&2; exit 1; }
 done
 
 apt_dir=$dir/apt
 src=$dir/src
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$src"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/cache" "$src"
 
 # The deb-src twin of every deb entry the system has, in both source formats.
 make_source_list() {
@@ -43,14 +55,15 @@ make_source_list() {
         if (lines[i] ~ /^Components:/) { comps = lines[i]; sub(/^Components:[ \t]*/, "", comps) }
       }
       ns = split(suites, s, /[ \t]+/)
-      for (j = 1; j <= ns; j++) print "deb-src [trusted=no] " uris " " s[j] " " comps
-    }' "$f" | sed 's/\[trusted=no\] //' >>"$out"
+      for (j = 1; j <= ns; j++) print "deb-src " uris " " s[j] " " comps
+    }' "$f" >>"$out"
   done
   grep -q . "$out" || { echo "web-deps: no Debian deb entry to derive a deb-src entry from" >&2; exit 1; }
 }
 
 apt_private=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
-  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache::Archives=$apt_dir/archives"
+  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+  -o "Dir::Cache::Archives=$apt_dir/archives"
   -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
 
 packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype)
@@ -115,3 +128,7 @@ build sdl2_mixer "$(unpack libsdl2-mixer)" "${sdl[@]}" -DSDL2MIXER_VENDORED=OFF 
 
 touch "$prefix/.done"
 echo "web-deps: libraries in $prefix"
+# Shared only whole: a copy that fails half-way is never taken for a build.
+if mkdir -p "$(dirname "$shared")" 2>/dev/null && cp -a "$prefix" "$shared.tmp.$$" 2>/dev/null; then
+  mv -T "$shared.tmp.$$" "$shared" 2>/dev/null || rm -rf "$shared.tmp.$$"
+fi

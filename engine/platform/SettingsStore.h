@@ -14,7 +14,7 @@
 // bytes, a repeated key, a checksum mismatch) makes the file unreadable.
 //
 // flush() writes <file>.tmp.XXXXXX beside the file, fsyncs it, re-links the
-// current file as <file>.bak, renames the temporary over the file and fsyncs the
+// current file as <file>.bak (copies it, where there are no hard links), renames the temporary over the file and fsyncs the
 // folder, so the file is always one complete version: a kill or a full disk at
 // any point leaves the last completed flush readable. open() sets a file that
 // was read but does not decode aside as <file>.bad.N (never deleted), then tries

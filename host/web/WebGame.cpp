@@ -85,17 +85,18 @@ void endGame() {
 
 // What the page can see of the game (its tests read it): the frames shown, the
 // scene on screen and when each scene was first shown.
+EM_JS(void, showThePage, (double frames, const char* sceneName), {
+    Module.taFrames = frames;
+    const name = UTF8ToString(sceneName);
+    Module.taScene = name;
+    Module.taSceneShownAt = Module.taSceneShownAt || {};
+    if (!(name in Module.taSceneShownAt)) Module.taSceneShownAt[name] = performance.now();
+});
+
 void reportToThePage() {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    EM_ASM(
-        {
-            Module.taFrames = $0;
-            const name = UTF8ToString($1);
-            Module.taScene = name;
-            Module.taSceneShownAt = Module.taSceneShownAt || {};
-            if (!(name in Module.taSceneShownAt)) Module.taSceneShownAt[name] = performance.now();
-        },
-        static_cast<double>(page->loop.framesRun()), scene ? scene->name().c_str() : "");
+    showThePage(static_cast<double>(page->loop.framesRun()),
+                scene ? scene->name().c_str() : "");
 }
 
 void runAnimationFrame() {

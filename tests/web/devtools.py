@@ -137,7 +137,10 @@ class Browser:
     def wait_for(self, expression, timeout, what):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except BrowserError:  # the page is still loading
+                value = None
             if value:
                 return value
             time.sleep(0.1)
