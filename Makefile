@@ -15,9 +15,10 @@ else
   BUILD ?= build
   CMAKE_FLAGS += -DCMAKE_BUILD_TYPE=Release
 endif
-# Where `make install` puts the game (bin/, share/ below it).
+# Where `make install` puts the game (bin/, share/ below it). Passed to the
+# shell in single quotes, taken as it is written: spaces, $ and quotes included.
 ifdef PREFIX
-  CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+  CMAKE_FLAGS += -DCMAKE_INSTALL_PREFIX='$(subst ','\'',$(value PREFIX))'
 endif
 ifeq ($(CI),true)
   CMAKE_FLAGS += -DTA_WERROR=ON
@@ -68,7 +69,7 @@ fuzz: deps
 
 soak: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTA_SANITIZE=ON >/dev/null
-	@cmake --build build-asan --target tankascent write_hostile_save -j $(JOBS)
+	@cmake --build build-asan --target tankascent write_save -j $(JOBS)
 	@bash tools/soak.sh build-asan
 
 web: build

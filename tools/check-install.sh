@@ -24,6 +24,15 @@ entry="$prefix/share/applications/tankascent.desktop"
 grep -qx 'Icon=tankascent' "$entry" || fail "the entry names no icon"
 grep -q '^Exec=.*tankascent"\?$' "$entry" || fail "the entry starts no tankascent"
 
+# `make install PREFIX=...` hands its prefix to cmake as one word, unexpanded.
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+wanted="$scratch/a b \$HOME 'q'"
+line=$(MAKEFLAGS= make -s -n -C "$source_dir" configure PREFIX="$wanted" BUILD="$scratch/never" | grep '^cmake ')
+line=${line%% >*}  # what cmake is given, without the redirection
+given=$(cmake() { for a in "$@"; do [[ $a == -DCMAKE_INSTALL_PREFIX=* ]] && printf '%s' "${a#*=}"; done; }
+        eval "$line")
+[[ $given == "$wanted" ]] || fail "make install PREFIX='$wanted' would install into '$given'"
+
 cd "$scratch"
 "$prefix/bin/tankascent" --headless --frames 90 --seed 1 --data-dir "$scratch/data" \
   --report "$scratch/report.json" 2>"$scratch/stderr.txt"

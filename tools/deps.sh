@@ -14,6 +14,7 @@ packages=(
   openjdk-17-jdk-headless
   xvfb xauth clang-format
   clang libclang-rt-14-dev strace
+  clang-16 libc++-16-dev libc++abi-16-dev
   # The browser page: emscripten builds it (SDL2 from Debian's sources, fetched
   # by tools/web-deps.sh through a deb-src list of its own), Chromium plays it.
   emscripten chromium python3

@@ -62,11 +62,12 @@ class CurveEase final : public EaseAction {
 };
 
 // Curves with one parameter: the exponent of the rate easings, the period of
-// the elastic ones.
-template <float (*Curve)(float, float), float kDefault>
+// the elastic ones. The default comes in a type holding it (`Default::value`):
+// a float template argument is C++20, and clang accepts it only from 18.
+template <float (*Curve)(float, float), typename Default>
 class ParamEase final : public EaseAction {
   public:
-    static ParamEase* create(FiniteTimeAction* inner, float param = kDefault) {
+    static ParamEase* create(FiniteTimeAction* inner, float param = Default::value) {
         return inner ? makeAutoreleased<ParamEase>(inner, param) : nullptr;
     }
     ParamEase(FiniteTimeAction* inner, float param) : EaseAction(inner), param_(param) {}
@@ -78,9 +79,18 @@ class ParamEase final : public EaseAction {
     float param_;
 };
 
-using EaseIn = ParamEase<easing::rateIn, 2.0f>;
-using EaseOut = ParamEase<easing::rateOut, 2.0f>;
-using EaseInOut = ParamEase<easing::rateInOut, 2.0f>;
+namespace easing {
+struct DefaultRate {
+    static constexpr float value = 2.0f;
+};
+struct DefaultPeriod {
+    static constexpr float value = 0.3f;
+};
+}  // namespace easing
+
+using EaseIn = ParamEase<easing::rateIn, easing::DefaultRate>;
+using EaseOut = ParamEase<easing::rateOut, easing::DefaultRate>;
+using EaseInOut = ParamEase<easing::rateInOut, easing::DefaultRate>;
 using EaseSineIn = CurveEase<easing::sineIn>;
 using EaseSineOut = CurveEase<easing::sineOut>;
 using EaseSineInOut = CurveEase<easing::sineInOut>;
@@ -90,9 +100,9 @@ using EaseExponentialInOut = CurveEase<easing::exponentialInOut>;
 using EaseBackIn = CurveEase<easing::backIn>;
 using EaseBackOut = CurveEase<easing::backOut>;
 using EaseBackInOut = CurveEase<easing::backInOut>;
-using EaseElasticIn = ParamEase<easing::elasticIn, 0.3f>;
-using EaseElasticOut = ParamEase<easing::elasticOut, 0.3f>;
-using EaseElasticInOut = ParamEase<easing::elasticInOut, 0.3f>;
+using EaseElasticIn = ParamEase<easing::elasticIn, easing::DefaultPeriod>;
+using EaseElasticOut = ParamEase<easing::elasticOut, easing::DefaultPeriod>;
+using EaseElasticInOut = ParamEase<easing::elasticInOut, easing::DefaultPeriod>;
 using EaseBounceIn = CurveEase<easing::bounceIn>;
 using EaseBounceOut = CurveEase<easing::bounceOut>;
 using EaseBounceInOut = CurveEase<easing::bounceInOut>;

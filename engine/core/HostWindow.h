@@ -19,8 +19,9 @@ struct HostEvent {
         TouchCancel,
         Back,        // the back key (Escape on the desktop)
         Quit,        // the window was closed
-        Background,  // focus lost or minimised
-        Foreground,  // focus back or restored
+        Background,  // minimised or hidden (a phone: the app left the screen)
+        Foreground,  // back in sight
+        FocusLost,   // still in sight, but the player turned to another window
         Key,         // a key the game gives a meaning (`key`)
         Wheel,       // the mouse wheel turned `wheel` notches over `position`
         // The rendering device was lost (Android re-created the surface's

@@ -125,6 +125,9 @@ void MainLoop::handle(const HostEvent& event) {
             if (timing_) timing_->forgetLastPresent();
             toForeground_ ? toForeground_() : director_.startAnimation();
             break;
+        case Type::FocusLost:
+            if (lostFocus_) lostFocus_();
+            break;
         case Type::DeviceReset:
             // The window has made every texture again; what screens drew into
             // one themselves is theirs to draw again.

@@ -61,6 +61,8 @@ class MainLoop {
     // The app shell's reaction to going to the background and coming back. It
     // stops and starts the director itself; without it the loop does only that.
     void setLifecycle(std::function<void()> toBackground, std::function<void()> toForeground);
+    // What losing the focus does; nothing by default (the frames go on).
+    void setFocusLost(std::function<void()> lostFocus) { lostFocus_ = std::move(lostFocus); }
 
     // Runs until the loop ends; returns the frames run.
     uint64_t run();
@@ -87,7 +89,7 @@ class MainLoop {
     FrameInput* stepInput_ = nullptr;
     FrameTiming* timing_ = nullptr;
     Clock clock_;
-    std::function<void()> toBackground_, toForeground_;
+    std::function<void()> toBackground_, toForeground_, lostFocus_;
     uint64_t frameLimit_ = 0;
     uint64_t framesRun_ = 0;
     uint64_t stepsRun_ = 0;

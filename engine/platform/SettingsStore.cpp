@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -223,6 +224,22 @@ void removeStaleTemporaries(const std::string& path) {
     ::closedir(dir);
 }
 
+// A save that is a symbolic link keeps pointing where it points: the store
+// reads and writes its target (the temporaries and the backup sit beside that),
+// rather than replacing the link with a file of its own.
+std::string followLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::string target(static_cast<size_t>(PATH_MAX), '\0');
+        const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return path;
+        target.resize(static_cast<size_t>(n));
+        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
+    }
+    return path;  // a loop of links: the read reports it
+}
+
 }  // namespace
 
 std::string SettingsStore::encode(const std::map<std::string, std::string>& values) {
@@ -239,12 +256,12 @@ SettingsStore& SettingsStore::shared() {
 }
 
 SettingsStore::OpenResult SettingsStore::open(const std::string& path) {
-    path_ = path;
+    path_ = followLinks(path);
     values_.clear();
     dirty_ = false;
     writable_ = true;
-    removeStaleTemporaries(path);
-    Load main = loadFrom(path);
+    removeStaleTemporaries(path_);
+    Load main = loadFrom(path_);
     if (main == Load::Loaded) return OpenResult::Loaded;
     // Writing a new version would replace the file that could not be read:
     // the values in it may be the player's only copy.
@@ -252,9 +269,9 @@ SettingsStore::OpenResult SettingsStore::open(const std::string& path) {
         writable_ = false;
         return OpenResult::Unreadable;
     }
-    Load backup = loadFrom(backupPath(path));
+    Load backup = loadFrom(backupPath(path_));
     if (backup == Load::Loaded) {
-        ENGINE_LOG_WARN("settings: restored %s from its backup", path.c_str());
+        ENGINE_LOG_WARN("settings: restored %s from its backup", path_.c_str());
         dirty_ = true;  // so the next flush puts a good file back in place
         return OpenResult::FromBackup;
     }
@@ -319,7 +336,15 @@ bool SettingsStore::flush() {
     }
     if (!dirty_) return true;
     if (!writable_) return false;  // open() has said why, once
-    std::string temporary = writeTemporary(path_, encodeFile(values_));
+    const std::string bytes = encodeFile(values_);
+    // What open() would refuse is never written: the file on disk stays readable.
+    if (bytes.size() > kMaxFileBytes) {
+        ENGINE_LOG_ERROR(
+            "settings: not saved: %zu bytes is over the %zu a save may hold; %s is kept",
+            bytes.size(), kMaxFileBytes, path_.c_str());
+        return false;
+    }
+    std::string temporary = writeTemporary(path_, bytes);
     if (temporary.empty()) {
         ENGINE_LOG_ERROR("settings: could not write %s: %s", path_.c_str(), std::strerror(errno));
         return false;

@@ -23,6 +23,11 @@
 // not damaged, only out of reach: it is reported and left where it is, the
 // store starts empty and flush() writes nothing while that lasts.
 //
+// A file that is a symbolic link is read and written through to its target
+// (the temporaries and the backup sit beside the target), so the link stays.
+// flush() never writes more than kMaxFileBytes, the most open() reads: a store
+// grown past it logs the refusal and leaves the file on disk as it was.
+//
 // Main thread only; one process per file.
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "game/shell/EnergyManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/base/Log.h"
@@ -63,6 +64,15 @@ void EnergyManager::saveEnergy(int energy) {
 
 void EnergyManager::saveReference(double seconds) {
     Data::set_ENERGY_RESTORE_TIME(seconds);
+}
+
+double EnergyManager::storedReference(double now) {
+    const double ref = Data::LOAD_DOUBLE(KEY_ENERGY_RESTORE_TIME);
+    if (std::isfinite(ref) && ref >= 0 && ref <= now) return ref;
+    // Not a moment (NaN, an infinity, before 1970) or one to come (the clock
+    // went back): count from now, rather than restore a negative or endless amount.
+    saveReference(now);
+    return now;
 }
 
 void EnergyManager::post(const char* name) {
@@ -146,20 +156,20 @@ void EnergyManager::checkRestore() {
     restoreScheduled_ = false;
     unscheduleRestore();
     int current = energy();
+    if (current < 0) {
+        // Not a count any play leaves: start from empty.
+        current = 0;
+        saveEnergy(0);
+    }
     if (current > kMaxEnergy - 1) {
         ENGINE_LOG_INFO("full energy");
         return;
     }
     const double now = Util::getDateTime();
-    double ref = Data::LOAD_DOUBLE(KEY_ENERGY_RESTORE_TIME);
-    if (ref > now) {
-        // The clock went back: count from now rather than restore a negative amount.
-        ref = now;
-        saveReference(now);
-    }
+    const double ref = storedReference(now);
     const double elapsed = now - ref;
-    // A stamp from far in the past (or not a number) refills at most to full,
-    // and never converts an out-of-range double to int.
+    // A stamp from far in the past refills at most to full, and never converts
+    // an out-of-range double to int.
     const double periods = elapsed / kRestorePeriod;
     const int gained = periods < kMaxEnergy ? static_cast<int>(periods) : kMaxEnergy;
     if (gained > 0) {
@@ -183,7 +193,7 @@ bool EnergyManager::checkRemind(double* seconds) {
     const int current = energy();
     if (Data::LOAD(KEY_FIRST_BATTLE_DONE) == 0 || current >= kRemindBelow) return false;
     const double now = Util::getDateTime();
-    double untilFull = (kRestorePeriod - (now - Data::LOAD_DOUBLE(KEY_ENERGY_RESTORE_TIME))) +
+    double untilFull = (kRestorePeriod - (now - storedReference(now))) +
                        (kMaxEnergy - 1.0 - current) * static_cast<double>(kRestorePeriod);
     vqTimeStruct_ from;
     vqTimeStruct_ full;

@@ -57,6 +57,9 @@ class EnergyManager : public engine::Ref {
     void startRestoring();
     static void saveEnergy(int energy);
     static void saveReference(double seconds);
+    // The stored moment the next restore counts from, repaired to `now` when
+    // it is no moment in [0, now].
+    static double storedReference(double now);
     static void post(const char* name);
 
     bool restoreScheduled_ = false;

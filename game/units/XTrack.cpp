@@ -21,8 +21,7 @@ void assertLine(const char* where) {
 
 XTrackGroup::XTrackGroup(XTrack* owner, float lifetime, float spacing, engine::Size size,
                          engine::Node* marks)
-    : lifetime_(lifetime),
-      spacing_(spacing),
+    : spacing_(spacing),
       size_(size),
       slots_(static_cast<size_t>(static_cast<int>(lifetime * kSlotsPerSecond) + 2)),
       owner_(owner),

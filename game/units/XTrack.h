@@ -48,7 +48,6 @@ class XTrackGroup : public engine::Ref {
     engine::Node* marks() const { return marks_.get(); }
 
   private:
-    float lifetime_;
     float spacing_;
     engine::Size size_;
     int active_ = 0;

@@ -4,11 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "host/desktop/FrameLimits.h"
+
 namespace host {
 
 namespace {
-
-constexpr uint32_t kMaxFrameSide = 16384;
 
 std::optional<uint64_t> parseNumber(const std::string& text) {
     uint64_t value = 0;
@@ -22,7 +22,7 @@ std::optional<engine::Size> parseSize(const std::string& text) {
     if (x == std::string::npos) return {};
     auto w = parseNumber(text.substr(0, x));
     auto h = parseNumber(text.substr(x + 1));
-    if (!w || !h || *w == 0 || *h == 0 || *w > kMaxFrameSide || *h > kMaxFrameSide) return {};
+    if (!w || !h || !frameFits(*w, *h)) return {};
     return engine::Size(static_cast<float>(*w), static_cast<float>(*h));
 }
 
@@ -45,14 +45,18 @@ std::string setNumber(uint64_t& field, const std::string& flag, const std::strin
     return {};
 }
 
+// An empty name is a mistake (an unset shell variable), never "the default place".
+std::string setPath(std::string& field, const std::string& flag, const std::string& value) {
+    if (value.empty()) return flag + " wants a name, not an empty one";
+    field = value;
+    return {};
+}
+
 const std::map<std::string, Flag>& flags() {
     static const std::map<std::string, Flag> table = {
         {"--data-dir",
-         {true,
-          [](CommandLine& c, const std::string& v) {
-              c.dataDir = v;
-              return std::string{};
-          }}},
+         {true, [](CommandLine& c,
+                   const std::string& v) { return setPath(c.dataDir, "--data-dir", v); }}},
         {"--headless",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -74,17 +78,19 @@ const std::map<std::string, Flag>& flags() {
          {true,
           [](CommandLine& c, const std::string& v) {
               auto size = parseSize(v);
-              if (!size) return "--size wants WIDTHxHEIGHT in pixels, not '" + v + "'";
+              if (!size)
+                  return "--size wants WIDTHxHEIGHT in pixels, at most " +
+                         std::to_string(kMaxFrameSide) + " a side and " +
+                         std::to_string(kMaxFrameSide) + "x" +
+                         std::to_string(kMaxFramePixels / kMaxFrameSide) + " in all, not '" + v +
+                         "'";
               c.frameSize = *size;
               c.frameSizeGiven = true;
               return std::string{};
           }}},
         {"--script",
-         {true,
-          [](CommandLine& c, const std::string& v) {
-              c.scriptPath = v;
-              return std::string{};
-          }}},
+         {true, [](CommandLine& c,
+                   const std::string& v) { return setPath(c.scriptPath, "--script", v); }}},
         {"--screenshot",
          {true,
           [](CommandLine& c, const std::string& v) {
@@ -107,11 +113,8 @@ const std::map<std::string, Flag>& flags() {
               return std::string{};
           }}},
         {"--report",
-         {true,
-          [](CommandLine& c, const std::string& v) {
-              c.reportPath = v;
-              return std::string{};
-          }}},
+         {true, [](CommandLine& c,
+                   const std::string& v) { return setPath(c.reportPath, "--report", v); }}},
         {"--lang",
          {true,
           [](CommandLine& c, const std::string& v) {
@@ -163,25 +166,43 @@ const std::map<std::string, Flag>& flags() {
     return table;
 }
 
+// The short spellings the usual tools accept.
+std::string longName(const std::string& word) {
+    if (word == "-h") return "--help";
+    if (word == "-V") return "--version";
+    return word;
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine result;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& name = args[i];
+        // "--size=800x600" is "--size 800x600".
+        std::string name = longName(args[i]);
+        std::optional<std::string> attached;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = name.substr(eq + 1);
+            name.resize(eq);
+        }
         auto flag = flags().find(name);
         if (flag == flags().end()) {
             result.error = "unknown flag '" + name + "' (try --help)";
             return result;
         }
         std::string value;
-        if (flag->second.takesValue) {
+        if (flag->second.takesValue && attached) {
+            value = *attached;
+        } else if (flag->second.takesValue) {
             // "--report --headless" forgot the file rather than naming it "--headless".
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
                 result.error = name + " needs a value";
                 return result;
             }
             value = args[++i];
+        } else if (attached) {
+            result.error = name + " takes no value";
+            return result;
         }
         result.error = flag->second.set(result.options, value);
         if (!result.ok()) return result;
@@ -230,7 +251,7 @@ std::string versionLine() {
 }
 
 std::string usage() {
-    return "usage: tankascent [flags]\n"
+    return "usage: tankascent [flags]   (--flag VALUE or --flag=VALUE)\n"
            "  --data-dir DIR   where the save file and logs live\n"
            "  --headless       no window, no audio; frames run back to back\n"
            "  --frames N       quit after N frames\n"
@@ -249,8 +270,8 @@ std::string usage() {
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"
-           "  --help           this text\n"
-           "  --version        the version\n";
+           "  -h, --help       this text\n"
+           "  -V, --version    the version\n";
 }
 
 }  // namespace host

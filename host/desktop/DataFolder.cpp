@@ -1,5 +1,11 @@
 #include "host/desktop/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -7,6 +13,32 @@
 #include "engine/platform/SettingsStore.h"
 
 namespace host {
+
+namespace {
+
+// Held for the life of the process; the system lets go of it however the process ends.
+int gLockFd = -1;
+
+// One game per data folder: two would each write their own progress over the other's.
+bool lockDataFolder(const std::string& folder, std::string& error) {
+    if (gLockFd >= 0) ::close(gLockFd);
+    const std::string file = (std::filesystem::path(folder) / kDataFolderLock).string();
+    gLockFd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (gLockFd < 0) {
+        error = "cannot open the lock file " + file + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(gLockFd, LOCK_EX | LOCK_NB) == 0) return true;
+    const int why = errno;
+    ::close(gLockFd);
+    gLockFd = -1;
+    error = why == EWOULDBLOCK
+                ? "another Tank Ascent is already playing on the data folder " + folder
+                : "cannot lock the data folder " + folder + ": " + std::strerror(why);
+    return false;
+}
+
+}  // namespace
 
 bool openDataFolder(const std::string& dataDir, std::string& error) {
     engine::FilePaths& paths = engine::FilePaths::shared();
@@ -27,6 +59,7 @@ bool openDataFolder(const std::string& dataDir, std::string& error) {
         error = "no data folder: give one with --data-dir";
         return false;
     }
+    if (!lockDataFolder(paths.dataDir(), error)) return false;
     engine::setLogFile(paths.dataFile("tankascent.log"));
     using Result = engine::SettingsStore::OpenResult;
     switch (engine::SettingsStore::shared().open(saveFile)) {

@@ -112,6 +112,7 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
             hooks.toForeground ? hooks.toForeground : [shown] { shown->startAnimation(); };
         loop.setLifecycle(orStop, orStart);
     }
+    if (hooks.lostFocus && !script && !options.autoplay) loop.setFocusLost(hooks.lostFocus);
     if (script) {
         player = std::make_unique<ScriptPlayer>(std::move(*script), director);
         player->setScreenshot(hooks.screenshot);

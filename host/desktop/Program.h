@@ -46,6 +46,9 @@ struct ProgramHooks {
     // its return; empty ones only stop and start the director.
     std::function<void()> toBackground;
     std::function<void()> toForeground;
+    // The game's answer to the player turning to another window. Only a run a
+    // person plays hears it: a script or the built-in player looks nowhere else.
+    std::function<void()> lostFocus;
 };
 
 // Returns the exit status; problems go to `errors` as one line each.

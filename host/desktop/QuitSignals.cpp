@@ -16,12 +16,19 @@ extern "C" void noteQuitSignal(int signal) {
 }  // namespace
 
 void QuitSignals::install() {
-    std::signal(SIGTERM, noteQuitSignal);
-    std::signal(SIGINT, noteQuitSignal);
+    // A closed terminal (HUP) and Ctrl-\ (QUIT) end the run as TERM and Ctrl-C do.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) std::signal(signal, noteQuitSignal);
+    // A reader gone from a pipe is a failed write, reported where it happens.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool QuitSignals::received() {
     return gQuitSignal != 0;
+}
+
+int QuitSignals::exitStatus(int status) {
+    if (status != 0 || !received()) return status;
+    return 128 + gQuitSignal;
 }
 
 bool SignalAwareWindow::poll(engine::HostEvent& event) {

@@ -6,6 +6,7 @@
 
 #include "engine/platform/BoundedRead.h"
 #include "engine/platform/FilePaths.h"
+#include "host/desktop/FrameLimits.h"
 
 namespace host {
 
@@ -13,13 +14,13 @@ namespace {
 
 // Beyond these the file is not one this program wrote.
 constexpr int kSmallestSide = 120;
-constexpr int kLargestSide = 16384;
 constexpr int kFarthestCorner = 65536;
+constexpr const char* kFullscreenLine = "fullscreen";
 
 bool sensible(const engine::WindowPlace& p) {
     auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
-    return within(p.width, kSmallestSide, kLargestSide) &&
-           within(p.height, kSmallestSide, kLargestSide) &&
+    return p.width >= kSmallestSide && p.height >= kSmallestSide &&
+           frameFits(static_cast<uint64_t>(p.width), static_cast<uint64_t>(p.height)) &&
            within(p.x, -kFarthestCorner, kFarthestCorner) &&
            within(p.y, -kFarthestCorner, kFarthestCorner);
 }
@@ -47,6 +48,7 @@ std::optional<engine::WindowPlace> loadWindowPlace(const std::string& file) {
         !sensible(place)) {
         return std::nullopt;
     }
+    place.fullscreen = std::getline(in, line) && line == kFullscreenLine;
     return place;
 }
 
@@ -54,7 +56,21 @@ bool saveWindowPlace(const std::string& file, const engine::WindowPlace& place) 
     if (file.empty() || !sensible(place)) return false;
     std::ofstream out(file, std::ios::trunc);
     out << place.x << ' ' << place.y << ' ' << place.width << ' ' << place.height << '\n';
+    if (place.fullscreen) out << kFullscreenLine << '\n';
     return static_cast<bool>(out);
+}
+
+std::string windowIconFile(const std::string& assetRoot) {
+    if (assetRoot.empty()) return {};
+    const std::filesystem::path root(assetRoot);
+    // Installed, the icons live in the desktop's icon theme, not among the assets.
+    for (const auto& icon :
+         {root / "icons" / "tankascent_64.png",
+          root / ".." / ".." / "icons" / "hicolor" / "64x64" / "apps" / "tankascent.png"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(icon, ec)) return icon.lexically_normal().string();
+    }
+    return {};
 }
 
 }  // namespace host

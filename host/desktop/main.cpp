@@ -70,18 +70,26 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
 }
 
 int runInWindow(host::CommandLine options, host::ProgramHooks hooks) {
-    // The window opens where the last one closed, unless a size was asked for.
+    // The window opens where the last one closed, unless a size was asked
+    // for, as far as that fits the display; a first one fits itself to it.
     const std::string placeFile = host::windowPlaceFile(options.dataDir);
-    std::optional<engine::WindowPlace> place;
-    if (!options.frameSizeGiven) place = host::loadWindowPlace(placeFile);
-    auto sdlWindow = engine::SdlWindow::create(
-        "Tank Ascent", static_cast<int>(options.frameSize.width),
-        static_cast<int>(options.frameSize.height), place ? &*place : nullptr);
+    engine::WindowRequest request;
+    request.design = hooks.designSize(options.frameSize);
+    if (options.frameSizeGiven) {
+        request.exactSize = options.frameSize;
+    } else {
+        request.remembered = host::loadWindowPlace(placeFile);
+    }
+    request.iconFile = host::windowIconFile(engine::AssetPaths::root());
+    bool noDisplay = false;
+    auto sdlWindow = engine::SdlWindow::open("Tank Ascent", request, &noDisplay);
     if (!sdlWindow) {
-        std::cerr << "tankascent: cannot open a window (no display?); try --headless\n";
+        std::cerr << (noDisplay
+                          ? "tankascent: no display; use --headless\n"
+                          : "tankascent: cannot open a window (no display?); try --headless\n");
         return 2;
     }
-    if (place) options.frameSize = sdlWindow->drawableSize();
+    options.frameSize = sdlWindow->drawableSize();
     engine::SdlHostWindow window(std::move(sdlWindow));
     engine::Renderer* frame = window.renderer();
     hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
@@ -91,7 +99,7 @@ int runInWindow(host::CommandLine options, host::ProgramHooks hooks) {
     engine::SdlMessageBox::install(window.window().sdlWindow());
 
     int status = host::runProgram(options, window, hooks, std::cerr);
-    host::saveWindowPlace(placeFile, window.window().windowedPlace());
+    host::saveWindowPlace(placeFile, window.window().placeToRemember());
 
     engine::SdlMessageBox::uninstall();
     engine::Audio::setShared(nullptr);
@@ -174,6 +182,7 @@ int main(int argc, char** argv) {
     hooks.extendReport = addBattlesToReport;
     hooks.toBackground = [&app] { app.toBackground(); };
     hooks.toForeground = [&app] { app.toForeground(); };
+    hooks.lostFocus = [&app] { app.lostFocus(); };
     hooks.openDataFolder = [&utilHost](const std::string& dataDir, std::string& error) {
         if (!host::openDataFolder(dataDir, error)) return false;
         utilHost = std::make_unique<host::DesktopUtilHost>(engine::FilePaths::shared().dataDir());
@@ -185,5 +194,5 @@ int main(int argc, char** argv) {
     engine::holdLogLinesForFile();
     int status = options.headless ? runHeadless(options, hooks) : runInWindow(options, hooks);
     Util::setHost(nullptr);
-    return status;
+    return host::QuitSignals::exitStatus(status);
 }

@@ -34,6 +34,9 @@ bool translate(const WindowEvent& in, HostEvent& out) {
         case Window::Foreground:
             out.type = Host::Foreground;
             break;
+        case Window::FocusLost:
+            out.type = Host::FocusLost;
+            break;
         case Window::Quit:
             out.type = Host::Quit;
             break;

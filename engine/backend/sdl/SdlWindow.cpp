@@ -1,5 +1,9 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -19,6 +23,15 @@ bool onSomeDisplay(const WindowPlace& place) {
         if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) return true;
     }
     return false;
+}
+
+// The video SDL picked draws nowhere anyone sees, and no one asked for it.
+bool videoIsInvisible() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return invisible && !(chosen && *chosen);
 }
 
 // Frames are paced to their deadlines by the main loop; where the driver
@@ -67,6 +80,78 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
     ENGINE_LOG_INFO("window renderer: %s", info.name ? info.name : "?");
     return std::unique_ptr<SdlWindow>(
         new SdlWindow(window, std::make_unique<SdlRenderer>(renderer)));
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const WindowRequest& request,
+                                           bool* noDisplay) {
+    if (noDisplay) *noDisplay = false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        ENGINE_LOG_ERROR("no video: %s", SDL_GetError());
+        return nullptr;
+    }
+    // Held until the window holds its own.
+    struct VideoHold {
+        ~VideoHold() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    } hold;
+    if (videoIsInvisible()) {
+        if (noDisplay) *noDisplay = true;
+        return nullptr;
+    }
+    const WindowPlace* remembered = request.remembered ? &*request.remembered : nullptr;
+    const WindowPlace usable = usableArea(remembered);
+    std::unique_ptr<SdlWindow> window;
+    WindowPlace place;
+    if (request.exactSize) {
+        window = create(title, static_cast<int>(request.exactSize->width),
+                        static_cast<int>(request.exactSize->height));
+    } else {
+        place = remembered ? rememberedWindowPlace(*remembered, request.design, usable)
+                           : firstWindowPlace(request.design, usable);
+        window = create(title, place.width, place.height, &place);
+    }
+    if (!window) return nullptr;
+    // A size asked for is never made larger by the smallest size.
+    WindowPlace smallest = smallestWindowSize(usable);
+    if (request.exactSize) {
+        smallest.width = std::min(smallest.width, static_cast<int>(request.exactSize->width));
+        smallest.height = std::min(smallest.height, static_cast<int>(request.exactSize->height));
+    }
+    SDL_SetWindowMinimumSize(window->window_, smallest.width, smallest.height);
+    if (!request.iconFile.empty()) window->setIcon(request.iconFile);
+    if (place.fullscreen) window->toggleFullscreen();
+    return window;
+}
+
+WindowPlace SdlWindow::usableArea(const WindowPlace* corner) {
+    int display = 0;
+    const SDL_Point at{corner ? corner->x : 0, corner ? corner->y : 0};
+    for (int i = 0; corner && i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&at, &bounds)) display = i;
+    }
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0) {
+        ENGINE_LOG_WARN("display size unknown: %s", SDL_GetError());
+        return {0, 0, 640, 960};
+    }
+    return {r.x, r.y, r.w, r.h};
+}
+
+bool SdlWindow::setIcon(const std::string& pngFile) {
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (!icon) {
+        ENGINE_LOG_WARN("no window icon %s: %s", pngFile.c_str(), IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+WindowPlace SdlWindow::placeToRemember() const {
+    WindowPlace place = windowed_;
+    place.fullscreen = isFullscreen();
+    return place;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
@@ -246,9 +331,13 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
                     updateFrameSize();
                     out = {}, out.type = Type::Resized, out.frame = drawableSize();
                     return true;
-                // Out of sight is the phone's background; a window that only
-                // lost focus stays in play (another window opening on the same
-                // display must not stop a scripted run for good).
+                // Out of sight is the phone's background. A window that only
+                // lost focus goes on running (another window opening on the
+                // same display must not stop a scripted run for good); what
+                // the focus means is the game's business.
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    out = {}, out.type = Type::FocusLost;
+                    return true;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     return toBackground(out);

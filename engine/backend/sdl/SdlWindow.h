@@ -3,7 +3,8 @@
 // renderer (accelerated when the machine has one, software otherwise) in
 // drawable pixels. It keeps the director's frame size equal to the drawable
 // size, so the design area stays scaled uniformly with borders, and turns
-// SDL's events into WindowEvents. Presenting does not wait for vsync; the
+// SDL's events into WindowEvents. On the desktop it opens sized to the
+// display (WindowFit.h), with a smallest size and its icon. Presenting does not wait for vsync; the
 // main loop paces the frames. F11 switches between the window and the whole
 // screen; the window's place and size are kept for the next start. On Android
 // the same window fills the screen.
@@ -11,17 +12,23 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/WindowEvent.h"
+#include "engine/backend/sdl/WindowFit.h"
 
 namespace engine {
 
-// Where a window stands on the desktop and how big it is, in window units.
-struct WindowPlace {
-    int x = 0, y = 0, width = 0, height = 0;
-    bool operator==(const WindowPlace&) const = default;
+// What a desktop program asks of its window.
+struct WindowRequest {
+    Size design{640, 960};  // the aspect of a first window
+    // A size asked for in so many words: taken as it is, centred.
+    std::optional<Size> exactSize;
+    // Where the last window stood; kept as far as it fits the display.
+    std::optional<WindowPlace> remembered;
+    std::string iconFile;  // a PNG for the title bar and task list; empty: none
 };
 
 class SdlWindow {
@@ -30,6 +37,12 @@ class SdlWindow {
     // position off every display is replaced by the centre of the first.
     static std::unique_ptr<SdlWindow> create(const std::string& title, int width, int height,
                                              const WindowPlace* place = nullptr);
+    // The desktop's window, sized to its display. Null when it cannot open;
+    // `noDisplay` is then set when the only video SDL found draws where no
+    // one sees it (its offscreen or dummy driver) and no one chose that
+    // driver (SDL_VIDEODRIVER).
+    static std::unique_ptr<SdlWindow> open(const std::string& title, const WindowRequest& request,
+                                           bool* noDisplay = nullptr);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -46,6 +59,13 @@ class SdlWindow {
     bool isFullscreen() const;
     // The last place the window had while not on the whole screen.
     WindowPlace windowedPlace() const { return windowed_; }
+    // The windowed place, and whether the window covers the whole screen now.
+    WindowPlace placeToRemember() const;
+    // The usable area (the screen less panels and docks) of the display
+    // holding `corner`, else of the first display.
+    static WindowPlace usableArea(const WindowPlace* corner = nullptr);
+    // False (one log line) when the file is no picture.
+    bool setIcon(const std::string& pngFile);
     // Makes the renderer and every texture again after the device was lost
     // (SDL reports it, and pollEvent does this itself); false when a texture
     // could not be remade.

@@ -1,7 +1,8 @@
 #pragma once
 // What the window reports to the main loop, already in the game's terms: one
 // touch (mouse or first finger), the back key, the keys the game gives a
-// meaning, the mouse wheel, going to the background and coming back, a new
+// meaning, the mouse wheel, going to the background and coming back, the
+// window losing the keyboard's focus while it stays in sight, a new
 // frame size, a rendering device that was lost and has been rebuilt, and the
 // request to quit.
 
@@ -20,6 +21,7 @@ struct WindowEvent {
         Wheel,
         Background,
         Foreground,
+        FocusLost,
         Resized,
         DeviceReset,
         Quit

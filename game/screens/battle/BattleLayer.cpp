@@ -172,15 +172,19 @@ void BattleLayer::onEnter() {
     scheduleUpdate();
     keyListener_ =
         Director::instance().keyDispatcher().add({[this](Key key) { keyPressed(key); }, nullptr});
-    NotificationCenter::instance().addObserver(this, AppEvents::kBackInForeground, [this](Ref*) {
-        if (canPause()) pauseGame();
-    });
+    // Back from the background or only looked away from, a running battle waits.
+    for (const char* away : {AppEvents::kBackInForeground, AppEvents::kLostFocus}) {
+        NotificationCenter::instance().addObserver(this, away, [this](Ref*) {
+            if (canPause()) pauseGame();
+        });
+    }
     applySpeed();
 }
 
 void BattleLayer::onExit() {
     Director::instance().keyDispatcher().remove(keyListener_);
     NotificationCenter::instance().removeObserver(this, AppEvents::kBackInForeground);
+    NotificationCenter::instance().removeObserver(this, AppEvents::kLostFocus);
     unscheduleUpdate();
     Director::instance().setStepsPerFrame(1);
     Layer::onExit();

@@ -22,6 +22,7 @@
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
+#include "game/data/LevelRepair.h"
 #include "game/data/Saturating.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/NewMedalMark.h"
@@ -67,17 +68,9 @@ bool PlayerBagLayer::init() {
 
 // Stored levels outside their tables are put back in range before anything reads them.
 void PlayerBagLayer::repairLevels() {
-    if (Data::LOAD(KEY_GOLD_RATE_LEVEL) > kMaxGoldLevel) {
-        Data::SAVE(KEY_GOLD_RATE_LEVEL, Data::i2s(kMaxGoldLevel));
-        flush();
-    } else if (Data::LOAD(KEY_GOLD_MAX_LEVEL) <= 0) {
-        Data::SAVE(KEY_GOLD_MAX_LEVEL, Data::i2s(1));
-    }
-    for (int kind = 1; kind <= kTankKinds; ++kind) {
-        const int level = Data::GET_PLAIN_LEVEL(kind);
-        if (level > kMaxTankLevel) Data::SET_PLAIN_LEVEL(kind, kMaxTankLevel);
-        if (level <= 0) Data::SET_PLAIN_LEVEL(kind, 1);
-    }
+    static_assert(kMaxGoldLevel == kStoredCapacityLevels.highest &&
+                  kMaxTankLevel == kStoredTankLevels.highest);
+    if (repairStoredLevels()) flush();
 }
 
 void PlayerBagLayer::buildBackground() {

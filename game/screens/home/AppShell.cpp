@@ -150,6 +150,10 @@ void AppShell::toBackground() {
     if (EnergyManager::getInstance()->checkRemind(&seconds)) Util::startRemind(seconds);
 }
 
+void AppShell::lostFocus() {
+    engine::NotificationCenter::instance().post(kLostFocus);
+}
+
 void AppShell::toForeground() {
     engine::Director::instance().startAnimation();
     engine::Audio& audio = engine::Audio::shared();

@@ -23,6 +23,7 @@ class AppShell {
     static constexpr int kDeviceKind = 101;
     // Posted once the game is back from the background, after it has restarted.
     static constexpr const char* kBackInForeground = AppEvents::kBackInForeground;
+    static constexpr const char* kLostFocus = AppEvents::kLostFocus;
 
     // 640 x 960 or 640 x 1136 for a frame of that many pixels.
     static engine::Size designSizeFor(engine::Size frame);
@@ -49,6 +50,9 @@ class AppShell {
     engine::Scene* launchIntoStage(int stage);
     void toBackground();
     void toForeground();
+    // The window is still in sight but the player turned to another: a
+    // running battle waits in its pause options, as after the background.
+    void lostFocus();
 
   private:
     static void prepareDirector();

@@ -18,6 +18,7 @@
 #include "game/battle/BagTables.h"
 #include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
+#include "game/data/LevelRepair.h"
 #include "game/data/Saturating.h"
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlayerBagLayer.h"
@@ -178,6 +179,11 @@ UpgradeLayer* UpgradeLayer::layer() {
 
 bool UpgradeLayer::init() {
     setName("UpgradeLayer");
+    // The same repair the battle's build bar runs: both show and use one level.
+    static_assert(kMaxGoldLevel == kStoredCapacityLevels.highest &&
+                  kMaxPlainLevel == kStoredTankLevels.highest &&
+                  kMaxBombLevel == kStoredWeaponLevels.highest);
+    if (repairStoredLevels()) flush();
     computeLayout();
     buildPanels();
     buildMenu();

@@ -220,5 +220,36 @@ TEST_F(ActionFixture, EasedActionFollowsItsCurve) {
     EXPECT_GT(node->scale(), 1.0f);  // past the target before settling
 }
 
+// The one-parameter easings made without one: squares for the rate curves, a
+// period of 0.3 for the elastic ones.
+TEST_F(ActionFixture, ParameterEasingsHaveTheirDefaults) {
+    using Make = std::function<Action*(FiniteTimeAction*)>;
+    struct Case {
+        const char* name;
+        Make make;
+        float quarter;  // the curve a quarter of the way
+    };
+    const Case cases[] = {
+        {"in", [](FiniteTimeAction* a) { return EaseIn::create(a); }, easing::rateIn(0.25f, 2)},
+        {"out", [](FiniteTimeAction* a) { return EaseOut::create(a); }, easing::rateOut(0.25f, 2)},
+        {"in-out", [](FiniteTimeAction* a) { return EaseInOut::create(a); },
+         easing::rateInOut(0.25f, 2)},
+        {"elastic in", [](FiniteTimeAction* a) { return EaseElasticIn::create(a); },
+         easing::elasticIn(0.25f, 0.3f)},
+        {"elastic out", [](FiniteTimeAction* a) { return EaseElasticOut::create(a); },
+         easing::elasticOut(0.25f, 0.3f)},
+        {"elastic in-out", [](FiniteTimeAction* a) { return EaseElasticInOut::create(a); },
+         easing::elasticInOut(0.25f, 0.3f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        node->stopAllActions();
+        node->setPosition(0, 0);
+        node->runAction(c.make(MoveTo::create(0.4f, {100, 0})));
+        frames(3);
+        EXPECT_NEAR(node->position().x, 100 * c.quarter, 1e-3);
+    }
+}
+
 }  // namespace
 }  // namespace actiontest

@@ -98,9 +98,9 @@ TEST_F(MediaTest, WindowFrameMatchesTheHeadlessOne) {
     EXPECT_TRUE(near(windowed.pixel(370, 540), {30, 40, 60, 255}, 24));
 }
 
-// A window that only loses focus keeps playing (another window opening on the
-// same display took focus from the first for good, and its run never ended);
-// out of sight is the background, back in sight the foreground.
+// A window that only loses focus says so and keeps playing (another window
+// opening on the same display took focus from the first for good, and its run
+// never ended); out of sight is the background, back in sight the foreground.
 TEST_F(MediaTest, OnlyAHiddenWindowGoesToTheBackground) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     auto window = SdlWindow::create("focus", 320, 480);
@@ -114,6 +114,7 @@ TEST_F(MediaTest, OnlyAHiddenWindowGoesToTheBackground) {
         WindowEvent::Type type;
     };
     const std::vector<Case> cases = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true, WindowEvent::Type::FocusLost},
         {SDL_WINDOWEVENT_FOCUS_LOST, false, WindowEvent::Type::Background},
         {SDL_WINDOWEVENT_MINIMIZED, true, WindowEvent::Type::Background},
         {SDL_WINDOWEVENT_HIDDEN, false, WindowEvent::Type::Background},  // already there
@@ -172,6 +173,33 @@ TEST_F(MediaTest, KeysAndTheWheelBecomeWindowEventsAndF11GoesFullscreen) {
     EXPECT_FALSE(window->isFullscreen());
     // The place to remember is the window's, never the whole screen's.
     EXPECT_EQ(window->windowedPlace().width, before.width);
+}
+
+// The desktop's window fits its display and cannot be dragged smaller than
+// its buttons need; one asked for at a size gets exactly that.
+TEST_F(MediaTest, TheDesktopWindowFitsItsDisplayAndHasASmallestSize) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    WindowRequest request;
+    request.iconFile = TA_ASSET_DIR "/icons/tankascent_64.png";
+    auto window = SdlWindow::open("fit", request);
+    ASSERT_TRUE(window);
+    const WindowPlace usable = SdlWindow::usableArea();
+    const WindowPlace place = window->windowedPlace();
+    EXPECT_EQ(place.height, firstWindowPlace({640, 960}, usable).height);
+    EXPECT_LE(place.y + place.height, usable.y + usable.height);
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(window->sdlWindow(), &w, &h);
+    EXPECT_EQ(w, std::min(320, usable.width));
+    EXPECT_EQ(h, std::min(480, usable.height));
+    EXPECT_TRUE(window->setIcon(request.iconFile));
+    EXPECT_FALSE(window->setIcon("/nonexistent.png"));
+
+    // (Opened beside the first: SDL's video is then not started twice.)
+    request.exactSize = Size(300, 200);
+    auto exact = SdlWindow::open("exact", request);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->windowedPlace().width, 300);
+    EXPECT_EQ(exact->windowedPlace().height, 200);
 }
 
 // A resized window refits the design area, and touches follow the new fit.

@@ -296,4 +296,48 @@ TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFilesAndALaterFlushRetries) {
     EXPECT_EQ(readFile(backup()), fileBefore);
 }
 
+// What the store writes it can read: a store grown past the size open() reads is
+// refused before anything is written, and the file on disk stays as it was.
+TEST_F(SettingsStoreTest, AStoreTooLargeToReadBackIsNotWritten) {
+    writeTwoVersions(file());
+    const std::string fileBefore = readFile(file());
+    const Names entriesBefore = dir.entries();
+    SettingsStore store;
+    store.open(file());
+    store.setString("big", std::string(SettingsStore::kMaxFileBytes, 'b'));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(readFile(file()), fileBefore);
+    EXPECT_EQ(dir.entries(), entriesBefore);
+    // Back under the limit, the next flush goes through and reads back.
+    store.setString("big", std::string(SettingsStore::kMaxFileBytes - 64, 'b'));
+    ASSERT_TRUE(store.flush());
+    SettingsStore again;
+    EXPECT_EQ(again.open(file()), SettingsStore::OpenResult::Loaded);
+    EXPECT_EQ(again.getString("big").size(), SettingsStore::kMaxFileBytes - 64);
+}
+
+// A save that is a link keeps pointing where it pointed, dangling or not: the
+// store writes its target, whose backup sits beside it.
+TEST_F(SettingsStoreTest, ASaveThatIsALinkIsWrittenThroughToItsTarget) {
+    for (bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists);
+        TempDir elsewhere;
+        const std::string target = elsewhere.file("real.dat");
+        if (targetExists) writeTwoVersions(target);
+        std::filesystem::remove(file());
+        ASSERT_EQ(::symlink(target.c_str(), file().c_str()), 0);
+        SettingsStore store;
+        store.open(file());
+        store.setString("v", "3");
+        ASSERT_TRUE(store.flush());
+        EXPECT_TRUE(std::filesystem::is_symlink(file()));
+        SettingsStore again;
+        EXPECT_EQ(again.open(target), SettingsStore::OpenResult::Loaded);
+        EXPECT_EQ(again.getString("v"), "3");
+        if (targetExists) {
+            EXPECT_TRUE(std::filesystem::exists(SettingsStore::backupPath(target)));
+        }
+    }
+}
+
 }  // namespace

@@ -160,6 +160,31 @@ TEST_F(EnergyManagerTest, CatchUpAfterTimeAway) {
     }
 }
 
+// A stored moment that is none (not a number, an infinity, before 1970) and a
+// count below zero are repaired, not cast: counting starts again from now.
+TEST_F(EnergyManagerTest, ATimeOrCountNoPlayLeavesIsRepaired) {
+    struct Case {
+        const char* energy;
+        const char* time;
+        int after;
+    } cases[] = {{"-500", "nan", 0}, {"40", "nan", 40}, {"40", "-inf", 40},
+                 {"40", "inf", 40},  {"-1", "-5", 0},   {"40", "1e308", 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.energy) + " " + c.time);
+        Data::SAVE(KEY_ENERGY, c.energy);
+        Data::SAVE(KEY_ENERGY_RESTORE_TIME, c.time);
+        energy()->checkRestore();
+        EXPECT_EQ(Data::LOAD(KEY_ENERGY), c.after);
+        EXPECT_DOUBLE_EQ(reference(), calendar.now);
+        ASSERT_TRUE(energy()->isRestoreScheduled());
+        pass(179);
+        EXPECT_EQ(Data::LOAD(KEY_ENERGY), c.after);
+        pass(1);
+        EXPECT_EQ(Data::LOAD(KEY_ENERGY), c.after + 1);
+        energy()->cancelRestore();
+    }
+}
+
 TEST_F(EnergyManagerTest, FullEnergyNeedsNoCatchUp) {
     setEnergy(100);
     Data::set_ENERGY_RESTORE_TIME(calendar.now - 9999);

@@ -72,7 +72,8 @@ TEST(ShellScenario, ReportIsTheSameWhateverDraws) {
     EXPECT_TRUE(std::filesystem::exists(dir / "home.png"));
     if (std::getenv("DISPLAY")) {
         // A window adds its frame timing, which is wall time; the rest must match.
-        auto window = nlohmann::json::parse(runWith("window", "", "play.txt"));
+        // Sized as asked: a first window would fit itself to the display.
+        auto window = nlohmann::json::parse(runWith("window", "--size 640x960", "play.txt"));
         EXPECT_TRUE(window.contains("frameTiming"));
         window.erase("frameTiming");
         EXPECT_EQ(window, nlohmann::json::parse(plain));

@@ -37,6 +37,16 @@ TEST(CommandLine, ReadsEveryFlagAndDefaults) {
     EXPECT_EQ(c.scriptPath, "s.txt");
     EXPECT_EQ(c.reportPath, "r.json");
     EXPECT_TRUE(c.help && c.version);
+
+    // The short spellings, and a value attached with '=' (the first one splits).
+    auto joined =
+        parseCommandLine({"-h", "-V", "--size=800x600", "--data-dir=/tmp/a=b", "--lang=zh"});
+    ASSERT_TRUE(joined.ok()) << joined.error;
+    EXPECT_TRUE(joined.options.help && joined.options.version);
+    EXPECT_EQ(joined.options.frameSize, engine::Size(800, 600));
+    EXPECT_TRUE(joined.options.frameSizeGiven);
+    EXPECT_EQ(joined.options.dataDir, "/tmp/a=b");
+    EXPECT_EQ(joined.options.language, "zh");
 }
 
 struct BadCase {
@@ -63,8 +73,14 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--size 640", "--size wants WIDTHxHEIGHT"},
         {"--size 0x960", "--size wants WIDTHxHEIGHT"},
         {"--size 640x-1", "--size wants WIDTHxHEIGHT"},
+        {"--size 16384x16384", "--size wants WIDTHxHEIGHT in pixels, at most 7680"},
+        {"--size 7680x7680", "--size wants WIDTHxHEIGHT in pixels, at most 7680"},
         {"--speed 3", "--speed wants 1, 2 or 4"},
         {"--speed 0", "--speed wants 1, 2 or 4"},
+        {"--headless=yes", "--headless takes no value"},
+        {"--size=640", "--size wants WIDTHxHEIGHT"},
+        {"--fly=high", "unknown flag '--fly'"},
+        {"-x", "unknown flag '-x'"},
         {"--headless --script /nonexistent/taps.txt", "cannot read the script"},
         {"--headless --frames 1 --report /nonexistent/r.json", "cannot write the report"},
         {"--headless --script /dev/zero", "cannot read the script"},
@@ -95,6 +111,19 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
     EXPECT_EQ(run.err, "tankascent: --lang wants en or zh, not 'e\\n\\x1b[2Jn'\n");
 }
 
+// An empty name (an unset shell variable) is bad input, never the default place.
+TEST(CommandLine, AnEmptyNameIsBadInput) {
+    auto dir = testfiles::scratchDir();
+    for (const char* flag : {"--data-dir", "--script", "--report"}) {
+        SCOPED_TRACE(flag);
+        auto parsed = parseCommandLine({"--headless", flag, ""});
+        EXPECT_EQ(parsed.error, std::string(flag) + " wants a name, not an empty one");
+        auto run = testfiles::runProgram(std::string("--headless --frames 2 ") + flag + " ''", dir);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "tankascent: " + parsed.error + "\n");
+    }
+}
+
 TEST(CommandLine, HelpAndVersionExitZero) {
     auto dir = testfiles::scratchDir();
     auto help = testfiles::runProgram("--help", dir);
@@ -103,6 +132,8 @@ TEST(CommandLine, HelpAndVersionExitZero) {
     auto version = testfiles::runProgram("--version", dir);
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "tankascent 1.0.0\n");
+    EXPECT_EQ(testfiles::runProgram("-h", dir).out, help.out);
+    EXPECT_EQ(testfiles::runProgram("-V", dir).out, version.out);
 }
 
 }  // namespace

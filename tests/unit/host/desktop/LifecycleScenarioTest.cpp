@@ -71,19 +71,33 @@ TEST(LifecycleScenario, GoingToTheBackgroundSavesWhatAKillWouldLose) {
     EXPECT_LT(volume, 100);
 }
 
-// A signal is a quit: the run ends through its ordinary exit, report and all.
+// A signal is a quit: the run ends through its ordinary exit, report and all,
+// a closed terminal (HUP) and Ctrl-\ (QUIT) as much as TERM and Ctrl-C, and
+// its status says which signal ended it, as a shell would.
 TEST(LifecycleScenario, TermAndIntEndTheRunThroughItsOrdinaryExit) {
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
         auto dir = testfiles::scratchDir();
         int status = runIntoTheBackgroundThen(signal, dir, "30 background\n",
                                               {"--report", (dir / "r.json").string()});
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
         EXPECT_EQ(report["frames"], 30);
         EXPECT_EQ(report["scene"], "MainMenuScene");
     }
+}
+
+// A reader gone from stderr is a failed write, not the end of the process.
+TEST(LifecycleScenario, AClosedPipeIsAFailedWriteNotADeath) {
+    auto dir = testfiles::scratchDir();
+    const std::string command = std::string("bash -c '") + TA_BINARY +
+                                " --headless --frames 2 --data-dir " + (dir / "data").string() +
+                                " --report /nonexistent/r.json 2>&1 >/dev/null | true;"
+                                " exit ${PIPESTATUS[0]}'";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);  // the report's failure, not 128 + SIGPIPE
 }
 
 }  // namespace

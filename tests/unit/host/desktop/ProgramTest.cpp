@@ -179,8 +179,8 @@ TEST(Program, ADataFolderOfPipesAndDevicesNeitherHangsNorStops) {
         for (const auto& entry : std::filesystem::directory_iterator(dir))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
-        EXPECT_EQ(names,
-                  (std::vector<std::string>{"analytics.jsonl", "settings.dat", "tankascent.log"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "settings.dat",
+                                                   "tankascent.lock", "tankascent.log"}));
     }
 }
 
@@ -208,6 +208,32 @@ TEST(Program, ClosingTheWindowFlushesTheSave) {
     engine::SettingsStore reread;
     reread.open(file);
     EXPECT_EQ(reread.getString("unsaved"), "kept");
+}
+
+// The player turning to another window reaches the game; a scripted or
+// autoplayed run goes on as if no one had.
+TEST(Program, OnlyARunAPersonPlaysHearsTheFocusGo) {
+    struct Case {
+        bool scripted, autoplay;
+        int heard;
+    };
+    for (const Case& c : {Case{false, false, 1}, Case{true, false, 0}, Case{false, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.scripted << c.autoplay);
+        host::CommandLine options;
+        options.frames = 3;
+        options.autoplay = c.autoplay;
+        if (c.scripted) options.script.emplace();
+        int heard = 0;
+        host::ProgramHooks hooks;
+        hooks.lostFocus = [&heard] { ++heard; };
+        engine::HeadlessWindow window;
+        engine::HostEvent away;
+        away.type = engine::HostEvent::Type::FocusLost;
+        window.queue({away});
+        std::ostringstream errors;
+        EXPECT_EQ(host::runProgram(options, window, hooks, errors), 0) << errors.str();
+        EXPECT_EQ(heard, c.heard);
+    }
 }
 
 TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {

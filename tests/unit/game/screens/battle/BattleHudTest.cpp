@@ -305,6 +305,22 @@ TEST_F(BattleHudTest, ForegroundOpensThePauseOptionsAndSpaceTogglesThem) {
     EXPECT_EQ(scene_->childCount(), childrenBefore + 1);
 }
 
+// Turning to another window holds a running battle in its pause options at
+// once (the frames go on behind them); a battle already held opens nothing more.
+TEST_F(BattleHudTest, LosingTheFocusOpensThePauseOptions) {
+    startHud(3);
+    engine::Scheduler& scheduler = engine::Director::instance().scheduler();
+    const int childrenBefore = scene_->childCount();
+    AppShell app;
+    app.lostFocus();
+    EXPECT_TRUE(scheduler.isTargetPaused(ai_));
+    ASSERT_EQ(scene_->childCount(), childrenBefore + 1);
+    EXPECT_NE(dynamic_cast<OptionLayer*>(scene_->children().back().get()), nullptr);
+    tick(10);
+    app.lostFocus();
+    EXPECT_EQ(scene_->childCount(), childrenBefore + 1);
+}
+
 // The options window's language row switches the language for good and
 // relabels the pause window and the battle under it, each way.
 TEST_F(BattleHudTest, TheLanguageRowSwitchesAndRelabelsTheOpenScreens) {

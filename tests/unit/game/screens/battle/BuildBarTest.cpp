@@ -58,6 +58,10 @@ TEST_F(BuildBarTest, StartGoldAndCapacityFollowTheCapacityLevelAndBadLevelsAreRe
         {"20", "20", 8400, 50000, 20, 20},
         {"0", "3", 200, 1000, 1, 3},
         {"5", "27", 700, 3100, 5, 20},
+        // Past the table, or below it with the rate past it: both mended at once.
+        {"25", "3", 8400, 50000, 20, 3},
+        {"-1", "25", 200, 1000, 1, 20},
+        {"3", "-4", 400, 1600, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.capacityLevel);
