@@ -37,7 +37,7 @@ struct HttpClient::Impl {
         std::weak_ptr<Impl> client;
         RequestId id = kNoRequest;
         std::string tag;
-        std::string body;  // must outlive the fetch that sends it
+        std::string body;        // must outlive the fetch that sends it
         bool abandoned = false;  // cancelled: its close frees it and nothing more
         bool closing = false;
     };

@@ -14,13 +14,14 @@
 // bytes, a repeated key, a checksum mismatch) makes the file unreadable.
 //
 // flush() writes <file>.tmp.XXXXXX beside the file, fsyncs it, re-links the
-// current file as <file>.bak (copies it, where there are no hard links), renames the temporary over the file and fsyncs the
-// folder, so the file is always one complete version: a kill or a full disk at
-// any point leaves the last completed flush readable. open() sets a file that
-// was read but does not decode aside as <file>.bad.N (never deleted), then tries
-// the backup, and only then starts empty. A file that cannot be read at all (no
-// permission, an I/O error, a FIFO, a device, a folder, over the size cap) is
-// not damaged, only out of reach: it is reported and left where it is, the
+// current file as <file>.bak (copies it, where there are no hard links),
+// renames the temporary over the file and fsyncs the folder, so the file is
+// always one complete version: a kill or a full disk at any point leaves the
+// last completed flush readable. open() sets a file that was read but does not
+// decode aside as <file>.bad.N (never deleted), then tries the backup, and only
+// then starts empty. A file that cannot be read at all (no permission, an I/O
+// error, a FIFO, a device, a folder, over the size cap) is not damaged, only
+// out of reach: it is reported and left where it is, the
 // store starts empty and flush() writes nothing while that lasts.
 //
 // A file that is a symbolic link is read and written through to its target

@@ -1,7 +1,6 @@
 #include "host/web/WebGame.h"
 
 #include <emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstdlib>
 #include <memory>
@@ -18,9 +17,11 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
+#include "game/battle/BattleSpeed.h"
 #include "game/screens/home/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
+#include "host/web/PageCalls.h"
 #include "host/web/WebPacer.h"
 #include "host/web/WebSave.h"
 #include "host/web/WebUtilHost.h"
@@ -78,25 +79,13 @@ void endGame() {
     page->save.flushNow();
     engine::Audio::shared().pauseMusic();
     engine::Audio::shared().pauseAllEffects();
-    EM_ASM({
-        if (Module.taGameEnded) Module.taGameEnded();
-    });
+    ta_game_ended();
 }
-
-// What the page can see of the game (its tests read it): the frames shown, the
-// scene on screen and when each scene was first shown.
-EM_JS(void, showThePage, (double frames, const char* sceneName), {
-    Module.taFrames = frames;
-    const name = UTF8ToString(sceneName);
-    Module.taScene = name;
-    Module.taSceneShownAt = Module.taSceneShownAt || {};
-    if (!(name in Module.taSceneShownAt)) Module.taSceneShownAt[name] = performance.now();
-});
 
 void reportToThePage() {
     engine::Scene* scene = engine::Director::instance().runningScene();
-    showThePage(static_cast<double>(page->loop.framesRun()),
-                scene ? scene->name().c_str() : "");
+    ta_show_the_page(static_cast<double>(page->loop.framesRun()),
+                     scene ? scene->name().c_str() : "");
 }
 
 void runAnimationFrame() {
@@ -107,23 +96,13 @@ void runAnimationFrame() {
     if (!going) endGame();
 }
 
-// After SDL's own listeners, so that the window's hidden event is already
-// waiting when the loop is run for it.
-void listenToThePage() {
-    EM_ASM({
-        document.addEventListener('visibilitychange', function() {
-            if (document.visibilityState === 'hidden') Module._ta_page_hidden();
-        });
-        window.addEventListener('pagehide', function() { Module._ta_page_leaving(); });
-    });
-}
-
 }  // namespace
 
 int runWebGame(const WebLaunch& launch) {
     engine::AssetPaths::setRoot(kAssetRoot);
     AppShell::setLaunchLanguage(launch.language);
     RemoteSwitch::setStatusUrl(TA_STATUS_URL);
+    BattleSpeed::setRunSpeed(launch.speed);
 
     engine::Director& director = engine::Director::instance();
     director.reset();
@@ -138,13 +117,14 @@ int runWebGame(const WebLaunch& launch) {
     engine::SdlMessageBox::install(page->window.window().sdlWindow());
     seedRandomSources();
 
-    director.runWithScene(page->app.launch());
+    director.runWithScene(launch.stage > 0 ? page->app.launchIntoStage(launch.stage)
+                                           : page->app.launch());
     page->loop.setClock(pageClock());
     page->loop.setLifecycle([] { page->app.toBackground(); }, [] { page->app.toForeground(); });
-    listenToThePage();
-    EM_ASM({
-        if (Module.taGameStarted) Module.taGameStarted();
-    });
+    // After SDL's own listeners, so that the window's hidden event is already
+    // waiting when the loop is run for it.
+    ta_listen_to_the_page();
+    ta_game_started();
     // Through the browser's animation frames; main() does not return.
     emscripten_set_main_loop(runAnimationFrame, 0, 1);
     return EXIT_SUCCESS;

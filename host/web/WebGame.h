@@ -13,7 +13,10 @@
 namespace host {
 
 struct WebLaunch {
+    static constexpr int kStages = 50;
     std::optional<Lan_Type> language;  // asked for by the page; else the save's or the browser's
+    int stage = 0;                     // 1..kStages starts in that stage's battle
+    int speed = 1;                     // battle speed of every battle: 1, 2 or 4
 };
 
 // Starts the game and hands its loop to the browser. Returns only when the

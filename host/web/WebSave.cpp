@@ -1,37 +1,9 @@
 #include "host/web/WebSave.h"
 
-#include <emscripten.h>
-
 #include "engine/base/Log.h"
 #include "engine/platform/FilePaths.h"
 #include "engine/platform/SettingsStore.h"
-
-namespace {
-
-// Copies the folder out to IndexedDB. A copy asked for while one runs is made
-// once that one ends, so the last write is always the last copy.
-EM_JS(void, copySaveFolderOut, (), {
-    if (Module.taSaving) {
-        Module.taSaveAgain = true;
-        return;
-    }
-    Module.taSaving = true;
-    const copy = function() {
-        FS.syncfs(false, function(error) {
-            if (error) console.warn('save: the browser storage refused the copy', error);
-            else Module.taSavedCopies = (Module.taSavedCopies || 0) + 1;
-            if (Module.taSaveAgain) {
-                Module.taSaveAgain = false;
-                copy();
-            } else {
-                Module.taSaving = false;
-            }
-        });
-    };
-    copy();
-});
-
-}  // namespace
+#include "host/web/PageCalls.h"
 
 namespace host {
 
@@ -55,7 +27,7 @@ void WebSave::mirrorIfWritten() {
     const uint64_t written = engine::SettingsStore::shared().filesWritten();
     if (written == mirrored_) return;
     mirrored_ = written;
-    copySaveFolderOut();
+    ta_copy_save_out();
 }
 
 void WebSave::flushNow() {
@@ -63,7 +35,7 @@ void WebSave::flushNow() {
     if (store.path().empty()) return;
     store.flush();
     mirrored_ = store.filesWritten();
-    copySaveFolderOut();
+    ta_copy_save_out();
 }
 
 }  // namespace host

@@ -1,7 +1,5 @@
 #include "host/web/WebUtilHost.h"
 
-#include <emscripten.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "host/web/PageCalls.h"
 
 #ifndef TA_VERSION
 #define TA_VERSION "0"
@@ -47,7 +46,7 @@ bool parseSeconds(const std::string& text, double& out) {
 }  // namespace
 
 bool WebUtilHost::isNetReachable() {
-    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+    return ta_online() != 0;
 }
 
 double WebUtilHost::datetime() {
