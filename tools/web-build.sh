@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser page with emscripten: the SDL libraries from Debian's
-# sources (tools/web-deps.sh, once, into BUILD/web-deps), the generated assets
-# (BUILD's asset generator), then the game into BUILD/web, whose page lands in
-# BUILD/web/page. With OUT, the page is copied there as well.
+# sources (tools/web-deps.sh, once, into BUILD/web-deps), then the game into
+# BUILD/web, whose page lands in BUILD/web/page with BUILD's generated assets
+# (BUILD must be built: make web sees to it). With OUT, the page is copied
+# there as well.
 #
 #   tools/web-build.sh BUILD [OUT]
 set -euo pipefail
@@ -15,7 +16,7 @@ jobs=${JOBS:-$(nproc)}
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 
 bash tools/web-deps.sh "$build/web-deps"
-cmake --build "$build" --target assets -j "$jobs" >/dev/null
+[[ -f $build/assets/manifest.txt ]] || { echo "web: no assets in $build (make build first)" >&2; exit 1; }
 
 flags=(-DCMAKE_BUILD_TYPE=Release -DTA_WEB_DEPS="$build/web-deps/prefix"
   -DTA_WEB_ASSETS="$build/assets")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the browser page in headless Chromium (tools/web_shots.py):
 # the title, a battle and the result panel in English and Chinese, into
-# BUILD/web-shots. Builds the page first (tools/web-build.sh).
+# BUILD/web-shots. Builds the page first (tools/web-build.sh; BUILD must be
+# built).
 #
 #   tools/web-shots.sh [BUILD]
 set -euo pipefail
