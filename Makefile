@@ -1,9 +1,15 @@
 # Two commands for people: `make run` plays the game, `make test` checks it.
 # Both install what is missing first. `make bench` measures, `make contact-sheet`
 # renders every generated frame for review, `make gallery` every screen.
-# SANITIZE=1 builds with ASan + UBSan.
+# SANITIZE=1 builds with ASan + UBSan; CLANG=1 with clang and libc++.
 
 SANITIZE ?= 0
+# CLANG=1 builds with clang-16 against libc++, the NDK's compiler family, in
+# build-clang/ (no benchmarks: Debian's libbenchmark is built for libstdc++).
+ifeq ($(CLANG),1)
+  BUILD ?= build-clang
+  CMAKE_FLAGS += -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 -DTA_LIBCXX=ON
+endif
 JOBS ?= $(shell nproc)
 ifeq ($(SANITIZE),1)
   BUILD ?= build-asan
@@ -24,11 +30,16 @@ ifeq ($(CI),true)
   CMAKE_FLAGS += -DTA_WERROR=ON
 endif
 
+# `make run` installs and builds only what playing needs; every other target
+# installs every tool (tools/deps.sh) and builds the tests and benchmarks too.
+DEPS = all
+PARTS = -DTA_BUILD_TESTS=ON -DTA_BUILD_BENCH=ON
+
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench contact-sheet gallery format clean install fuzz soak \
-  web web-serve
+.PHONY: deps configure build run test bench contact-sheet gallery readme-shots format clean install uninstall \
+  fuzz soak web web-serve
 
 # The browser page (tools/web-build.sh): built in $(BUILD)/web, copied to
 # $(WEB_OUT); `make web-serve` serves it on 127.0.0.1:$(WEB_PORT).
@@ -36,15 +47,18 @@ WEB_OUT ?= build-web
 WEB_PORT ?= 8033
 
 deps:
-	@bash tools/deps.sh
+	@bash tools/deps.sh $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(PARTS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: DEPS = run
+run: PARTS =
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tankascent
 	./$(BUILD)/host/desktop/tankascent $(ARGS)
 
 test: build
@@ -58,6 +72,10 @@ contact-sheet: build
 
 gallery: build
 	@bash tools/gallery.sh $(BUILD)
+
+# The README's pictures, into $(BUILD)/readme-shots/.
+readme-shots: build
+	@bash tools/readme-shots.sh $(BUILD)
 
 # Long proofs, not part of `make test`: libFuzzer on every reader of outside
 # input (FUZZ_SECONDS each), and sanitized autoplay sessions (tools/soak.sh).
@@ -79,8 +97,14 @@ web-serve: web
 	@echo "the game: http://127.0.0.1:$(WEB_PORT)/  (Ctrl-C stops the server)"
 	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_OUT) $(WEB_PORT)
 
+# `make uninstall` removes what the last `make install` of this build wrote.
 install: build
 	@cmake --install $(BUILD)
+	@cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+	@sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' $(BUILD)/CMakeCache.txt >$(BUILD)/installed-prefix.txt
+
+uninstall:
+	@bash tools/uninstall.sh "$(BUILD)/installed-files.txt" "$$(cat "$(BUILD)/installed-prefix.txt" 2>/dev/null)"
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

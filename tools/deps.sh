@@ -1,24 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the asset generator need.
-# Idempotent: asks apt only for what is missing, and updates the package lists
-# only when something has to be installed.
+# Installs the Debian packages a target needs. Idempotent: asks apt only for
+# what is missing, and updates the package lists only when something has to
+# be installed.
+#
+#   tools/deps.sh run   what building and playing the game needs (`make run`)
+#   tools/deps.sh       that and every tool the other targets use: the tests,
+#                       the benchmarks, the soak, the fuzzers, the Android checks
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config git
+# The game: compiler, build system, libraries, the asset generator's, its fonts.
+run_packages=(
+  build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev
+  libcurl4-openssl-dev nlohmann-json3-dev
   libcairo2-dev libfreetype-dev libmp3lame-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-jetbrains-mono
+)
+# Everything else a target runs: tests and their local HTTPS server (libssl),
+# a virtual display, format and include checks (git, clang-format), the Java
+# and clang Android checks, the fuzzers (clang and its runtime), the crash-state
+# test (strace), the soak and the window benchmark (/usr/bin/time, python3),
+# the install test's validators (desktop-file-utils, appstream, groff).
+other_packages=(
+  git libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   xvfb xauth clang-format
   clang libclang-rt-14-dev strace
   clang-16 libc++-16-dev libc++abi-16-dev
+  time python3 desktop-file-utils appstream groff-base
   # The browser page: emscripten builds it (SDL2 from Debian's sources, fetched
   # by tools/web-deps.sh through a deb-src list of its own), Chromium plays it.
-  emscripten chromium python3
+  emscripten chromium
 )
+
+packages=("${run_packages[@]}")
+case "${1:-all}" in
+  run) ;;
+  all) packages+=("${other_packages[@]}") ;;
+  *) echo "usage: deps.sh [run|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

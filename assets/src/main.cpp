@@ -3,6 +3,7 @@
 //
 //   asset_gen --out DIR [--font FILE] [--jobs N]
 //   asset_gen --sheets DIR [--font FILE] [--jobs N]
+//   asset_gen --android-res DIR   (the Android launcher icons, mipmap-*/)
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "art/LauncherIcons.h"
 #include "audio/SoundFile.h"
 #include "core/AtlasPacker.h"
 #include "core/Catalog.h"
@@ -30,6 +32,7 @@ namespace {
 struct Options {
     std::string out;
     std::string sheets;
+    std::string androidRes;
     std::string font;
     unsigned jobs = 0;
 };
@@ -47,6 +50,8 @@ bool parse(int argc, char** argv, Options& o) {
             if (!value(o.out)) return false;
         } else if (a == "--sheets") {
             if (!value(o.sheets)) return false;
+        } else if (a == "--android-res") {
+            if (!value(o.androidRes)) return false;
         } else if (a == "--font") {
             if (!value(o.font)) return false;
         } else if (a == "--jobs") {
@@ -56,7 +61,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !o.out.empty() || !o.sheets.empty();
+    return !o.out.empty() || !o.sheets.empty() || !o.androidRes.empty();
 }
 
 bool writeText(const fs::path& path, const std::string& data, std::string& error) {
@@ -130,6 +135,21 @@ bool renderAtlas(const AtlasPlan& plan, RenderedAtlas& out, std::string& error) 
     return true;
 }
 
+void addImageJobs(const std::vector<ImagePlan>& images, const fs::path& root, JobPool& pool) {
+    for (const ImagePlan& img : images) {
+        pool.add(img.path, [&img, root](std::string& error) {
+            Image im(img.w, img.h);
+            img.draw(im.cr(), img.w, img.h);
+            fs::path p = root / img.path;
+            fs::create_directories(p.parent_path());
+            const bool written =
+                img.quickToDecode ? im.writeQuickPng(p.string()) : im.writePng(p.string());
+            if (!written) error = "cannot write " + p.string();
+            return error.empty();
+        });
+    }
+}
+
 void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     for (const AtlasPlan& a : cat.atlases) {
         pool.add(a.path, [&a, root](std::string& error) {
@@ -148,18 +168,7 @@ void addAssetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
                              error);
         });
     }
-    for (const ImagePlan& img : cat.images) {
-        pool.add(img.path, [&img, root](std::string& error) {
-            Image im(img.w, img.h);
-            img.draw(im.cr(), img.w, img.h);
-            fs::path p = root / img.path;
-            fs::create_directories(p.parent_path());
-            const bool written =
-                img.quickToDecode ? im.writeQuickPng(p.string()) : im.writePng(p.string());
-            if (!written) error = "cannot write " + p.string();
-            return error.empty();
-        });
-    }
+    addImageJobs(cat.images, root, pool);
     for (const ParticlePlan& p : cat.particles) {
         pool.add(p.path, [&p, root](std::string& error) {
             return writeText(root / p.path, PlistWriter::dictionary(p.keys), error);
@@ -250,6 +259,10 @@ void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     pool.add("sheet images", [&cat, root](std::string& error) {
         return ContactSheet::writeImages(root, cat.images, error);
     });
+    pool.add("sheet launcher icons",
+             [previews = art::launcherIconPreviews(), root](std::string& error) {
+                 return ContactSheet::writeImages(root, previews, error, "launcher_icons");
+             });
     pool.add("sheet units",
              [&cat, root](std::string& error) { return writeUnitSheets(cat, root, error); });
 }
@@ -260,7 +273,8 @@ int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
-                     "usage: asset_gen --out DIR | --sheets DIR [--font FILE] [--jobs N]\n");
+                     "usage: asset_gen --out DIR | --sheets DIR | --android-res DIR [--font FILE] "
+                     "[--jobs N]\n");
         return 2;
     }
     if (!opt.font.empty()) setFontFile(opt.font);
@@ -271,6 +285,8 @@ int main(int argc, char** argv) {
     JobPool pool;
     if (!opt.out.empty()) addAssetJobs(cat, opt.out, pool);
     if (!opt.sheets.empty()) addSheetJobs(cat, opt.sheets, pool);
+    const std::vector<ImagePlan> launcherIcons = art::launcherIconImages();
+    if (!opt.androidRes.empty()) addImageJobs(launcherIcons, opt.androidRes, pool);
     std::vector<std::string> failures = pool.run(threads);
     for (const std::string& f : failures) std::fprintf(stderr, "asset_gen: %s\n", f.c_str());
     return failures.empty() ? 0 : 1;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/FileRotation.h"
+
 namespace engine {
 
 namespace {
@@ -17,6 +19,8 @@ struct LogState {
     LogLevel level = LogLevel::Info;
     LogSink sink;
     FILE* file = nullptr;
+    std::string path;
+    std::uintmax_t written = 0;  // bytes in the file, to rotate it once it is full
     bool holding = false;
     std::vector<std::pair<LogLevel, std::string>> held;
     ~LogState() {
@@ -66,24 +70,44 @@ void holdLogLinesForFile() {
     state().held.clear();
 }
 
+namespace {
+
+// Opens the log at `s.path`, a full one moved aside first. Called with the lock held.
+void openLogFile(LogState& s) {
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    s.written = 0;
+    if (s.path.empty()) return;
+    rotateWhenFull(s.path);
+    // Opened without blocking, so a named pipe nobody reads cannot hold the start.
+    int fd = ::open(s.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) return;
+    s.file = ::fdopen(fd, "a");
+    if (!s.file) {
+        ::close(fd);
+        return;
+    }
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    s.written = end > 0 ? static_cast<std::uintmax_t>(end) : 0;
+}
+
+// Writes one line to the log file, starting a fresh file once this one is full.
+void writeToFile(LogState& s, LogLevel level, const std::string& line) {
+    if (s.written >= kRotateAtBytes) openLogFile(s);
+    if (!s.file) return;
+    const int n = std::fprintf(s.file, "[%s] %s\n", levelName(level), line.c_str());
+    if (n > 0) s.written += static_cast<std::uintmax_t>(n);
+}
+
+}  // namespace
+
 void setLogFile(const std::string& path) {
     std::lock_guard lock(state().mutex);
     LogState& s = state();
-    if (s.file) std::fclose(s.file);
-    s.file = nullptr;
-    if (!path.empty()) {
-        // Opened without blocking, so a named pipe nobody reads cannot hold the start.
-        int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
-        if (fd >= 0) {
-            s.file = ::fdopen(fd, "a");
-            if (!s.file) ::close(fd);
-        }
-    }
-    if (s.file) {
-        for (const auto& [level, line] : s.held)
-            std::fprintf(s.file, "[%s] %s\n", levelName(level), line.c_str());
-        std::fflush(s.file);
-    }
+    s.path = path;
+    openLogFile(s);
+    for (const auto& [level, line] : s.held) writeToFile(s, level, line);
+    if (s.file) std::fflush(s.file);
     s.holding = false;
     s.held.clear();
 }
@@ -96,8 +120,8 @@ void logMessage(LogLevel level, const std::string& line) {
         if (state().holding && state().held.size() < kHeldLogLines)
             state().held.emplace_back(level, line);
         if (state().file) {
-            std::fprintf(state().file, "[%s] %s\n", levelName(level), line.c_str());
-            std::fflush(state().file);
+            writeToFile(state(), level, line);
+            if (state().file) std::fflush(state().file);
         }
         sink = state().sink;
         // With a log file the terminal only hears about problems.

@@ -113,6 +113,9 @@ void Director::advance() {
     scheduler_.update(frameInterval_);
     if (next_) setNextScene();
     ++frameCount_;
+    // Touches between steps happen in the step count's time unless the main
+    // loop, which knows what clock each input runs on, says otherwise.
+    touchDispatcher_.setInputTime(frameCount_);
     AutoreleasePool::instance().drain();
 }
 
@@ -129,13 +132,26 @@ void Director::draw(Renderer* renderer) {
         }
         running_->visit(*renderer, RenderState{});
     }
+    if (overlay_) overlay_->visit(*renderer, RenderState{});
     if (borderPattern_) renderer->fillBorders(borderPattern_.get());
     renderer->endFrame();
     AutoreleasePool::instance().drain();
 }
 
+void Director::setOverlay(Node* overlay) {
+    if (overlay == overlay_.get()) return;
+    Ptr<Node> old = std::move(overlay_);
+    overlay_ = overlay;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    if (overlay_) overlay_->onEnter();
+}
+
 void Director::reset() {
     borderPattern_ = nullptr;
+    setOverlay(nullptr);
     if (running_) {
         running_->onExitTransitionDidStart();
         running_->onExit();
@@ -153,6 +169,7 @@ void Director::reset() {
     scheduler_.scheduleUpdate(&actionManager_, kActionManagerPriority, false,
                               [this](float dt) { actionManager_.update(dt); });
     frameCount_ = 0;
+    touchDispatcher_.setInputTime(0);
     stepsPerFrame_ = 1;
     ended_ = false;
     animating_ = true;

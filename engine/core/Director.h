@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class Node;
 class Renderer;
 class Scene;
 
@@ -77,6 +78,11 @@ class Director {
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
+    // A node shown above every scene, through scene changes, until replaced or
+    // cleared (null): the in-game notice. It enters when set and exits when gone.
+    void setOverlay(Node* overlay);
+    Node* overlay() const { return overlay_.get(); }
+
     // The picture tiled over the letterbox borders of wide or tall windows (null: plain).
     void setBorderPattern(Texture* pattern) { borderPattern_ = pattern; }
 
@@ -110,6 +116,7 @@ class Director {
     bool animating_ = true;
     bool ended_ = false;
     Ptr<Scene> running_;
+    Ptr<Node> overlay_;
     Ptr<Scene> next_;
     Ptr<Scene> entered_;  // next_ when a transition entered it already
 };

@@ -71,8 +71,12 @@ void MainLoop::waitForFrameTime() {
     nextFrameAt_ += interval;
 }
 
+// A finger and a replayed script act in shown frames, so a gesture takes as
+// many frames at 2x or 4x as at 1x; the built-in player acts in fixed steps.
+// Each stamps its touches with its own clock.
 void MainLoop::pollEvents() {
     HostEvent event;
+    director_.touchDispatcher().setInputTime(inputFrame());
     while (window_.poll(event)) handle(event);
     if (input_) {
         while (input_->poll(inputFrame(), event)) handle(event);
@@ -83,6 +87,7 @@ void MainLoop::pollEvents() {
 void MainLoop::pollStepInput() {
     if (!stepInput_) return;
     HostEvent event;
+    director_.touchDispatcher().setInputTime(stepsRun_);
     while (stepInput_->poll(stepsRun_, event)) handle(event);
 }
 

@@ -63,7 +63,7 @@ void TouchDispatcher::touchDown(int id, Vec2 point) {
     if (touches_.count(id)) touchCancel(id);  // a lost "up": start over
     if (blocked_ && blocked_()) return;
 
-    Touch touch{id, point, point, point};
+    Touch touch{id, point, point, point, now_, now_};
     auto entries = entries_;  // handlers added from here on wait for the next touch
     std::vector<EntryPtr> claimants;
     for (auto& entry : entries) {
@@ -102,6 +102,7 @@ void TouchDispatcher::touchMove(int id, Vec2 point) {
     Touch& touch = it->second.touch;
     touch.previousLocation = touch.location;
     touch.location = point;
+    touch.time = now_;
     deliver(it->second, Phase::Moved);
 }
 
@@ -119,10 +120,12 @@ void TouchDispatcher::touchUp(int id, Vec2 point) {
     Touch& touch = it->second.touch;
     touch.previousLocation = touch.location;
     touch.location = point;
+    touch.time = now_;
     finish(id, Phase::Ended);
 }
 
 void TouchDispatcher::touchCancel(int id) {
+    if (auto it = touches_.find(id); it != touches_.end()) it->second.touch.time = now_;
     finish(id, Phase::Cancelled);
 }
 

@@ -15,6 +15,10 @@
 // unregisters before it is destroyed. While the blocker says so (a scene
 // transition is running), new touches are ignored; touches already claimed
 // still end, so nothing stays pressed.
+//
+// Every touch carries the input time of its start and of its latest event, in
+// frames of the clock its input runs on (what setInputTime last said), so a
+// gesture is timed the same on any machine and at any load.
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +36,10 @@ struct Touch {
     Vec2 location;
     Vec2 previousLocation;
     Vec2 startLocation;
+    uint64_t startTime = 0;  // input frame the touch began in
+    uint64_t time = 0;       // input frame of this event
+    // Frames from the touch's start to this event.
+    uint64_t frames() const { return time - startTime; }
 };
 
 class TouchHandler {
@@ -60,6 +68,9 @@ class TouchDispatcher {
     void clear();
 
     void setBlocker(std::function<bool()> blocked) { blocked_ = std::move(blocked); }
+    // The input frame the touches that follow happen in.
+    void setInputTime(uint64_t frame) { now_ = frame; }
+    uint64_t inputTime() const { return now_; }
 
     void touchDown(int id, Vec2 point);
     void touchMove(int id, Vec2 point);
@@ -93,6 +104,7 @@ class TouchDispatcher {
     std::map<int, ActiveTouch> touches_;
     std::function<bool()> blocked_;
     uint64_t nextSerial_ = 0;
+    uint64_t now_ = 0;
 };
 
 }  // namespace engine

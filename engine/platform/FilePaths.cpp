@@ -56,7 +56,29 @@ std::string FilePaths::defaultDataDir() {
     return (fs::path(home) / ".local" / "share" / kAppFolder).string();
 }
 
+std::string FilePaths::defaultStateDir() {
+    const char* xdg = std::getenv("XDG_STATE_HOME");
+    if (xdg && xdg[0] == '/') return (fs::path(xdg) / kAppFolder).string();
+    std::string home = homeDir();
+    if (home.empty()) return {};
+    return (fs::path(home) / ".local" / "state" / kAppFolder).string();
+}
+
+std::string FilePaths::stateDir() {
+    if (!dataDirSet_) {
+        const std::string dir = defaultStateDir();
+        if (!dir.empty() && makeFolder(dir)) return dir;
+    }
+    return dataDir();
+}
+
+std::string FilePaths::stateFile(const std::string& name) {
+    std::string dir = stateDir();
+    return dir.empty() ? dir : (fs::path(dir) / name).string();
+}
+
 bool FilePaths::setDataDir(const std::string& dir) {
+    dataDirSet_ = true;
     std::error_code ec;
     fs::path absolute = fs::absolute(dir, ec);
     dataDir_ = ec ? dir : absolute.lexically_normal().string();

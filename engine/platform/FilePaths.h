@@ -6,6 +6,9 @@
 // Data folder: the one the host sets (the desktop's --data-dir, Android's
 // internal storage), else $XDG_DATA_HOME/tankascent, else
 // ~/.local/share/tankascent; created when missing.
+// State folder (the log, the analytics, the window's place): where a host set
+// the data folder, that folder, so a run given one keeps everything there;
+// else $XDG_STATE_HOME/tankascent, else ~/.local/state/tankascent.
 // Assets: <bin>/assets (installed) or <bin>/../../assets (the build tree,
 // where the binary is <build>/host/desktop/tankascent and the assets
 // <build>/assets). The desktop host hands that folder to AssetPaths, which
@@ -31,6 +34,12 @@ class FilePaths {
     std::string dataDir();
     // `name` inside the data folder; empty when there is no data folder.
     std::string dataFile(const std::string& name);
+    static std::string defaultStateDir();
+    // The state folder, created on first use; the data folder when the state
+    // folder cannot be made; empty when neither can.
+    std::string stateDir();
+    // `name` inside the state folder; empty when there is none.
+    std::string stateFile(const std::string& name);
 
     static std::string executablePath();
     // The assets folder belonging to the binary at `exePath`, or empty.
@@ -39,6 +48,7 @@ class FilePaths {
   private:
     std::string dataDir_;
     bool dataDirReady_ = false;
+    bool dataDirSet_ = false;  // by the host, rather than the default
 };
 
 }  // namespace engine

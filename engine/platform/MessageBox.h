@@ -1,12 +1,9 @@
 #pragma once
 // A short notice for the player with one OK button. Where it appears is up to
-// the host: with a window it installs the native box; headless, or before any
-// window exists, the notice becomes a log line. Every notice is logged either way.
-//
-// The native box is modal: `show` returns when the player closes it, and the
-// frame loop waits meanwhile. That is deliberate — the only portable native box
-// has to run on the thread that owns the window, and since game time counts
-// frames, not seconds, nothing in the game jumps ahead while it is open.
+// the host: with a window it installs a box drawn in the window; headless, or
+// before any window exists, the notice becomes a log line. Every notice is
+// logged either way. `show` returns at once: the frame loop goes on while the
+// notice is open.
 
 #include <functional>
 #include <string>

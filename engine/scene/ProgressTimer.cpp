@@ -82,7 +82,12 @@ std::vector<Vec2> ProgressTimer::radialFan() const {
 
 void ProgressTimer::draw(Renderer& renderer, const RenderState& state) {
     if (!sprite_ || !sprite_->texture() || percentage_ <= 0) return;
-    Color4B color{state.color.r, state.color.g, state.color.b, state.opacity};
+    // The sprite is drawn through, never as a child, so its own tint and opacity
+    // (a bar turning red when low) multiply into the timer's.
+    const Color3B tint = sprite_->color();
+    auto mix = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a * b / 255); };
+    Color4B color{mix(state.color.r, tint.r), mix(state.color.g, tint.g),
+                  mix(state.color.b, tint.b), mix(state.opacity, sprite_->opacity())};
     std::vector<Vec2> points;
     std::vector<int> indices;
     if (type_ == Type::Bar) {

@@ -3,7 +3,7 @@
 // along the axes its change rate picks (midpoint (0, 0.5) with rate (1, 0)
 // fills left to right), or radially, a clockwise sweep from twelve o'clock
 // around the midpoint. Reverse runs the other way. Loading bars and weapon
-// cool-downs use it.
+// cool-downs use it. The sprite's colour and opacity tint the shown part.
 
 #include "engine/scene/Sprite.h"
 

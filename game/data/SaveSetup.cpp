@@ -20,7 +20,16 @@ void fillEnergy(double now) {
     Data::set_ENERGY_RESTORE_TIME(now);
 }
 
+// A setting the save holds is the player's (or an earlier start's) and stays.
+void keepOrSeed(KEYS key, const std::string& value) {
+    if (!SaveSetup::holds(key)) Data::SAVE(key, value);
+}
+
 }  // namespace
+
+bool SaveSetup::holds(KEYS key) {
+    return engine::SettingsStore::shared().contains(Data::storeKey(key));
+}
 
 bool SaveSetup::writeNewGameDefaults(double now) {
     Data::SAVE(KEY_OPEN_STAGE_SELECT, Data::b2s(true));
@@ -56,9 +65,11 @@ bool SaveSetup::writeNewGameDefaults(double now) {
 
 SaveSetup::Start SaveSetup::prepareAtStart(double now) {
     if (Data::LOAD(KEY_FIRST_BATTLE_DONE) == 0) {
-        Data::SET_LANGUAGE(LAN_ENGLISH);
-        Data::SAVE(KEY_MUSIC_VOLUME, Data::i2s(kFullVolume));
-        Data::SAVE(KEY_SFX_VOLUME, Data::i2s(kFullVolume));
+        // Until the first win every start sets up a new game again, but the
+        // language and the volumes are settings: only a save without them gets them.
+        if (!holds(KEY_LANGUAGE)) Data::SET_LANGUAGE(LAN_ENGLISH);
+        keepOrSeed(KEY_MUSIC_VOLUME, Data::i2s(kFullVolume));
+        keepOrSeed(KEY_SFX_VOLUME, Data::i2s(kFullVolume));
         writeNewGameDefaults(now);
         return Start::First;
     }

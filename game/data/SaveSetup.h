@@ -5,10 +5,13 @@
 // save that needs nothing. The clock is a parameter so callers and tests pass
 // the moment themselves.
 
+#include "game/data/SaveKeys.h"
+
 class SaveSetup {
   public:
     enum class Start {
-        First,    // save key 0 is 0: language, volumes and every default written
+        First,    // save key 0 is 0: every default written, and the language and
+                  // volumes where the save has none
         Upgrade,  // save key 102 was not 100: energy filled, its time stamp set
         Ready,    // nothing written
     };
@@ -20,4 +23,7 @@ class SaveSetup {
     // The title's save set-up. The upgrade path does not flush: the title
     // flushes once after its set-up.
     static Start prepareAtStart(double now);
+
+    // Whether the save holds a value for the key at all.
+    static bool holds(KEYS key);
 };

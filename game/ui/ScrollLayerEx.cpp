@@ -7,6 +7,7 @@
 #include "engine/action/MoveActions.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Director.h"
+#include "game/ui/GestureClock.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ ScrollLayerEx* ScrollLayerEx::layerWithLayers(const std::vector<Layer*>& pages, 
     return layer;
 }
 
-ScrollLayerEx::ScrollLayerEx() : clock_([] { return std::clock(); }) {}
+ScrollLayerEx::ScrollLayerEx() = default;
 
 bool ScrollLayerEx::initWithLayers(const std::vector<Layer*>& pages, float offset, int clipX,
                                    int clipY, int clipWidth, int clipHeight, bool vertical,
@@ -98,7 +99,6 @@ bool ScrollLayerEx::inTouchRange(Vec2 p) const {
 bool ScrollLayerEx::touchBegan(const Touch& touch) {
     if (!inTouchRange(touch.location)) return false;
     touchStart_ = touch.location;
-    touchStartClock_ = clock_();
     container_->stopAllActions();
     return true;
 }
@@ -110,13 +110,13 @@ void ScrollLayerEx::touchMoved(const Touch& touch) {
 }
 
 void ScrollLayerEx::touchEnded(const Touch& touch) {
-    snap(touch.location.y - touchStart_.y);
+    snap(touch);
 }
 
 void ScrollLayerEx::touchCancelled(const Touch& touch) {
     // Ends like a release where the finger was last, so the list never stays
     // between pages after a long drag.
-    snap(touch.location.y - touchStart_.y);
+    snap(touch);
 }
 
 int ScrollLayerEx::lastPage() const {
@@ -134,7 +134,7 @@ int ScrollLayerEx::targetPage(float distance, long gestureTime) const {
     } else {
         raw = d / (static_cast<double>(gestureTime) * 0.08) + current;
     }
-    // Clamped before converting: an instant flick divides by zero time.
+    // Clamped before converting: a quick far flick lands far past the last page.
     double target = std::trunc(raw);
     if (target < 1) return 1;
     if (target >= pageCount_ - 3) return lastPage();
@@ -150,9 +150,10 @@ float ScrollLayerEx::snapDuration(float distance, long gestureTime, int target) 
     return static_cast<float>(std::clamp(speed, double{kMinDuration}, double{kMaxDuration}));
 }
 
-void ScrollLayerEx::snap(float distance) {
+void ScrollLayerEx::snap(const Touch& touch) {
+    const float distance = touch.location.y - touchStart_.y;
     if (std::fabs(distance) < kSnapDistance) return;
-    long t = static_cast<long>(clock_() - touchStartClock_) / kClockUnit;
+    long t = static_cast<long>(gesture::clockTicks(touch)) / kClockUnit;
     lastGestureTime_ = t;
     int target = targetPage(distance, t);
     moveToPage(target, snapDuration(distance, t, target), 1);

@@ -7,19 +7,16 @@
 //
 // A page step is H − offset points, so several pages can be visible at once;
 // the list never scrolls past the page that shows the last entries at the
-// bottom (page count − 4). The gesture's speed is measured with the processor
-// clock, which tests replace through setClock().
+// bottom (page count − 4). The gesture's speed is measured in the frames the
+// touch lasted, each standing for a share of processor-clock ticks
+// (GestureClock.h), so a replayed drag lands on the same page on any machine.
 
-#include <ctime>
-#include <functional>
 #include <vector>
 
 #include "engine/scene/Layer.h"
 
 class ScrollLayerEx : public engine::Layer {
   public:
-    using Clock = std::function<std::clock_t()>;
-
     // Releases closer than this to the touch start leave the list where it was
     // dragged.
     static constexpr float kSnapDistance = 20;
@@ -48,7 +45,6 @@ class ScrollLayerEx : public engine::Layer {
     engine::Layer* getContainer() const { return container_; }
     // In units of 200 processor-clock ticks, as measured by the last release.
     long getLastGestureTime() const { return lastGestureTime_; }
-    void setClock(Clock clock) { clock_ = std::move(clock); }
 
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
@@ -65,7 +61,7 @@ class ScrollLayerEx : public engine::Layer {
     int lastPage() const;
     int targetPage(float distance, long gestureTime) const;
     float snapDuration(float distance, long gestureTime, int target) const;
-    void snap(float distance);
+    void snap(const engine::Touch& touch);
 
     engine::Layer* container_ = nullptr;  // a child
     float verticalStep_ = 0;
@@ -74,10 +70,8 @@ class ScrollLayerEx : public engine::Layer {
     engine::Vec2 touchStart_;
     float minX_ = 0, maxX_ = 0, maxY_ = 0, minY_ = 0;
     int clipX_ = 0, clipY_ = 0, clipWidth_ = 0, clipHeight_ = 0;
-    std::clock_t touchStartClock_ = 0;
     long lastGestureTime_ = 0;
     int pageSize_ = 0;
     int pageCount_ = 0;
     bool vertical_ = true;
-    Clock clock_;
 };

@@ -52,7 +52,11 @@ bool AutoPlayer::poll(uint64_t frame, engine::HostEvent& event) {
 void AutoPlayer::think(uint64_t frame) {
     if (followTutorial(frame)) return;
     PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
-    if (!bar || !childOfScene<GameAi>(GameAi::kTag)) return;
+    GameAi* battle = childOfScene<GameAi>(GameAi::kTag);
+    // Once the battle is decided there is nothing to play for: what it would
+    // still press then would count for as long as the run goes on, which at
+    // 2x or 4x is more steps than at 1x.
+    if (!bar || !battle || battle->hasEnded()) return;
     if (orderTank(frame, *bar)) return;
     if (frame >= lastDrag_ + kDragEvery) followFront(frame);
 }

@@ -4,7 +4,8 @@
 // gold pays for whenever its button is ready, and drags the field now and then
 // so the front stays in view. While a tutorial tip waits for a tap it reads the
 // tip for a second, then taps the middle of its hole, as a player follows the
-// tutorial; while the tutorial lets no touch through it waits.
+// tutorial; while the tutorial lets no touch through it waits. Once the battle
+// is decided it neither orders nor drags.
 // It plays on game time: the main loop asks it before every fixed step, with
 // the steps run so far, so a fast-forwarded battle is played exactly as one at
 // normal speed. It reads the running scene but never changes the game except

@@ -60,7 +60,7 @@ bool openDataFolder(const std::string& dataDir, std::string& error) {
         return false;
     }
     if (!lockDataFolder(paths.dataDir(), error)) return false;
-    engine::setLogFile(paths.dataFile("tankascent.log"));
+    engine::setLogFile(paths.stateFile("tankascent.log"));
     using Result = engine::SettingsStore::OpenResult;
     switch (engine::SettingsStore::shared().open(saveFile)) {
         case Result::Loaded:

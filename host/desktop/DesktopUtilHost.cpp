@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/base/FileRotation.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "game/ui/Util.h"
@@ -246,6 +247,7 @@ void DesktopUtilHost::appendAnalytics(const char* event, const std::string& leve
         return;
     }
     const std::string path = dataDir_ + "/" + kAnalyticsFile;
+    engine::rotateWhenFull(path);
     // One write of a whole line to an append-only file: lines never interleave.
     // Never blocks: a named pipe nobody reads fails the write instead.
     const int fd =

@@ -1,8 +1,11 @@
 #include "host/desktop/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -43,6 +46,21 @@ bool parseWhole(const std::string& text, T& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+#if !defined(__cpp_lib_to_chars)
+// libc++ before 17 has no floating-point from_chars. strtof reads the same
+// numbers, once what from_chars refuses is refused first: a leading '+' or
+// space, and the hex form. The host sets no locale, so '.' is the point.
+bool parseWhole(const std::string& text, float& value) {
+    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
+        text.find_first_of("xX") != std::string::npos)
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtof(text.c_str(), &end);
+    return errno == 0 && end == text.c_str() + text.size();
+}
+#endif
 
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line.substr(0, line.find('#')));

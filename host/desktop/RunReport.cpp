@@ -7,6 +7,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/action/TransitionScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Node.h"
@@ -46,8 +47,15 @@ void RunReport::addSection(const std::string& key, std::function<nlohmann::json(
 nlohmann::json RunReport::toJson(uint64_t framesRun, const engine::Node* runningScene) const {
     nlohmann::json out = fixed_;
     out["frames"] = framesRun;
-    out["scene"] = nameOf(runningScene);
     out["scenes"] = scenes_;
+    // A run that ends during a fade ends in the scene being entered: it has
+    // entered already, though its entry is announced when the fade is over.
+    const auto* fade = dynamic_cast<const engine::TransitionScene*>(runningScene);
+    if (fade && fade->inScene()) {
+        runningScene = fade->inScene();
+        out["scenes"].push_back(nameOf(runningScene));
+    }
+    out["scene"] = nameOf(runningScene);
     for (auto& [key, make] : sections_) out[key] = make();
     return out;
 }

@@ -28,7 +28,7 @@ bool sensible(const engine::WindowPlace& p) {
 }  // namespace
 
 std::string windowPlaceFile(const std::string& dataDir) {
-    std::string dir = dataDir.empty() ? engine::FilePaths::defaultDataDir() : dataDir;
+    std::string dir = dataDir.empty() ? engine::FilePaths::defaultStateDir() : dataDir;
     return dir.empty() ? dir : (std::filesystem::path(dir) / kWindowPlaceFile).string();
 }
 

@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     hooks.lostFocus = [&app] { app.lostFocus(); };
     hooks.openDataFolder = [&utilHost](const std::string& dataDir, std::string& error) {
         if (!host::openDataFolder(dataDir, error)) return false;
-        utilHost = std::make_unique<host::DesktopUtilHost>(engine::FilePaths::shared().dataDir());
+        utilHost = std::make_unique<host::DesktopUtilHost>(engine::FilePaths::shared().stateDir());
         Util::setHost(utilHost.get());
         return true;
     };

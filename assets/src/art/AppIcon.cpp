@@ -1,5 +1,8 @@
 // The desktop icon at the sizes a desktop asks for: the strongest heavy tank,
-// its turret on, on a steel badge lit from above, pointing up the field.
+// its turret on, on a steel badge lit from above, pointing up the field. Its
+// layers are drawn apart too, for the Android launcher (LauncherIcons.cpp).
+#include "art/AppIcon.h"
+
 #include <algorithm>
 
 #include "art/Families.h"
@@ -10,17 +13,33 @@ namespace gen::art {
 
 namespace {
 
+void steelSource(cairo_t* cr, double h) {
+    Pattern steel = linear(0, 0, 0, h, {{0, rgb(78, 104, 130)}, {1, rgb(22, 34, 48)}});
+    setSource(cr, steel);
+}
+
 void badge(cairo_t* cr, double w, double h) {
     const double r = w * 0.18, inset = w * 0.03;
     roundRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, r);
-    Pattern steel = linear(0, 0, 0, h, {{0, rgb(78, 104, 130)}, {1, rgb(22, 34, 48)}});
-    setSource(cr, steel);
+    steelSource(cr, h);
     cairo_fill_preserve(cr);
     strokePath(cr, rgb(230, 180, 70), std::max(1.0, w * 0.035));
 }
 
 void appIcon(cairo_t* cr, double w, double h) {
     badge(cr, w, h);
+    appIconEmblem(cr, w, h);
+}
+
+}  // namespace
+
+void appIconSteel(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    steelSource(cr, h);
+    cairo_fill(cr);
+}
+
+void appIconEmblem(cairo_t* cr, double w, double h) {
     const std::vector<FramePlan> tanks = tankFrames();
     const FramePlan hull = find(tanks, "t_6_15.png");
     const FramePlan turret = find(tanks, "c_6_15.png");
@@ -35,7 +54,9 @@ void appIcon(cairo_t* cr, double w, double h) {
     }
 }
 
-}  // namespace
+DrawFn appIconDrawing() {
+    return appIcon;
+}
 
 std::vector<ImagePlan> appIconImages() {
     std::vector<ImagePlan> icons;

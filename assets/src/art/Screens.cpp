@@ -306,14 +306,19 @@ std::vector<FramePlan> battleHudFrames() {
          }},
         {"map_box.png", 72, 312, miniMapBox},
         {"map_screen.png", 64, 96, screenFrame},
+        // Told apart by shape as well as colour: the player's tanks are
+        // triangles pointing up the field, the enemies squares.
         {"map_plain.png", 6, 6,
          [](cairo_t* cr, double w, double h) {
-             circle(cr, w / 2, h / 2, w / 2);
+             cairo_move_to(cr, w / 2, 0);
+             cairo_line_to(cr, w, h);
+             cairo_line_to(cr, 0, h);
+             cairo_close_path(cr);
              fillPath(cr, rgb(90, 255, 120));
          }},
         {"map_enemy.png", 6, 6,
          [](cairo_t* cr, double w, double h) {
-             circle(cr, w / 2, h / 2, w / 2);
+             cairo_rectangle(cr, 0.5, 0.5, w - 1, h - 1);
              fillPath(cr, rgb(255, 70, 50));
          }},
         {"map_bomb.png", 8, 8,

@@ -207,9 +207,10 @@ bool ContactSheet::writeUnits(const std::filesystem::path& dir, const std::strin
 }
 
 bool ContactSheet::writeImages(const std::filesystem::path& dir,
-                               const std::vector<ImagePlan>& images, std::string& error) {
+                               const std::vector<ImagePlan>& images, std::string& error,
+                               const std::string& base) {
     return layoutPages(
-        dir, "images", images.size(),
+        dir, base, images.size(),
         [&](size_t i) { return std::make_pair(images[i].w, images[i].h); },
         [&](size_t i) { return images[i].path; }, 300,
         [&](cairo_t* cr, size_t i) {

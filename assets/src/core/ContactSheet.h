@@ -34,7 +34,7 @@ class ContactSheet {
                            const std::vector<Unit>& units, const ImagePlan* ground, double scale,
                            std::string& error);
     static bool writeImages(const std::filesystem::path& dir, const std::vector<ImagePlan>& images,
-                            std::string& error);
+                            std::string& error, const std::string& base = "images");
 };
 
 }  // namespace gen

@@ -1,8 +1,6 @@
 #include "engine/backend/sdl/SdlMessageBox.h"
 
-#include <SDL.h>
-
-#include "engine/base/Log.h"
+#include "engine/scene/NoticeBox.h"
 
 namespace engine {
 
@@ -11,11 +9,8 @@ void SdlMessageBox::install(SDL_Window* window) {
         MessageBox::setPresenter({});
         return;
     }
-    MessageBox::setPresenter([window](const std::string& title, const std::string& message) {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
-                                     window) != 0) {
-            ENGINE_LOG_WARN("message box: cannot show it: %s", SDL_GetError());
-        }
+    MessageBox::setPresenter([](const std::string& title, const std::string& message) {
+        NoticeBox::show(title, message);
     });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The native message box over SDL, installed by the windowed host as the
-// engine's message box presenter. Showing blocks until the player closes the
-// box (see MessageBox for why); if the box cannot be shown, the notice stays
-// a log line.
+// The message box of a window, installed by the windowed host as the engine's
+// message box presenter: the notice is drawn in the window by the game itself
+// (NoticeBox), over every scene. A native box is not used: it would hold the
+// frame loop until closed, freezing the picture, the game's timers and the
+// way out on a signal.
 
 #include "engine/platform/MessageBox.h"
 

@@ -81,12 +81,6 @@ Size window() {
     return Director::instance().designSize();
 }
 
-// The processor clock as gestures see it: counted in frames, so that a
-// replayed script flings exactly as it did when recorded.
-double frameClock() {
-    return static_cast<double>(Director::instance().frameCount()) * Background::kClockTicksPerFrame;
-}
-
 Node* realGuard(GameAi* director, int kind, int level) {
     return FixedEnemy::initWithCode(director, kind, level);
 }
@@ -103,7 +97,7 @@ Background* Background::layer() {
     return engine::autoreleasedIfInit(new Background(), [&](auto& map) { return map.init(); });
 }
 
-Background::Background() : clock_(frameClock), guardMaker_(realGuard) {}
+Background::Background() : guardMaker_(realGuard) {}
 
 Background::~Background() = default;
 
@@ -591,9 +585,7 @@ float Background::clampedY(float y) const {
 bool Background::touchBegan(const Touch& touch) {
     container_->stopAllActions();
     touchBegin_ = touch.location;
-    if (touchBegin_.y <= kTouchFloor * window().height) return false;
-    clockAtBegin_ = clock_();
-    return true;
+    return touchBegin_.y > kTouchFloor * window().height;
 }
 
 void Background::touchMoved(const Touch& touch) {
@@ -613,9 +605,9 @@ void Background::wheelTurned(float notches) {
 void Background::touchEnded(const Touch& touch) {
     touchEnd_ = touch.location;
     if (std::fabs(touchBegin_.y - touchEnd_.y) < kTapDistance) return;
-    double t = (clock_() - clockAtBegin_) / kClockTicksPerFlingUnit;
-    // A gesture inside one frame would divide by zero; it counts as one frame long.
-    if (t <= 0) t = kClockTicksPerFrame / kClockTicksPerFlingUnit;
+    // Timed in the frames the touch lasted; one inside a frame counts as one
+    // frame, so t is never zero.
+    const double t = gesture::clockTicks(touch) / kClockTicksPerFlingUnit;
     flingTime_ = t;
     if (t >= kFlingTimeLimit) return;
     const double d = touchBegin_.y - touchEnd_.y;

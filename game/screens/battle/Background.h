@@ -15,6 +15,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "game/ui/GestureClock.h"
 #include "game/units/BattleMap.h"
 
 namespace engine {
@@ -31,16 +32,13 @@ class Background : public engine::Layer, public BattleMap {
     static constexpr float kTapDistance = 10;
     static constexpr double kFlingTimeLimit = 250;
     static constexpr float kPanTime = 1.8f;
-    // Processor-clock microseconds a frame stands for when a gesture is timed.
-    // A busy frame keeps the processor on the game for part of the frame only;
-    // 10000 of the 33333 a frame lasts lets a flick of up to 4 frames fling
-    // (t = 200 < 250) while a drag of 5 frames or more does not.
-    static constexpr double kClockTicksPerFrame = 10000;
+    // Processor-clock microseconds a frame of a gesture stands for: 10000 lets
+    // a flick of up to 4 frames fling (t = 200 < 250) while a drag of 5 frames
+    // or more does not.
+    static constexpr double kClockTicksPerFrame = gesture::kClockTicksPerFrame;
     // The field moves this far per notch of a mouse wheel.
     static constexpr float kWheelStep = 80;
 
-    // Processor-clock ticks (microseconds) that time a fling.
-    using Clock = std::function<double()>;
     // Makes a guard of a kind and level for a director; the map positions it.
     using GuardMaker = std::function<engine::Node*(GameAi*, int kind, int level)>;
 
@@ -105,7 +103,6 @@ class Background : public engine::Layer, public BattleMap {
     bool isDragging() const { return isTouchEnabled(); }
     double flingTime() const { return flingTime_; }
     double flingDistance() const { return flingDistance_; }
-    void setClock(Clock clock) { clock_ = std::move(clock); }
     // Who makes the guards: the guard units, unless a test sets its own.
     void setGuardMaker(GuardMaker maker) { guardMaker_ = std::move(maker); }
 
@@ -154,10 +151,8 @@ class Background : public engine::Layer, public BattleMap {
 
     engine::Vec2 touchBegin_;
     engine::Vec2 touchEnd_;
-    double clockAtBegin_ = 0;
     double flingTime_ = 0;
     double flingDistance_ = 0;
-    Clock clock_;
     GuardMaker guardMaker_;
     engine::Ptr<engine::Node> bossTip_;
 };

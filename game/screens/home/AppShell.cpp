@@ -84,9 +84,9 @@ void AppShell::setLaunchLanguage(std::optional<Lan_Type> language) {
     launchLanguage() = language;
 }
 
-void AppShell::applyStartLanguage(SaveSetup::Start start) {
+void AppShell::applyStartLanguage(SaveSetup::Start start, bool languageSaved) {
     std::optional<Lan_Type> asked = std::exchange(launchLanguage(), std::nullopt);
-    if (start == SaveSetup::Start::First) {
+    if (start == SaveSetup::Start::First && !languageSaved) {
         Data::SET_LANGUAGE(asked.value_or(systemLanguage()));
     } else if (asked) {
         Data::SET_LANGUAGE(*asked);

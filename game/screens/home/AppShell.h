@@ -36,9 +36,10 @@ class AppShell {
     // The language asked for on the command line, written by the next title
     // set-up and then forgotten, so a later choice in the options stands.
     static void setLaunchLanguage(std::optional<Lan_Type> language);
-    // After the title's save set-up: a first start takes the launch language
-    // or the system's; a later start only a launch language.
-    static void applyStartLanguage(SaveSetup::Start start);
+    // After the title's save set-up: a first start on a save that held no
+    // language takes the launch language or the system's; any other start
+    // only a launch language.
+    static void applyStartLanguage(SaveSetup::Start start, bool languageSaved);
 
     // Hands the scene flow its builders: title, home base and battle. Launch
     // does it first; a test that changes scenes without a launch calls it.

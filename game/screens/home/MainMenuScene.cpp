@@ -148,8 +148,9 @@ void MainMenuScene::setUpStart() {
 }
 
 void MainMenuScene::prepareSave() {
+    const bool languageSaved = SaveSetup::holds(KEY_LANGUAGE);
     SaveSetup::Start start = SaveSetup::prepareAtStart(Util::getDateTime());
-    AppShell::applyStartLanguage(start);
+    AppShell::applyStartLanguage(start, languageSaved);
 }
 
 void MainMenuScene::startAudio() {

@@ -62,6 +62,27 @@ TEST(FilePaths, DataFolderFollowsXdgThenHomeAndIsCreated) {
     }
 }
 
+// The log and its kind live in the state folder, away from the save; a run
+// given its own data folder keeps them all there.
+TEST(FilePaths, StateFilesFollowXdgStateUnlessTheHostChoseTheDataFolder) {
+    TempDir dir;
+    const std::string home = dir.file("home");
+    ScopedEnv homeEnv("HOME", home.c_str());
+    ScopedEnv dataEnv("XDG_DATA_HOME", nullptr);
+    {
+        ScopedEnv stateEnv("XDG_STATE_HOME", dir.file("state").c_str());
+        FilePaths paths;
+        EXPECT_EQ(paths.stateFile("tankascent.log"),
+                  dir.file("state") + "/tankascent/tankascent.log");
+        EXPECT_TRUE(fs::is_directory(dir.file("state/tankascent")));
+        EXPECT_EQ(paths.dataFile("settings.dat"), home + "/.local/share/tankascent/settings.dat");
+        ASSERT_TRUE(paths.setDataDir(dir.file("chosen")));
+        EXPECT_EQ(paths.stateFile("tankascent.log"), dir.file("chosen") + "/tankascent.log");
+    }
+    ScopedEnv stateEnv("XDG_STATE_HOME", "relative");
+    EXPECT_EQ(FilePaths::defaultStateDir(), home + "/.local/state/tankascent");
+}
+
 TEST(FilePaths, AChosenDataFolderIsMadeAbsoluteAndCreated) {
     TempDir dir;
     const fs::path previous = fs::current_path();

@@ -84,12 +84,23 @@ TEST_F(SaveSetupTest, LaterStartsWriteEnergyOnlyForSavesWithoutIt) {
     }
 }
 
-// Until the first battle is won every start is a first start, and the
-// defaults replace what an unfinished first session wrote.
-TEST_F(SaveSetupTest, BeforeTheFirstWinEveryStartWritesTheDefaultsAgain) {
-    save({{9, "30"}, {11, "250"}, {17, "1"}, {103, "60"}});
+// Until the first battle is won every start sets up a new game again, and the
+// defaults replace what an unfinished first session wrote; the language and
+// the volumes the save already holds stay as the player left them.
+TEST_F(SaveSetupTest, BeforeTheFirstWinStartsRewriteTheGameButKeepTheSettings) {
+    save({{8, "1"}, {9, "0"}, {11, "250"}, {17, "1"}, {103, "60"}});
     EXPECT_EQ(SaveSetup::prepareAtStart(77), Start::First);
-    EXPECT_EQ(saved(), firstStartSave("77.0000000"));
+    // Built by emplacing: assigning into the copy trips a false -Wrestrict in GCC 12.
+    auto expected = [](const std::string& now) {
+        Saved out = firstStartSave(now);
+        for (const int key : {8, 9}) out.erase(key);
+        out.emplace(8, "1");
+        out.emplace(9, "0");
+        return out;
+    };
+    EXPECT_EQ(saved(), expected("77.0000000"));
+    EXPECT_EQ(SaveSetup::prepareAtStart(78), Start::First);
+    EXPECT_EQ(saved(), expected("78.0000000"));
 }
 
 TEST_F(SaveSetupTest, DefaultsReportAFailedFlush) {

@@ -35,6 +35,44 @@ TEST(ShellScenario, PlayGoesHomeThroughTheLoadingScene) {
     EXPECT_NE(bad.err.find("--lang wants en or zh"), std::string::npos);
 }
 
+// Before the first win each start sets up a new game again, but the language
+// and volumes the player chose are theirs: a plain start after `--lang zh`
+// stays Chinese (an English locale notwithstanding) and a silenced music stays silent.
+TEST(ShellScenario, SettingsChosenBeforeTheFirstWinStay) {
+    auto dir = testfiles::scratchDir();
+    const std::string flags = "--headless --frames 5 --data-dir " + dir.string();
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    auto first = testfiles::runProgram(flags + " --lang zh", dir);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string file = (dir / engine::SettingsStore::kFileName).string();
+    engine::SettingsStore::shared().open(file);
+    Data::SAVE(KEY_MUSIC_VOLUME, "0");
+    ASSERT_TRUE(engine::SettingsStore::shared().flush());
+    auto second = testfiles::runProgram(flags, dir);
+    unsetenv("LC_ALL");
+    ASSERT_EQ(second.status, 0) << second.err;
+    engine::SettingsStore::shared().open(file);
+    EXPECT_EQ(Data::LOAD(KEY_FIRST_BATTLE_DONE), 0);
+    EXPECT_EQ(Data::LOAD(KEY_LANGUAGE), LAN_CHINESE);
+    EXPECT_EQ(Data::LOAD(KEY_MUSIC_VOLUME), 0);
+    EXPECT_EQ(Data::LOAD(KEY_SFX_VOLUME), 100);
+}
+
+// PLAY at frame 60 starts a fade to the loading scene that still runs at
+// frame 66: the report names the scene being entered, not the fade.
+TEST(ShellScenario, ARunEndingDuringAFadeReportsTheSceneBeingEntered) {
+    auto dir = testfiles::scratchDir();
+    testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
+    auto run = testfiles::runProgram("--headless --frames 66 --data-dir " + dir.string() +
+                                         " --script " + (dir / "play.txt").string() + " --report " +
+                                         (dir / "r.json").string(),
+                                     dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    EXPECT_EQ(report["scene"], "LoadingScene");
+    EXPECT_EQ(report["scenes"], nlohmann::json({"MainMenuScene", "LoadingScene"}));
+}
+
 TEST(ShellScenario, QuittingThroughTheQuitWindowStillWritesTheReport) {
     auto dir = testfiles::scratchDir();
     // The back key on the title opens the quit window; its OK sits at (W/2, 0.48 H).

@@ -67,13 +67,11 @@ TEST_F(HelpLayerTest, TheWindowSlidesInAndItsPagesScrollUnderASwipe) {
     EXPECT_FLOAT_EQ(window->contentLayer()->position().y, 0);
 
     ScrollLayerEx* list = window->pageList();
-    std::clock_t now = 0;
-    list->setClock([&now] { return now; });
     engine::TouchDispatcher& touches = engine::Director::instance().touchDispatcher();
     touches.touchDown(1, {320, 300});
     touches.touchMove(1, {320, 620});
     EXPECT_FLOAT_EQ(list->getContainer()->position().y, 320);  // follows the finger
-    now += 200 * 600;  // a slow drag: pages by the page size
+    touches.setInputTime(touches.inputTime() + 12);  // a slow drag: pages by the page size
     touches.touchUp(1, {320, 620});
     EXPECT_EQ(list->getCurrentPage(), 3);  // 320 / (150 x 0.8) + 1
     tick(20);                              // 0.48 s of back-out easing

@@ -1,8 +1,12 @@
-// The paged list driven through the touch dispatcher with a fake processor
-// clock: page layout, dragging, the 20-point snap rule, the page a release
+// The paged list driven through the touch dispatcher, gestures timed in input
+// frames: page layout, dragging, the 20-point snap rule, the page a release
 // lands on and how long it takes, easings, clipping, and buttons on pages.
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "WidgetFixture.h"
 #include "engine/scene/Layer.h"
@@ -29,16 +33,17 @@ class ScrollLayerExTest : public WidgetTest {
             layers, kOffset, static_cast<int>(clip.minX()), static_cast<int>(clip.minY()),
             static_cast<int>(clip.size.width), static_cast<int>(clip.size.height), true, kPageSize);
         EXPECT_NE(list, nullptr);
-        list->setClock([this] { return now_; });
         scene_->addChild(list);
         return list;
     }
 
-    // Down, a move to the release point, then up `ticks` processor ticks later.
-    void swipe(float fromY, float toY, std::clock_t ticks) {
+    // Down, a move to the release point, then up `frames` input frames later
+    // (each 50 units of 200 processor ticks).
+    void swipe(float fromY, float toY, uint64_t frames) {
+        const uint64_t start = touches().inputTime();
         down(320, fromY);
         move(320, toY);
-        now_ += ticks;
+        touches().setInputTime(start + frames);
         up(320, toY);
     }
 
@@ -49,7 +54,6 @@ class ScrollLayerExTest : public WidgetTest {
         return list->getContainer()->numberOfRunningActions();
     }
 
-    std::clock_t now_ = 1000000;
     std::vector<Layer*> pages_;
 };
 
@@ -78,12 +82,12 @@ TEST_F(ScrollLayerExTest, ContainerFollowsTheFinger) {
 TEST_F(ScrollLayerExTest, ReleaseWithinTwentyPointsDoesNotSnap) {
     ScrollLayerEx* list = addList();
     for (float d : {19.0f, -19.5f}) {
-        swipe(400, 400 + d, 5000);
+        swipe(400, 400 + d, 25);
         EXPECT_FLOAT_EQ(containerY(list), d);  // left where it was dragged
         EXPECT_EQ(running(list), 0);
         EXPECT_EQ(list->getCurrentPage(), 1);
     }
-    swipe(400, 420, 200 * 600);  // exactly 20 snaps
+    swipe(400, 420, 12);  // exactly 20 snaps
     EXPECT_EQ(running(list), 1);
 }
 
@@ -92,21 +96,22 @@ TEST_F(ScrollLayerExTest, ReleaseLandsOnAClampedPageOverItsDuration) {
         const char* name;
         int fromPage;
         float distance;
-        long clockUnits;  // of 200 processor ticks
+        uint64_t frames;  // each 50 units of 200 processor ticks
         int page;
         float duration;
     };
     const Case cases[] = {
         // Slow drags count pages of pageSize × 0.8 upward and × 1.3 downward.
-        {"slow drag up", 1, 300, 600, 3, 0.45f},    // 300 / 120 + 1 = 3.5
-        {"slow drag down", 5, -400, 600, 2, 0.6f},  // 5 − 400 / 195 = 2.9
-        {"flick up", 1, 100, 200, 7, 0.45f},        // 100 / 16 + 1 = 7.25
-        {"flick far up from page 1", 1, 300, 10, 7, 3.0f},
-        {"flick down on page 1", 1, -100, 50, 1, 0.4f},
-        {"flick down past page 1", 4, -300, 20, 1, 3.0f},
-        {"flick up on the last page", 7, 100, 50, 7, 0.4f},
-        {"instant flick", 1, 30, 0, 7, 3.0f},
-        {"short flick", 3, 24, 100, 6, 0.4f},  // 24 / 8 + 3 = 6; 0.216 s raised to 0.4
+        {"slow drag up", 1, 300, 12, 3, 0.45f},    // 300 / 120 + 1 = 3.5
+        {"slow drag down", 5, -400, 12, 2, 0.6f},  // 5 − 400 / 195 = 2.9
+        {"flick up", 1, 100, 4, 7, 0.45f},         // 100 / 16 + 1 = 7.25
+        {"flick far up from page 1", 1, 300, 1, 7, 3.0f},
+        {"flick down on page 1", 1, -100, 1, 1, 0.4f},
+        {"flick down past page 1", 4, -300, 1, 1, 3.0f},
+        {"flick up on the last page", 7, 100, 1, 7, 0.4f},
+        // Released in the frame it began: timed as one frame.
+        {"flick within a frame", 1, 30, 0, 7, 0.54f},  // 30 / 4 + 1 = 8.5; 30 / 50 × 0.9
+        {"short flick", 3, 24, 2, 6, 0.4f},            // 24 / 8 + 3 = 6; 0.216 s raised to 0.4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,8 +121,8 @@ TEST_F(ScrollLayerExTest, ReleaseLandsOnAClampedPageOverItsDuration) {
             list->moveToPage(c.fromPage, 0.1f, 2);
             tick(3);
         }
-        swipe(300, 300 + c.distance, c.clockUnits * 200 + 199);
-        EXPECT_EQ(list->getLastGestureTime(), c.clockUnits);
+        swipe(300, 300 + c.distance, c.frames);
+        EXPECT_EQ(list->getLastGestureTime(), 50 * long(std::max<uint64_t>(c.frames, 1)));
         EXPECT_EQ(list->getCurrentPage(), c.page);
         int frames = static_cast<int>(std::ceil(c.duration * 30 - 1e-3));
         tick(frames - 1);
@@ -128,10 +133,42 @@ TEST_F(ScrollLayerExTest, ReleaseLandsOnAClampedPageOverItsDuration) {
     }
 }
 
+// A drag of three frames, 150 ms of wall time, lands on the same page whether
+// the process is idle or a busy thread beside it burns the processor: the
+// processor clock, which counts every thread, would time the busy one as a
+// slow drag (up to 150 ms of the spinner's) and page by distance instead.
+TEST_F(ScrollLayerExTest, ADragLandsOnTheSamePageWithTheMachineBusyOrIdle) {
+    int pages[2] = {};
+    for (const bool busy : {false, true}) {
+        restart();
+        ScrollLayerEx* list = addList();
+        std::atomic<bool> stop{false};
+        std::thread spinner;
+        if (busy)
+            spinner = std::thread([&stop] {
+                while (!stop.load(std::memory_order_relaxed)) {
+                }
+            });
+        down(320, 300);
+        for (int frame = 1; frame <= 3; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            tick();
+            move(320, 300.0f + 40.0f * float(frame));
+        }
+        up(320, 420);
+        stop = true;
+        if (spinner.joinable()) spinner.join();
+        EXPECT_EQ(list->getLastGestureTime(), 150) << busy;
+        pages[busy] = list->getCurrentPage();
+    }
+    EXPECT_EQ(pages[0], 7);  // 120 / (150 × 0.08) + 1 = 11, the last page
+    EXPECT_EQ(pages[1], pages[0]);
+}
+
 TEST_F(ScrollLayerExTest, LoweredPageCountAndShortListsStayInRange) {
     ScrollLayerEx* list = addList();
     list->setPageCount(kPages - 2);  // as a tall stage list does
-    swipe(300, 800, 10);
+    swipe(300, 800, 1);
     EXPECT_EQ(list->getCurrentPage(), 5);
 
     // Fewer than five pages: the list never scrolls above its first page.
@@ -139,7 +176,7 @@ TEST_F(ScrollLayerExTest, LoweredPageCountAndShortListsStayInRange) {
         SCOPED_TRACE(pages);
         restart();
         ScrollLayerEx* shortList = addList(pages);
-        swipe(300, 800, 10);
+        swipe(300, 800, 1);
         EXPECT_EQ(shortList->getCurrentPage(), 1);
         tick(90);
         EXPECT_FLOAT_EQ(containerY(shortList), 0);
@@ -191,7 +228,7 @@ TEST_F(ScrollLayerExTest, ANewScrollOrTouchStopsTheRunningOne) {
 TEST_F(ScrollLayerExTest, TouchRangeAndTouchEnabling) {
     ScrollLayerEx* list = addList();
     list->setTouchRange(100, 540, 800, 200);
-    swipe(150, 400, 10);  // begins below the range
+    swipe(150, 400, 1);  // begins below the range
     EXPECT_FLOAT_EQ(containerY(list), 0);
     EXPECT_EQ(list->getCurrentPage(), 1);
 
@@ -201,14 +238,14 @@ TEST_F(ScrollLayerExTest, TouchRangeAndTouchEnabling) {
         bool touchBegan(const Touch&) override { return ++began, false; }
     } after;
     touches().addHandler(&after, 10, false);
-    swipe(300, 310, 10);
+    swipe(300, 310, 1);
     EXPECT_EQ(after.began, 1);
     list->setTouchEnabled(true);
-    swipe(300, 310, 10);
+    swipe(300, 310, 1);
     EXPECT_EQ(after.began, 1);
 
     list->setTouchEnabled(false);
-    swipe(300, 500, 10);
+    swipe(300, 500, 1);
     EXPECT_EQ(after.began, 2);
     EXPECT_EQ(list->getCurrentPage(), 1);
     touches().removeHandler(&after);
@@ -224,11 +261,11 @@ TEST_F(ScrollLayerExTest, ButtonsOnPagesFireOnTapsButNotOnScrolls) {
     button->setPosition(320, 500 - 128);  // page 1 sits at y = 128
     pages_[0]->addChild(button);
 
-    swipe(500, 500, 10);  // a tap
+    swipe(500, 500, 1);  // a tap
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(running(list), 0);
 
-    swipe(500, 560, 10);  // a flick starting on the button
+    swipe(500, 560, 1);  // a flick starting on the button
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(list->getCurrentPage(), 7);
 

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/FileRotation.h"
 #include "engine/core/Director.h"
 #include "game/ui/Util.h"
 
@@ -224,6 +225,16 @@ TEST(DesktopUtilHost, AnalyticsAppendsJsonLinesInTheDataFolder) {
     const auto files = std::distance(std::filesystem::directory_iterator(dir),
                                      std::filesystem::directory_iterator());
     EXPECT_EQ(files, 1);
+
+    // A full file moves aside to .1 before the next line, which starts a new one.
+    const std::string file = dir + "/" + DesktopUtilHost::kAnalyticsFile;
+    std::filesystem::resize_file(file, engine::kRotateAtBytes);
+    DesktopUtilHost(dir, LaunchLog().launcher()).umStartLevel("m4");
+    EXPECT_EQ(std::filesystem::file_size(file + ".1"), engine::kRotateAtBytes);
+    std::ifstream fresh(file);
+    std::string only;
+    std::getline(fresh, only);
+    EXPECT_TRUE(isTimeStamped(only, R"(,"event":"level_start","level":"m4"})")) << only;
     std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,7 @@
 // Fast-forward runs whole fixed steps: a seeded battle ends the same at 1x,
-// 2x and 4x, left alone or played by the built-in player, only sooner.
+// 2x and 4x, left alone or played by the built-in player, only sooner; and
+// since the built-in player stops once the battle is decided, the whole
+// report of a run that outlasts the battle is the same at every speed.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,17 +10,21 @@
 
 namespace {
 
-nlohmann::json battlesOf(const std::filesystem::path& dir, const std::string& flags,
-                         uint64_t frames, int speed) {
+nlohmann::json reportOf(const std::filesystem::path& dir, const std::string& flags, uint64_t frames,
+                        int speed) {
     const std::string name = "speed" + std::to_string(speed) + "-" + std::to_string(frames);
     const auto report = dir / (name + ".json");
-    auto run =
-        testfiles::runProgram("--headless --seed 3 --frames " + std::to_string(frames) + " " +
-                                  flags + " --speed " + std::to_string(speed) + " --data-dir " +
-                                  (dir / name).string() + " --report " + report.string(),
-                              dir);
+    auto run = testfiles::runProgram("--headless --frames " + std::to_string(frames) + " " + flags +
+                                         " --speed " + std::to_string(speed) + " --data-dir " +
+                                         (dir / name).string() + " --report " + report.string(),
+                                     dir);
     EXPECT_EQ(run.status, 0) << run.err;
-    return nlohmann::json::parse(testfiles::readFile(report))["battles"];
+    return nlohmann::json::parse(testfiles::readFile(report));
+}
+
+nlohmann::json battlesOf(const std::filesystem::path& dir, const std::string& flags,
+                         uint64_t frames, int speed) {
+    return reportOf(dir, "--seed 3 " + flags, frames, speed)["battles"];
 }
 
 TEST(FastForwardScenario, ABattleEndsTheSameAtEverySpeed) {
@@ -38,6 +44,19 @@ TEST(FastForwardScenario, ABattleEndsTheSameAtEverySpeed) {
             SCOPED_TRACE(speed);
             EXPECT_EQ(battlesOf(dir, c.flags, 9000, speed).dump(), normal.dump());
         }
+    }
+}
+
+// Seed 8 wins stage 1 with units still on the field: a player that went on
+// dragging after the win would drag for more steps at 4x than at 1x.
+TEST(FastForwardScenario, AnAutoplayedRunReportsTheSameAtEverySpeed) {
+    auto dir = testfiles::scratchDir();
+    const std::string flags = "--seed 8 --stage 1 --autoplay";
+    const nlohmann::json normal = reportOf(dir, flags, 6000, 1);
+    ASSERT_EQ(normal["battles"][0]["outcome"], "won");
+    for (int speed : {2, 4}) {
+        SCOPED_TRACE(speed);
+        EXPECT_EQ(reportOf(dir, flags, 6000, speed).dump(), normal.dump());
     }
 }
 

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "engine/core/FrameInput.h"
+#include "engine/core/HeadlessWindow.h"
+#include "engine/core/MainLoop.h"
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/units/FixedEnemy.h"
 #include "tests/unit/game/screens/battle/BattleScreenFixture.h"
@@ -13,19 +17,15 @@ namespace {
 
 class BattlefieldMapTest : public BattleScreenTest {
   protected:
-    // A map whose flings are timed by a clock the test sets, in processor ticks.
-    void startWithClock(int mission = 1) {
-        start(mission);
-        map_->setClock([this] { return clock_; });
-    }
-    void drag(float fromY, float toY, double ticks, int steps = 4) {
+    // A drag released `frames` input frames after it began (t = 50 a frame).
+    void drag(float fromY, float toY, uint64_t frames, int steps = 4) {
+        const uint64_t start = touches().inputTime();
         touches().touchDown(1, {320, fromY});
         for (int i = 1; i <= steps; ++i)
             touches().touchMove(1, {320, fromY + (toY - fromY) * float(i) / float(steps)});
-        clock_ += ticks;
+        touches().setInputTime(start + frames);
         touches().touchUp(1, {320, toY});
     }
-    double clock_ = 0;
 };
 
 TEST_F(BattlefieldMapTest, MapLengthAndBasesFollowTheWindowHeight) {
@@ -93,12 +93,12 @@ TEST_F(BattlefieldMapTest, TheOpeningPanShowsTheEnemyEndThenSlidesDownAndLetsThe
 }
 
 TEST_F(BattlefieldMapTest, DraggingMovesTheFieldAndStopsExactlyAtBothEnds) {
-    startWithClock();
-    drag(300, 250, 1e9);  // slow: no fling
+    start(1);
+    drag(300, 250, 100);  // slow: no fling
     EXPECT_FLOAT_EQ(containerY(), -50);
-    drag(300, 900, 1e9);
+    drag(300, 900, 100);
     EXPECT_FLOAT_EQ(containerY(), 0);
-    for (int i = 0; i < 4; ++i) drag(900, 200, 1e9);
+    for (int i = 0; i < 4; ++i) drag(900, 200, 100);
     EXPECT_FLOAT_EQ(containerY(), -2.2f * 960);
 }
 
@@ -134,17 +134,17 @@ TEST_F(BattlefieldMapTest, TheMouseWheelPansTheFieldBetweenItsEnds) {
 }
 
 TEST_F(BattlefieldMapTest, TouchesOnTheBuildBarNeverScrollTheField) {
-    startWithClock();
+    start(1);
     const float floor = 0.19f * 960;
-    drag(floor, floor + 300, 1e9);
+    drag(floor, floor + 300, 100);
     EXPECT_FLOAT_EQ(containerY(), 0);
-    drag(floor + 1, floor - 299, 1e9);
+    drag(floor + 1, floor - 299, 100);
     EXPECT_FLOAT_EQ(containerY(), -300);
 }
 
 TEST_F(BattlefieldMapTest, AQuickDragFlingsOnClampedButNotATapOrASlowDrag) {
-    startWithClock();
-    drag(600, 500, 200 * 100.0);  // t = 100: v = 1, 1 s to y - 100 - 100
+    start(1);
+    drag(600, 500, 2);  // t = 100: v = 1, 1 s to y - 100 - 100
     EXPECT_DOUBLE_EQ(map_->flingTime(), 100);
     EXPECT_DOUBLE_EQ(map_->flingDistance(), 100);
     tick(framesFor(1) + 1);
@@ -154,19 +154,19 @@ TEST_F(BattlefieldMapTest, AQuickDragFlingsOnClampedButNotATapOrASlowDrag) {
     tick(30);
     EXPECT_NEAR(containerY(), -208, 0.01);
 
-    drag(600, 500, 200 * 250.0);  // t = 250 is too slow
+    drag(600, 500, 5);  // t = 250 is too slow
     EXPECT_DOUBLE_EQ(map_->flingTime(), 250);
     tick(30);
     EXPECT_NEAR(containerY(), -308, 0.01);
 
-    drag(300, 900, 200 * 10.0);  // fast and far: clamped at the top
+    drag(300, 900, 1);  // fast and far: clamped at the top
     tick(framesFor(60) + 1);
     EXPECT_FLOAT_EQ(containerY(), 0);
 }
 
 TEST_F(BattlefieldMapTest, ANewTouchStopsAFlingWhereItIs) {
-    startWithClock();
-    drag(800, 300, 200 * 200.0);  // v = 2.5: a 2.5 s fling toward the bottom end
+    start(1);
+    drag(800, 300, 4);  // t = 200, v = 2.5: a 2.5 s fling toward the bottom end
     tick(5);
     const float during = containerY();
     EXPECT_LT(during, -500);
@@ -207,6 +207,72 @@ TEST_F(BattlefieldMapTest, AFlickOfAFewFramesFlingsAndATenFrameDragDoesNot) {
             EXPECT_FLOAT_EQ(containerY(), -150);
         }
     }
+}
+
+// Replays a flick keyed by shown frames, as a script does.
+struct FlickInput : engine::FrameInput {
+    bool poll(uint64_t frame, engine::HostEvent& e) override {
+        if (next == events.size() || events[next].first != frame) return false;
+        e = events[next++].second;
+        // How the field was timed before: every touch in fixed steps.
+        auto& director = engine::Director::instance();
+        if (timedInSteps) director.touchDispatcher().setInputTime(director.frameCount());
+        return true;
+    }
+    std::vector<std::pair<uint64_t, engine::HostEvent>> events;
+    size_t next = 0;
+    bool timedInSteps = false;
+};
+
+class FlickTest : public BattlefieldMapTest {
+  public:
+    // A flick 150 points upward, released `frames` shown frames after it went
+    // down, run by the main loop at `speed`; the field's place once the fling
+    // has run out.
+    float flick(int speed, int frames, bool timedInSteps) {
+        start(1);
+        engine::Director::instance().setStepsPerFrame(speed);
+        FlickInput input;
+        input.timedInSteps = timedInSteps;
+        auto at = [&](uint64_t frame, engine::HostEvent::Type type, float y) {
+            engine::HostEvent e;
+            e.type = type;
+            e.position = {320, y};
+            e.inDesignPoints = true;
+            e.touchId = 1;
+            input.events.push_back({frame, e});
+        };
+        at(1, engine::HostEvent::Type::TouchDown, 500);
+        for (int i = 1; i < frames; ++i)
+            at(1 + i, engine::HostEvent::Type::TouchMove, 500 - 150.0f * i / frames);
+        at(1 + frames, engine::HostEvent::Type::TouchUp, 350);
+        engine::HeadlessWindow window;
+        engine::MainLoop loop(window);
+        loop.setInput(&input);
+        loop.setFrameLimit(400);  // 13 s at 1x: any fling here is over
+        loop.run();
+        return containerY();
+    }
+};
+
+// Gestures are timed in shown frames: the same flick lands in the same place
+// at 1x, 2x and 4x. Timed in fixed steps, as the field once was, a 2x flick
+// lasts twice as long, so it flings less far or not at all.
+TEST_F(FlickTest, AFlickFlingsToTheSamePlaceAtEverySpeed) {
+    std::map<int, float> atNormal;
+    for (int frames : {1, 2, 3, 4, 5}) {
+        for (int speed : {1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << frames << " frames at " << speed << "x");
+            const float y = flick(speed, frames, false);
+            if (speed == 1) atNormal[frames] = y;
+            EXPECT_FLOAT_EQ(y, atNormal[frames]);
+        }
+        // 4 frames or fewer fling (t = 50 a frame, under 250); 5 do not.
+        EXPECT_EQ(atNormal[frames] < -160, frames <= 4) << frames << ": " << atNormal[frames];
+    }
+    EXPECT_FLOAT_EQ(flick(1, 2, true), atNormal[2]);
+    EXPECT_FLOAT_EQ(flick(2, 2, true), -187.5f);  // t = 200: v = 0.75
+    EXPECT_FLOAT_EQ(flick(2, 3, true), -100);     // t = 300: only the drag
 }
 
 TEST_F(BattlefieldMapTest, ACraterFadesAndIsGoneSevenSecondsAfterItWasMade) {

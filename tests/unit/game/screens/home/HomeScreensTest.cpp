@@ -10,7 +10,9 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/ProgressTimer.h"
 #include "game/data/Data.h"
+#include "game/screens/home/EnergyDisplayLayer.h"
 #include "game/screens/home/HomeLayer.h"
 #include "game/screens/home/MainMenuScene.h"
 #include "game/screens/home/MissionLayer.h"
@@ -172,6 +174,35 @@ TEST_F(HomeScreensTest, FightWithoutEnoughEnergyShowsTheBannerAndStays) {
         EXPECT_TRUE(found);
         tick(30);
         EXPECT_EQ(running()->name(), "SpaceStationScene");
+    }
+}
+
+// At 30 energy or less the gauge's bar is drawn red; above, in its own blue.
+TEST_F(HomeScreensTest, TheEnergyBarIsRedWhenLowAndBlueOtherwise) {
+    struct Case {
+        int energy;
+        bool red;
+    };
+    for (const Case& c : {Case{25, true}, Case{60, false}}) {
+        SCOPED_TRACE(c.energy);
+        Data::SAVE(KEY_ENERGY, Data::i2s(c.energy));
+        MissionLayer* select = openStageSelect(0);
+        ASSERT_TRUE(select);
+        auto* gauge =
+            dynamic_cast<EnergyDisplayLayer*>(select->getChildByTag(MissionLayer::kEnergyTag));
+        ASSERT_TRUE(gauge && gauge->bar());
+        engine::ProgressTimer* bar = gauge->bar();
+        const engine::Size size = bar->contentSize();
+        const engine::Vec2 pixel = engine::Director::instance().designToPixel(
+            bar->convertToWorldSpace({size.width * 0.2f, size.height * 0.5f}));
+        const engine::Color4B at = frameAsDrawn().pixel(int(pixel.x), int(pixel.y));
+        // Tinted red, the blue picture keeps only its red part.
+        if (c.red) {
+            EXPECT_GT(at.r, 40);
+            EXPECT_LT(at.g + at.b, 20);
+        } else {
+            EXPECT_GT(at.b, at.r + 60);
+        }
     }
 }
 
