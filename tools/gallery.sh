@@ -125,8 +125,9 @@ shot() {
     local script="$work/script.txt" png="$dir/$name.png"
     : >"$script"
     for line in "$@"; do eval "echo \"$line\"" >>"$script"; done
-    echo "$((frames - 1)) shot $png" >>"$script"
-    run "$data" --lang "$lang" --size "$size" --frames "$frames" --script "$script" "${args[@]}"
+    echo "$((frames - 1)) shot $name.png" >>"$script"
+    run "$data" --lang "$lang" --size "$size" --frames "$frames" --script "$script" \
+        --shots-dir "$dir" "${args[@]}"
     [[ -f $png ]] || { echo "gallery: $name was not saved" >&2; exit 1; }
     [[ -z ${EXPECT:-} ]] || expectOutcome "$EXPECT" "$name"
 }

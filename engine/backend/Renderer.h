@@ -116,6 +116,9 @@ class Renderer {
     // The output as drawn so far (call after endFrame, before presenting).
     virtual bool readPixels(Image& out) = 0;
     virtual bool savePng(const std::string& path) = 0;
+    // The output as PNG bytes, for a caller that writes the file itself; false
+    // when this renderer keeps no pixels.
+    virtual bool encodePng(std::string& png) { return false; }
 };
 
 }  // namespace engine

@@ -91,6 +91,9 @@ const std::map<std::string, Flag>& flags() {
         {"--script",
          {true, [](CommandLine& c,
                    const std::string& v) { return setPath(c.scriptPath, "--script", v); }}},
+        {"--shots-dir",
+         {true, [](CommandLine& c,
+                   const std::string& v) { return setPath(c.shotsDir, "--shots-dir", v); }}},
         {"--screenshot",
          {true,
           [](CommandLine& c, const std::string& v) {
@@ -261,6 +264,8 @@ std::string usage() {
            "                   FRAME background, FRAME foreground, FRAME shot FILE.png,\n"
            "                   FRAME quit (X, Y in design points, origin bottom left;\n"
            "                   FRAME counts shown frames)\n"
+           "  --shots-dir DIR  where a script's shot FILE.png names go (default: the\n"
+           "                   script's folder); never outside it, never through a link\n"
            "  --screenshot N:FILE  save frame N as a PNG (repeatable)\n"
            "  --stage N        start in the battle of stage N (1..50)\n"
            "  --autoplay       a built-in player presses the buttons (orders tanks, drags the "

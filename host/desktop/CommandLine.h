@@ -24,6 +24,8 @@ struct CommandLine {
     engine::Size frameSize{640, 960};
     bool frameSizeGiven = false;  // --size was on the command line
     std::string scriptPath;
+    // Where a script's screenshots go; empty: the script's own folder.
+    std::string shotsDir;
     // What scriptPath held, read once by loadScript(): a pipe has nothing left
     // for a second reader.
     std::optional<InputScript> script;

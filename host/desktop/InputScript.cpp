@@ -1,13 +1,13 @@
 #include "host/desktop/InputScript.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
-#include <sstream>
+#include <string_view>
 
 #include "engine/platform/BoundedRead.h"
 
@@ -21,28 +21,27 @@ using Kind = ScriptEvent::Kind;
 enum class Arguments { None, Point, File };
 
 struct EventSyntax {
+    std::string_view name;
     Kind kind;
     Arguments arguments;
     bool isTap = false;
+    bool isShot = false;
 };
 
-const std::map<std::string, EventSyntax>& syntax() {
-    static const std::map<std::string, EventSyntax> table = {
-        {"tap", {Kind::Down, Arguments::Point, true}},
-        {"down", {Kind::Down, Arguments::Point}},
-        {"move", {Kind::Move, Arguments::Point}},
-        {"up", {Kind::Up, Arguments::Point}},
-        {"back", {Kind::Back, Arguments::None}},
-        {"shot", {Kind::Shot, Arguments::File}},
-        {"quit", {Kind::Quit, Arguments::None}},
-        {"background", {Kind::Background, Arguments::None}},
-        {"foreground", {Kind::Foreground, Arguments::None}},
-    };
-    return table;
-}
+constexpr std::array<EventSyntax, 9> kSyntax{{
+    {"tap", Kind::Down, Arguments::Point, true},
+    {"down", Kind::Down, Arguments::Point},
+    {"move", Kind::Move, Arguments::Point},
+    {"up", Kind::Up, Arguments::Point},
+    {"back", Kind::Back, Arguments::None},
+    {"shot", Kind::Quit, Arguments::File, false, true},
+    {"quit", Kind::Quit, Arguments::None},
+    {"background", Kind::Background, Arguments::None},
+    {"foreground", Kind::Foreground, Arguments::None},
+}};
 
 template <class T>
-bool parseWhole(const std::string& text, T& value) {
+bool parseWhole(std::string_view text, T& value) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc() && end == text.data() + text.size();
 }
@@ -51,7 +50,8 @@ bool parseWhole(const std::string& text, T& value) {
 // libc++ before 17 has no floating-point from_chars. strtof reads the same
 // numbers, once what from_chars refuses is refused first: a leading '+' or
 // space, and the hex form. The host sets no locale, so '.' is the point.
-bool parseWhole(const std::string& text, float& value) {
+bool parseWhole(std::string_view view, float& value) {
+    const std::string text(view);
     if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0])) ||
         text.find_first_of("xX") != std::string::npos)
         return false;
@@ -62,64 +62,127 @@ bool parseWhole(const std::string& text, float& value) {
 }
 #endif
 
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line.substr(0, line.find('#')));
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The words of a line before its comment; at most `room`, and whether there were more.
+size_t words(std::string_view line, std::array<std::string_view, 5>& out, bool& more) {
+    line = line.substr(0, line.find('#'));
+    size_t count = 0;
+    more = false;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && isSpace(line[i])) ++i;
+        if (i == line.size()) break;
+        size_t end = i;
+        while (end < line.size() && !isSpace(line[end])) ++end;
+        if (count == out.size()) {
+            more = true;
+            break;
+        }
+        out[count++] = line.substr(i, end - i);
+        i = end;
+    }
+    return count;
+}
+
+std::string quoted(std::string_view text) {
+    std::string out(1, '\'');
+    out.append(text);
+    out.push_back('\'');
     return out;
 }
 
-// Reads one line's event(s) into `out`; returns what is wrong with it, if anything.
-std::string parseLine(const std::vector<std::string>& w, int line, std::vector<ScriptEvent>& out) {
-    ScriptEvent event;
-    event.line = line;
-    if (!parseWhole(w[0], event.frame)) return "'" + w[0] + "' is not a frame number";
-    if (w.size() < 2) return "an event must follow the frame number";
-    auto found = syntax().find(w[1]);
-    if (found == syntax().end()) return "unknown event '" + w[1] + "'";
-    const EventSyntax& s = found->second;
-    event.kind = s.kind;
-
-    size_t wanted = s.arguments == Arguments::Point ? 4 : s.arguments == Arguments::File ? 3 : 2;
-    if (w.size() < wanted) {
-        return w[1] + (s.arguments == Arguments::Point ? " needs X and Y" : " needs a file name");
-    }
-    if (w.size() > wanted) return "too many values after " + w[1];
-    if (s.arguments == Arguments::Point) {
-        if (!parseWhole(w[2], event.point.x) || !parseWhole(w[3], event.point.y) ||
-            !std::isfinite(event.point.x) || !std::isfinite(event.point.y)) {
-            return "X and Y must be numbers, not '" + w[2] + " " + w[3] + "'";
-        }
-    }
-    if (s.arguments == Arguments::File) event.file = w[2];
-    out.push_back(event);
-    if (s.isTap) {
-        event.kind = Kind::Up;
-        ++event.frame;
-        out.push_back(event);
-    }
-    return {};
+bool endsWithPng(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string tail = name.substr(name.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return tail == ".png";
 }
 
 }  // namespace
 
+std::string InputScript::shotNameProblem(const std::string& name) {
+    if (name.front() == '/')
+        return "a screenshot is named inside its folder, not by an absolute path";
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        const std::string_view part(name.data() + start, slash - start);
+        if (part == "..") return "a screenshot stays inside its folder: no '..'";
+        start = slash + 1;
+    }
+    if (!endsWithPng(name) || name.back() == '/') return "a screenshot's name ends in .png";
+    return {};
+}
+
 std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& source,
                                               std::string& error) {
     InputScript script;
-    std::istringstream in(text);
-    int lineNumber = 0;
-    for (std::string line; std::getline(in, line);) {
+    // One record a line at most (two for a tap): reserve for the lines, not by doubling.
+    script.events_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    const std::string_view all(text);
+    uint32_t lineNumber = 0;
+    auto fail = [&](const std::string& problem) {
+        error = source + ":" + std::to_string(lineNumber) + ": " + problem;
+        return std::nullopt;
+    };
+    for (size_t start = 0; start < all.size();) {
+        size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = all.size();
+        const std::string_view line = all.substr(start, end - start);
+        start = end + 1;
         ++lineNumber;
-        auto w = words(line);
-        if (w.empty()) continue;
-        std::string problem = parseLine(w, lineNumber, script.events_);
-        if (!problem.empty()) {
-            error = source + ":" + std::to_string(lineNumber) + ": " + problem;
-            return std::nullopt;
+
+        std::array<std::string_view, 5> w;
+        bool more = false;
+        const size_t count = words(line, w, more);
+        if (count == 0) continue;
+        ScriptEvent event;
+        event.line = lineNumber;
+        if (!parseWhole(w[0], event.frame)) return fail(quoted(w[0]) + " is not a frame number");
+        if (count < 2) return fail("an event must follow the frame number");
+        const auto found = std::find_if(kSyntax.begin(), kSyntax.end(),
+                                        [&](const EventSyntax& s) { return s.name == w[1]; });
+        if (found == kSyntax.end()) return fail("unknown event " + quoted(w[1]));
+        const EventSyntax& s = *found;
+        const std::string name(s.name);
+        const size_t wanted = s.arguments == Arguments::Point  ? 4
+                              : s.arguments == Arguments::File ? 3
+                                                               : 2;
+        if (count < wanted)
+            return fail(
+                name + (s.arguments == Arguments::Point ? " needs X and Y" : " needs a file name"));
+        if (count > wanted || more) return fail("too many values after " + name);
+        if (s.arguments == Arguments::Point) {
+            if (!parseWhole(w[2], event.point.x) || !parseWhole(w[3], event.point.y) ||
+                !std::isfinite(event.point.x) || !std::isfinite(event.point.y)) {
+                return fail("X and Y must be numbers, not '" + std::string(w[2]) + " " +
+                            std::string(w[3]) + "'");
+            }
+        }
+        if (s.isShot) {
+            ScriptShot shot{event.frame, std::string(w[2]), lineNumber, false};
+            if (std::string problem = shotNameProblem(shot.file); !problem.empty())
+                return fail(problem + ", not " + quoted(shot.file));
+            if (std::string problem = script.addShot(std::move(shot)); !problem.empty())
+                return fail(problem);
+            continue;
+        }
+        event.kind = s.kind;
+        script.events_.push_back(event);
+        if (s.isTap) {
+            event.kind = Kind::Up;
+            ++event.frame;
+            script.events_.push_back(event);
         }
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+    script.events_.shrink_to_fit();
     return script;
 }
 
@@ -137,19 +200,22 @@ std::optional<InputScript> InputScript::load(const std::string& path, std::strin
     return parse(text, path, error);
 }
 
-void InputScript::addShot(uint64_t frame, const std::string& file) {
-    ScriptEvent shot;
-    shot.frame = frame;
-    shot.kind = ScriptEvent::Kind::Shot;
-    shot.file = file;
-    auto after = std::upper_bound(events_.begin(), events_.end(), frame,
-                                  [](uint64_t f, const ScriptEvent& e) { return f < e.frame; });
-    events_.insert(after, std::move(shot));
+std::string InputScript::addShot(uint64_t frame, const std::string& file) {
+    return addShot(ScriptShot{frame, file, 0, true});
 }
 
-bool InputScript::hasShots() const {
-    return std::any_of(events_.begin(), events_.end(),
-                       [](const ScriptEvent& e) { return e.kind == ScriptEvent::Kind::Shot; });
+std::string InputScript::addShot(ScriptShot shot) {
+    if (shots_.size() >= kMaxShots)
+        return "more than " + std::to_string(kMaxShots) + " screenshots in one run";
+    auto after = std::upper_bound(shots_.begin(), shots_.end(), shot.frame,
+                                  [](uint64_t f, const ScriptShot& s) { return f < s.frame; });
+    const auto sameFrame = std::count_if(
+        shots_.begin(), after, [&](const ScriptShot& s) { return s.frame == shot.frame; });
+    if (static_cast<size_t>(sameFrame) >= kMaxShotsPerFrame)
+        return "more than " + std::to_string(kMaxShotsPerFrame) + " screenshots of frame " +
+               std::to_string(shot.frame);
+    shots_.insert(after, std::move(shot));
+    return {};
 }
 
 }  // namespace host

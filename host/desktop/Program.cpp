@@ -1,19 +1,27 @@
 #include "host/desktop/Program.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <random>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/FrameTiming.h"
 #include "engine/core/MainLoop.h"
+#include "engine/platform/FilePaths.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/AssetPaths.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AutoPlayer.h"
 #include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
+#include "host/desktop/ShotFiles.h"
 
 namespace host {
 
@@ -43,6 +51,36 @@ nlohmann::json toJson(const engine::FrameTiming::Summary& s) {
             {"p95", ms(s.p95Ms)},
             {"p99", ms(s.p99Ms)},
             {"max", ms(s.maxMs)}};
+}
+
+// The folder a script's screenshots go inside: --shots-dir, else the script's
+// own folder (the current one for a script read from a pipe).
+std::string shotsFolder(const CommandLine& options) {
+    if (!options.shotsDir.empty()) return options.shotsDir;
+    struct stat info {};
+    if (options.scriptPath.empty() || ::stat(options.scriptPath.c_str(), &info) != 0 ||
+        !S_ISREG(info.st_mode))
+        return ".";
+    const std::string parent = std::filesystem::path(options.scriptPath).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+// Every screenshot is checked before the first frame; the first refused is the run's one line.
+bool openShotFiles(const CommandLine& options, const InputScript& script,
+                   const std::string& dataDir, ShotFiles& files, std::string& error) {
+    const bool fromScript = std::any_of(script.shots().begin(), script.shots().end(),
+                                        [](const ScriptShot& s) { return !s.fromCommandLine; });
+    if (fromScript && !files.setFolder(shotsFolder(options), error)) return false;
+    files.protect(dataDir, engine::AssetPaths::root());
+    for (const ScriptShot& shot : script.shots()) {
+        const std::string why = files.problem(shot);
+        if (why.empty()) continue;
+        error = (shot.fromCommandLine ? std::string("--screenshot")
+                                      : options.scriptPath + ":" + std::to_string(shot.line)) +
+                ": the screenshot '" + shot.file + "' is refused: " + why;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -76,7 +114,12 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
         }
     }
     if (!options.screenshots.empty() && !script) script.emplace();
-    for (const auto& [frame, file] : options.screenshots) script->addShot(frame, file);
+    for (const auto& [frame, file] : options.screenshots) {
+        if (std::string problem = script->addShot(frame, file); !problem.empty()) {
+            errors << "tankascent: --screenshot: " << oneLine(problem) << '\n';
+            return kBadInput;
+        }
+    }
 
     engine::Director& director = engine::Director::instance();
     director.reset();
@@ -88,6 +131,17 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     if (hooks.openDataFolder) {
         std::string error;
         if (!hooks.openDataFolder(options.dataDir, error)) {
+            errors << "tankascent: " << oneLine(error) << '\n';
+            return kBadInput;
+        }
+    }
+
+    ShotFiles shotFiles;
+    if (script && script->hasShots()) {
+        std::string error;
+        const std::string dataDir =
+            hooks.openDataFolder ? engine::FilePaths::shared().dataDir() : std::string();
+        if (!openShotFiles(options, *script, dataDir, shotFiles, error)) {
             errors << "tankascent: " << oneLine(error) << '\n';
             return kBadInput;
         }
@@ -115,7 +169,17 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     if (hooks.lostFocus && !script && !options.autoplay) loop.setFocusLost(hooks.lostFocus);
     if (script) {
         player = std::make_unique<ScriptPlayer>(std::move(*script), director);
-        player->setScreenshot(hooks.screenshot);
+        if (hooks.framePng) {
+            player->setScreenshot([&hooks, &shotFiles](const ScriptShot& shot) {
+                std::string png, why;
+                if (!hooks.framePng(png)) return false;
+                if (shotFiles.write(shot, png, why)) return true;
+                ENGINE_LOG_INFO("cannot save the screenshot %s: %s", shot.file.c_str(),
+                                why.c_str());
+                return false;
+            });
+        }
+        player->setStopShots(QuitSignals::received);
         loop.setInput(player.get());
     }
     std::unique_ptr<AutoPlayer> autoPlayer;

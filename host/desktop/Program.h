@@ -39,7 +39,9 @@ struct ProgramHooks {
     // Opens the save store in the folder (empty: the platform's default);
     // false with `error` set when the folder cannot be used.
     std::function<bool(const std::string& dataDir, std::string& error)> openDataFolder;
-    ScriptPlayer::Screenshot screenshot;
+    // The frame just drawn as PNG bytes (the renderer's); the program decides
+    // where they may be written.
+    std::function<bool(std::string& png)> framePng;
     // Lets the game add its sections to the report before the run.
     std::function<void(RunReport& report)> extendReport;
     // The game's answer to the window losing focus or being minimised, and to

@@ -3,13 +3,13 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <typeinfo>
 
 #include "engine/action/TransitionScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/platform/FileWrite.h"
 #include "engine/scene/Node.h"
 
 namespace host {
@@ -62,11 +62,9 @@ nlohmann::json RunReport::toJson(uint64_t framesRun, const engine::Node* running
 
 bool RunReport::write(const std::string& path, uint64_t framesRun, const engine::Node* runningScene,
                       std::string& error) const {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << toJson(framesRun, runningScene).dump(2) << '\n';
-    file.close();
-    if (!file) {
-        error = "cannot write the report '" + path + "'";
+    std::string why;
+    if (!engine::writeWholeFile(path, toJson(framesRun, runningScene).dump(2) + '\n', why)) {
+        error = "cannot write the report '" + path + "': " + why;
         return false;
     }
     return true;

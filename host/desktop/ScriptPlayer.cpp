@@ -30,39 +30,39 @@ HostEvent ScriptPlayer::toHostEvent(const ScriptEvent& event) const {
 }
 
 bool ScriptPlayer::poll(uint64_t frame, HostEvent& event) {
+    const auto& shots = script_.shots();
+    while (nextShot_ < shots.size() && shots[nextShot_].frame <= frame)
+        shotsDue_.push_back(&shots[nextShot_++]);
     const auto& events = script_.events();
-    while (next_ < events.size() && events[next_].frame <= frame) {
-        const ScriptEvent& e = events[next_++];
-        if (e.kind == Kind::Shot) {
-            shotsDue_.push_back(e);
-            continue;
-        }
-        event = toHostEvent(e);
+    if (next_ < events.size() && events[next_].frame <= frame) {
+        event = toHostEvent(events[next_++]);
         return true;
     }
     return false;
 }
 
 std::string ScriptPlayer::untakenShot() const {
-    if (!shotsDue_.empty()) return shotsDue_.front().file;
-    const auto& events = script_.events();
-    for (size_t i = next_; i < events.size(); ++i) {
-        if (events[i].kind == Kind::Shot) return events[i].file;
-    }
-    return {};
+    if (!shotsDue_.empty()) return shotsDue_.front()->file;
+    const auto& shots = script_.shots();
+    return nextShot_ < shots.size() ? shots[nextShot_].file : std::string();
 }
 
 void ScriptPlayer::frameDrawn(uint64_t frame) {
-    for (const ScriptEvent& shot : shotsDue_) {
+    size_t taken = 0;
+    for (; taken < shotsDue_.size(); ++taken) {
+        // Each save takes a while; a quit signal is not kept waiting for the rest.
+        if (stopShots_ && stopShots_()) break;
+        const ScriptShot& shot = *shotsDue_[taken];
         if (!screenshot_) {
-            ENGINE_LOG_WARN("script line %d: no renderer here can save '%s'", shot.line,
+            ENGINE_LOG_WARN("script line %u: no renderer here can save '%s'", shot.line,
                             shot.file.c_str());
-        } else if (!screenshot_(shot.file) && failedShot_.empty()) {
+        } else if (!screenshot_(shot) && failedShot_.empty()) {
             // The run reports it as it ends, as its one line on stderr.
             failedShot_ = shot.file;
         }
     }
-    shotsDue_.clear();
+    // What a stop left untaken stays due, so the run's end names it.
+    shotsDue_.erase(shotsDue_.begin(), shotsDue_.begin() + static_cast<std::ptrdiff_t>(taken));
 }
 
 }  // namespace host

@@ -1,11 +1,11 @@
 #include "host/desktop/WindowPlacement.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/platform/BoundedRead.h"
 #include "engine/platform/FilePaths.h"
+#include "engine/platform/FileWrite.h"
 #include "host/desktop/FrameLimits.h"
 
 namespace host {
@@ -54,10 +54,12 @@ std::optional<engine::WindowPlace> loadWindowPlace(const std::string& file) {
 
 bool saveWindowPlace(const std::string& file, const engine::WindowPlace& place) {
     if (file.empty() || !sensible(place)) return false;
-    std::ofstream out(file, std::ios::trunc);
+    std::ostringstream out;
     out << place.x << ' ' << place.y << ' ' << place.width << ' ' << place.height << '\n';
     if (place.fullscreen) out << kFullscreenLine << '\n';
-    return static_cast<bool>(out);
+    // Exit never waits on this file: a named pipe in its place is refused at once.
+    std::string why;
+    return engine::writeWholeFile(file, out.str(), why);
 }
 
 std::string windowIconFile(const std::string& assetRoot) {

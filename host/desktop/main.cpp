@@ -60,7 +60,7 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
         renderer = std::make_unique<engine::NullRenderer>();
     }
     engine::Renderer* frame = renderer.get();
-    hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
+    hooks.framePng = [frame](std::string& png) { return frame->encodePng(png); };
     engine::TextureCache::instance().setRenderer(frame);
     engine::HeadlessWindow window(frame);
     window.setDrawsOnlyWhenAsked(!options.drawEveryFrame);
@@ -92,7 +92,7 @@ int runInWindow(host::CommandLine options, host::ProgramHooks hooks) {
     options.frameSize = sdlWindow->drawableSize();
     engine::SdlHostWindow window(std::move(sdlWindow));
     engine::Renderer* frame = window.renderer();
-    hooks.screenshot = [frame](const std::string& file) { return frame->savePng(file); };
+    hooks.framePng = [frame](std::string& png) { return frame->encodePng(png); };
     engine::TextureCache::instance().setRenderer(frame);
     engine::Audio::setShared(std::make_unique<engine::SdlAudio>(
         [](const std::string& name) { return engine::AssetPaths::resolve(name); }));

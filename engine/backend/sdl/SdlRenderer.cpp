@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileWrite.h"
 
 namespace engine {
 
@@ -947,16 +948,55 @@ bool SdlRenderer::readPixels(Image& out) {
     return ok;
 }
 
-bool SdlRenderer::savePng(const std::string& path) {
+namespace {
+
+// An SDL stream that appends whatever is written to it to a string.
+SDL_RWops* appendingStream(std::string& out) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) return nullptr;
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &out;
+    stream->size = [](SDL_RWops* s) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* s, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(s->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* s) -> int {
+        SDL_FreeRW(s);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+bool SdlRenderer::encodePng(std::string& png) {
+    png.clear();
     Image image;
     if (!readPixels(image)) return false;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
         image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
-    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_RWops* stream = appendingStream(png);
+    const bool ok = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
     SDL_FreeSurface(surface);
-    if (!ok) ENGINE_LOG_INFO("cannot save %s: %s", path.c_str(), IMG_GetError());
+    if (!ok) ENGINE_LOG_INFO("cannot encode a PNG: %s", IMG_GetError());
     return ok;
+}
+
+bool SdlRenderer::savePng(const std::string& path) {
+    std::string png, why;
+    if (!encodePng(png)) return false;
+    if (engine::writeWholeFile(path, png, why)) return true;
+    ENGINE_LOG_INFO("cannot save %s: %s", path.c_str(), why.c_str());
+    return false;
 }
 
 }  // namespace engine

@@ -81,6 +81,7 @@ class SdlRenderer : public Renderer {
 
     bool readPixels(Image& out) override;
     bool savePng(const std::string& path) override;
+    bool encodePng(std::string& png) override;
 
   protected:
     // Frees every texture and the SDL renderer; subclasses that own the

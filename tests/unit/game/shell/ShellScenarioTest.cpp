@@ -93,8 +93,7 @@ TEST(ShellScenario, QuittingThroughTheQuitWindowStillWritesTheReport) {
 TEST(ShellScenario, ReportIsTheSameWhateverDraws) {
     auto dir = testfiles::scratchDir();
     testfiles::writeFile(dir / "play.txt", "60 tap 320 373\n");
-    testfiles::writeFile(dir / "play_shot.txt",
-                         "60 tap 320 373\n100 shot " + (dir / "home.png").string() + "\n");
+    testfiles::writeFile(dir / "play_shot.txt", "60 tap 320 373\n100 shot home.png\n");
     auto runWith = [&](const std::string& name, const std::string& mode,
                        const std::string& script) {
         auto data = dir / name;

@@ -81,8 +81,9 @@ TEST(Program, AScriptReachesTouchHandlersAtItsDesignPointsAtAnyFrameSize) {
             firstGameRandom = engine::Random::game().next32();
             return scene;
         };
-        hooks.screenshot = [&](const std::string& file) {
-            shots.emplace_back(file, Director::instance().frameCount());
+        hooks.framePng = [&](std::string& png) {
+            png = "frame " + std::to_string(Director::instance().frameCount());
+            shots.emplace_back(png, Director::instance().frameCount());
             return true;
         };
         host::CommandLine options;
@@ -106,7 +107,9 @@ TEST(Program, AScriptReachesTouchHandlersAtItsDesignPointsAtAnyFrameSize) {
             EXPECT_NEAR(seen[i].at.y, expected[i].at.y, 1e-3) << i;
         }
         // Taken once frame 15 has been drawn.
-        EXPECT_EQ(shots, (decltype(shots){{"s.png", 16}}));
+        EXPECT_EQ(shots, (decltype(shots){{"frame 16", 16}}));
+        // Beside the script, by the name it gave.
+        EXPECT_EQ(testfiles::readFile(dir / "s.png"), "frame 16");
         EXPECT_EQ(firstGameRandom, engine::Random(42).next32());
 
         auto report = nlohmann::json::parse(testfiles::readFile(dir / "report.json"));

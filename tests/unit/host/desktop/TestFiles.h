@@ -43,8 +43,11 @@ struct Run {
 inline Run runProgram(const std::string& args, const std::filesystem::path& dir,
                       const std::filesystem::path& pipedIn = {}) {
     auto out = dir / "stdout.txt", err = dir / "stderr.txt";
-    std::string command =
-        std::string(TA_BINARY) + " " + args + " >" + out.string() + " 2>" + err.string();
+    // A run without --data-dir plays in a folder of the test's own, never in the
+    // real per-user one (which other tests running at the same time would share).
+    std::string command = "XDG_DATA_HOME='" + (dir / "xdg-data").string() + "' XDG_STATE_HOME='" +
+                          (dir / "xdg-state").string() + "' " + TA_BINARY + " " + args + " >" +
+                          out.string() + " 2>" + err.string();
     command =
         pipedIn.empty() ? command + " </dev/null" : "cat '" + pipedIn.string() + "' | " + command;
     int raw = std::system(command.c_str());

@@ -41,9 +41,8 @@ TEST(HomeScenario, AfterTheFirstWinHomeOpensOnTheHomeLayer) {
     store.flush();
     // BATTLE on the home layer, at (0.8 W, H - 50), once the roof is down.
     testfiles::writeFile(dir / "home.txt",
-                         "60 tap 320 373\n125 shot " + (dir / "home.png").string() +
-                             "\n130 tap 512 910\n200 shot " + (dir / "select.png").string() +
-                             "\n205 tap 320 187\n");
+                         "60 tap 320 373\n125 shot home.png\n130 tap 512 910\n200 shot select.png\n"
+                         "205 tap 320 187\n");
     auto run = testfiles::runProgram("--headless --frames 320 --report " +
                                          (dir / "r.json").string() + " --data-dir " + dir.string() +
                                          " --script " + (dir / "home.txt").string(),

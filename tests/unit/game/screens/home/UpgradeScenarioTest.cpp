@@ -28,8 +28,8 @@ TEST(UpgradeScenario, AHeavyTankLevelBoughtAtHomeIsSaved) {
     // PLAY; the Heavy tank's button on the bar; the tank panel's UPGRADE; the
     // confirmation's UPGRADE.
     testfiles::writeFile(dir / "home.txt",
-                         "60 tap 320 373\n130 tap 161 66\n160 tap 320 267\n180 shot " +
-                             (dir / "tip.png").string() + "\n185 tap 320 280\n");
+                         "60 tap 320 373\n130 tap 161 66\n160 tap 320 267\n180 shot tip.png\n"
+                         "185 tap 320 280\n");
     auto run = testfiles::runProgram("--headless --frames 220 --data-dir " + dir.string() +
                                          " --script " + (dir / "home.txt").string(),
                                      dir);
