@@ -36,8 +36,9 @@ ta_find_asset_file(TA_FONT_CJK wqy-microhei.ttc "the Chinese and Latin face" FON
   DEBIAN_DIR /usr/share/fonts/truetype/wqy)
 ta_find_asset_file(TA_FONT_CJK_LICENSE copyright "the licence of wqy-microhei.ttc"
   DEBIAN_DIR /usr/share/doc/fonts-wqy-microhei)
-# The digit face: monospaced, with a full-width "1", a clear decimal point and "/".
-ta_find_asset_file(TA_DIGIT_FACE JetBrainsMono-ExtraBold.ttf "the digit face" FONTCONFIG
-  DEBIAN_DIR /usr/share/fonts/truetype/jetbrains-mono)
-ta_find_asset_file(TA_DIGIT_FACE_LICENSE copyright "the licence of JetBrainsMono-ExtraBold.ttf"
-  DEBIAN_DIR /usr/share/doc/fonts-jetbrains-mono)
+# The digit face: a squared display face made for game counters, with digits of one
+# width, a "1" with its flag, a "0" unlike "O", a square decimal point and "/".
+ta_find_asset_file(TA_DIGIT_FACE Play-Bold.ttf "the digit face" FONTCONFIG
+  DEBIAN_DIR /usr/share/fonts/truetype/play)
+ta_find_asset_file(TA_DIGIT_FACE_LICENSE copyright "the licence of Play-Bold.ttf"
+  DEBIAN_DIR /usr/share/doc/fonts-play)

@@ -14,7 +14,7 @@ run_packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcurl4-openssl-dev nlohmann-json3-dev
   libcairo2-dev libfreetype-dev libmp3lame-dev libpng-dev
-  fonts-wqy-microhei fonts-jetbrains-mono
+  fonts-wqy-microhei fonts-play
 )
 # Everything else a target runs: tests and their local HTTPS server (libssl),
 # a virtual display, format and include checks (git, clang-format), the Java

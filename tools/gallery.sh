@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders every screen of the game, in both languages and at two window sizes, into
-# BUILD/gallery/ with an index page. Each picture comes from a seeded headless run that
+# Renders every screen of the game, in both languages and at three window sizes (two
+# phones upright and a desktop window lying down, which shows the short design area
+# letterboxed), into BUILD/gallery/ with an index page. Each picture comes from a seeded headless run that
 # replays a short script of taps, so the gallery is the same on every machine.
 #
 #   tools/gallery.sh BUILD            every language and size
@@ -195,7 +196,7 @@ index() {
 
 columns=()
 for lang in en zh; do
-    for size in 640x960 1080x1920; do
+    for size in 640x960 1080x1920 1280x720; do
         [[ -n ${GALLERY_ONLY:-} && $GALLERY_ONLY != "$lang-$size" ]] && continue
         height=960  # the design area is 640 x 960, or 640 x 1136 on tall windows
         ((${size#*x} * 640 / ${size%x*} >= 1136)) && height=1136
@@ -205,7 +206,7 @@ for lang in en zh; do
         work="$out/.work-$lang-$size"
         mkdir -p "$dir" "$work"
         rm -f "$dir/.names"
-        # The four columns are independent runs: they render side by side.
+        # The columns are independent runs: they render side by side.
         (
             echo "gallery: $lang $size"
             prepare
@@ -219,4 +220,17 @@ failed=0
 for job in $(jobs -p); do wait "$job" || failed=1; done
 ((failed == 0)) || { echo "gallery: a column failed" >&2; exit 1; }
 index
+
+# The battlefield review pictures (tools/art-review.sh), linked below the screens.
+artReview() {
+    bash "$(dirname "$0")/art-review.sh" "$build" "$out/art" >/dev/null
+    {
+        echo '<h2>Battlefields</h2><p>'
+        for pic in maps units-on-maps; do
+            echo "<a href=\"art/$pic.png\"><img style=\"width:640px\" src=\"art/$pic.png\"></a>"
+        done
+        echo '</p>'
+    } >>"$out/index.html"
+}
+artReview
 echo "gallery: $(find "$out" -name '*.png' | wc -l) pictures, index at $out/index.html"

@@ -3,6 +3,7 @@
 //
 //   asset_gen --out DIR [--font FILE] [--jobs N]
 //   asset_gen --sheets DIR [--font FILE] [--jobs N]
+//   asset_gen --review DIR [--font FILE]   the maps and the units-on-maps review pictures
 //   asset_gen --android-res DIR   (the Android launcher icons, mipmap-*/)
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "core/JobPool.h"
 #include "core/Paint.h"
 #include "core/PlistWriter.h"
+#include "core/ReviewSheet.h"
 
 namespace fs = std::filesystem;
 using namespace gen;
@@ -32,6 +34,7 @@ namespace {
 struct Options {
     std::string out;
     std::string sheets;
+    std::string review;
     std::string androidRes;
     std::string font;
     unsigned jobs = 0;
@@ -50,6 +53,8 @@ bool parse(int argc, char** argv, Options& o) {
             if (!value(o.out)) return false;
         } else if (a == "--sheets") {
             if (!value(o.sheets)) return false;
+        } else if (a == "--review") {
+            if (!value(o.review)) return false;
         } else if (a == "--android-res") {
             if (!value(o.androidRes)) return false;
         } else if (a == "--font") {
@@ -61,7 +66,7 @@ bool parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !o.out.empty() || !o.sheets.empty() || !o.androidRes.empty();
+    return !o.out.empty() || !o.sheets.empty() || !o.review.empty() || !o.androidRes.empty();
 }
 
 bool writeText(const fs::path& path, const std::string& data, std::string& error) {
@@ -241,6 +246,50 @@ bool writeUnitSheets(const Catalog& cat, const fs::path& root, std::string& erro
     return true;
 }
 
+// The battlefield review: every map with its seam, every unit family on every map.
+void addReviewJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
+    fs::create_directories(root);
+    std::vector<const ImagePlan*> maps;
+    for (int m = 1; m <= 6; ++m)
+        if (const ImagePlan* i = imageNamed(cat, "img/map/map_00" + std::to_string(m) + ".png"))
+            maps.push_back(i);
+    pool.add("review maps", [maps, root](std::string& error) {
+        return ReviewSheet::writeMaps(root, maps, error);
+    });
+    pool.add("review units", [&cat, maps, root](std::string& error) {
+        std::vector<ReviewUnit> units;
+        auto add = [&](const char* atlas, const std::string& body, const std::string& gun,
+                       double scale) {
+            if (const FramePlan* b = frameNamed(cat, atlas, body))
+                units.push_back({b, frameNamed(cat, atlas, gun), scale});
+        };
+        char body[64], gun[64];
+        for (int level : {1, 15})
+            for (int k = 1; k <= 6; ++k) {
+                std::snprintf(body, sizeof body, "t_%d_%d.png", k, level);
+                std::snprintf(gun, sizeof gun, "c_%d_%d.png", k, level);
+                add("img/tanks", body, gun, 1.0);
+            }
+        for (int level : {1, 10})
+            for (int k = 1; k <= 10; ++k) {
+                std::snprintf(body, sizeof body, "e_%d_%d.png", k, level);
+                std::snprintf(gun, sizeof gun, "b_%d_%d.png", k, level);
+                add("img/enemys", body, gun, 1.0);
+            }
+        for (int k = 1; k <= 11; ++k) {
+            std::snprintf(body, sizeof body, "fixed_enemy_%d.png", k);
+            std::snprintf(gun, sizeof gun, "fixed_enemy_%d_gun.png", k);
+            add("img/enemys", body, gun, 1.0);
+        }
+        for (int k = 1; k <= 10; ++k) {
+            std::snprintf(body, sizeof body, "boss_e_%d.png", k);
+            std::snprintf(gun, sizeof gun, "boss_b_%d.png", k);
+            add("img/enemys", body, gun, 0.5);
+        }
+        return ReviewSheet::writeUnitsOnMaps(root, maps, units, error);
+    });
+}
+
 void addSheetJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     fs::create_directories(root);
     for (const AtlasPlan& a : cat.atlases) {
@@ -273,8 +322,8 @@ int main(int argc, char** argv) {
     Options opt;
     if (!parse(argc, argv, opt)) {
         std::fprintf(stderr,
-                     "usage: asset_gen --out DIR | --sheets DIR | --android-res DIR [--font FILE] "
-                     "[--jobs N]\n");
+                     "usage: asset_gen --out DIR | --sheets DIR | --review DIR | --android-res DIR "
+                     "[--font FILE] [--jobs N]\n");
         return 2;
     }
     if (!opt.font.empty()) setFontFile(opt.font);
@@ -285,6 +334,7 @@ int main(int argc, char** argv) {
     JobPool pool;
     if (!opt.out.empty()) addAssetJobs(cat, opt.out, pool);
     if (!opt.sheets.empty()) addSheetJobs(cat, opt.sheets, pool);
+    if (!opt.review.empty()) addReviewJobs(cat, opt.review, pool);
     const std::vector<ImagePlan> launcherIcons = art::launcherIconImages();
     if (!opt.androidRes.empty()) addImageJobs(launcherIcons, opt.androidRes, pool);
     std::vector<std::string> failures = pool.run(threads);

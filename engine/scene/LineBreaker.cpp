@@ -49,12 +49,28 @@ bool isWideCharacter(const std::string& unit) {
     return breaksAnywhere(unit) && !opensWithClosingMark(unit) && !isOpeningMark(unit);
 }
 
-// Words, single spaces and single wide characters, in order.
+// The listed Chinese words, longest first.
+std::vector<std::string>& listedWords() {
+    static std::vector<std::string> words;
+    return words;
+}
+
+// The listed word that starts at `at` in `text`, if any.
+size_t wholeWordAt(const std::string& text, size_t at) {
+    for (const std::string& word : listedWords())
+        if (text.compare(at, word.size(), word) == 0) return word.size();
+    return 0;
+}
+
+// Words, single spaces and single wide characters (or listed Chinese words),
+// in order.
 std::vector<std::string> breakUnits(const std::string& text) {
     std::vector<std::string> units;
     std::string word;
     for (size_t i = 0; i < text.size();) {
         size_t n = std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        if (breaksAnywhere(std::string_view(text).substr(i, n)))
+            n = std::max(n, wholeWordAt(text, i));
         std::string unit = text.substr(i, n);
         i += n;
         if (unit == " " || breaksAnywhere(unit)) {
@@ -182,6 +198,17 @@ std::vector<std::string> wrap(const std::string& paragraph, int width,
 }
 
 }  // namespace
+
+void LineBreaker::setWholeWords(std::vector<std::string> words) {
+    std::stable_sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
+        return a.size() > b.size();
+    });
+    listedWords() = std::move(words);
+}
+
+const std::vector<std::string>& LineBreaker::wholeWords() {
+    return listedWords();
+}
 
 bool LineBreaker::isClosingMark(std::string_view character) {
     return std::find(kClosingMarks.begin(), kClosingMarks.end(), character) != kClosingMarks.end();

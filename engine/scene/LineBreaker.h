@@ -23,6 +23,13 @@ class LineBreaker {
     static std::vector<std::string> lines(const std::string& text, int width,
                                           const Measure& measure);
 
+    // Runs of Chinese characters that are one word: Chinese writes no spaces
+    // between words, so a line could split one; a listed word is never split
+    // (unless it is wider than the whole box). Where two listed words start at
+    // one character, the longer is kept. The game sets its list once.
+    static void setWholeWords(std::vector<std::string> words);
+    static const std::vector<std::string>& wholeWords();
+
     // Whether a character (one UTF-8 sequence) closes a phrase, so that no
     // line may start with it.
     static bool isClosingMark(std::string_view character);

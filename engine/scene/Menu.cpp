@@ -39,9 +39,7 @@ MenuItem* Menu::itemAt(Vec2 designPoint) const {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        Vec2 local = item->convertToNodeSpace(designPoint);
-        Size s = item->contentSize();
-        if (Rect(0, 0, s.width, s.height).contains(local)) return item;
+        if (item->hits(designPoint)) return item;
     }
     return nullptr;
 }

@@ -24,10 +24,20 @@ class MenuItem : public Node {
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
+    // Touches land on the item's box, grown about its centre to at least
+    // this size in world points: a small picture can keep a finger-sized
+    // target. Zero (the default) keeps the box as it is.
+    void setMinimumHitSize(Size worldPoints) { minimumHit_ = worldPoints; }
+    Size minimumHitSize() const { return minimumHit_; }
+    // The box touches land on, in world points.
+    Rect hitRect() const;
+    bool hits(Vec2 worldPoint) const { return hitRect().contains(worldPoint); }
+
   private:
     MenuCallback callback_;
     bool selected_ = false;
     bool enabled_ = true;
+    Size minimumHit_{0, 0};
 };
 
 }  // namespace engine

@@ -32,6 +32,11 @@ constexpr uint8_t kPanelOpacity = 130;
 constexpr Color3B kPanelColor{120, 120, 120};
 constexpr float kLogoScale = 0.8f;
 constexpr float kVersionSize = 24;
+#ifdef TA_GAME_VERSION
+constexpr const char* kBuiltVersion = TA_GAME_VERSION;
+#else
+constexpr const char* kBuiltVersion = "";
+#endif
 constexpr Size kVersionBox{600, 400};
 constexpr Color3B kVersionColor{200, 200, 200};
 constexpr Color3B kEmailNormal{230, 230, 230};
@@ -83,8 +88,12 @@ void AboutLayer::addLogoAndVersion() {
         logo->setScale(kLogoScale);
         contentLayer()->addChild(logo);
     }
+    // The host knows the installed package's version; a host that does not (a
+    // test, a port without one) shows the version this game was built as.
+    std::string version = Util::getAppVersion();
+    if (version.empty()) version = kBuiltVersion;
     char text[160];
-    std::snprintf(text, sizeof text, "Ferrox tank TD V%s", Util::getAppVersion().c_str());
+    std::snprintf(text, sizeof text, "Tank Ascent V%s", version.c_str());
     version_ =
         Label::create(text, GameFonts::kBold, kVersionSize, kVersionBox, TextAlignment::Center);
     version_->setColor(kVersionColor);

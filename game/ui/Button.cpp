@@ -1,7 +1,10 @@
 #include "game/ui/Button.h"
 
+#include <algorithm>
+
 #include "engine/core/Director.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/ui/GameStyle.h"
 
 using namespace engine;
 
@@ -65,9 +68,16 @@ bool Button::inTouchRange(Vec2 p) const {
     return !(p.x < minX_ || p.x > maxX_ || p.y < minY_ || p.y > maxY_);
 }
 
+Rect Button::hitRect() const {
+    Rect box = nodeToWorldTransform().applyToRect({{0, 0}, contentSize()});
+    const float growX = std::max(0.0f, TouchTargets::kMinimum.width - box.size.width);
+    const float growY = std::max(0.0f, TouchTargets::kMinimum.height - box.size.height);
+    return {box.origin.x - growX / 2, box.origin.y - growY / 2, box.size.width + growX,
+            box.size.height + growY};
+}
+
 bool Button::containsTouch(const Touch& touch) const {
-    Vec2 local = convertToNodeSpace(touch.location);
-    return Rect({0, 0}, contentSize()).contains(local);
+    return hitRect().contains(touch.location);
 }
 
 bool Button::touchBegan(const Touch& touch) {

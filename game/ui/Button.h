@@ -55,6 +55,9 @@ class Button : public engine::Sprite, public engine::TouchHandler {
     virtual void setTouchRange(float minX, float maxX, float maxY, float minY);
 
     bool isArmed() const { return armed_; }
+    // Where touches land, in world points: the button's box, grown about its
+    // centre to a finger's size where the picture is smaller.
+    engine::Rect hitRect() const;
 
     void onEnter() override;
     void onExit() override;

@@ -3,6 +3,7 @@
 // button caption and tip asks for its font and its shared colours here.
 
 #include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 class GameFonts {
   public:
@@ -23,4 +24,11 @@ class Palette {
     static constexpr engine::Color3B kYellow{255, 255, 0};  // titles, costs, questions
     static constexpr engine::Color3B kWhite{255, 255, 255};
     static constexpr engine::Color3B kSmoke{155, 155, 155};  // streaks, dim backings
+};
+
+class TouchTargets {
+  public:
+    // The least a finger can hit, in design points: a control drawn smaller
+    // keeps its picture and takes touches over this much around its centre.
+    static constexpr engine::Size kMinimum{44, 44};
 };

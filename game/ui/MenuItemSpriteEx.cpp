@@ -123,6 +123,7 @@ bool MenuItemSpriteEx::initWithSprites(Sprite* normal, Sprite* selected, Sprite*
     setSelectedImage(selected);
     setDisabledImage(disabled);
     setCallback(std::move(callback));
+    setMinimumHitSize(TouchTargets::kMinimum);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/EventCenter.h"
+#include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
 
 using namespace engine;
@@ -166,9 +167,11 @@ bool PopWindow::isTall() {
 
 MenuItemSprite* PopWindow::imageItem(const char* normalFrame, const char* selectedFrame,
                                      std::function<void(Node*)> callback) {
-    return MenuItemSprite::create(Sprite::createWithSpriteFrameName(normalFrame),
-                                  Sprite::createWithSpriteFrameName(selectedFrame), nullptr,
-                                  std::move(callback));
+    MenuItemSprite* item = MenuItemSprite::create(Sprite::createWithSpriteFrameName(normalFrame),
+                                                  Sprite::createWithSpriteFrameName(selectedFrame),
+                                                  nullptr, std::move(callback));
+    if (item) item->setMinimumHitSize(TouchTargets::kMinimum);
+    return item;
 }
 
 NineSliceSprite* PopWindow::windowBox(Size size, Vec2 top) {

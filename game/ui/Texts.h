@@ -9,6 +9,8 @@
 // shows the new language at once.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/data/LanType.h"
 
@@ -222,6 +224,7 @@ enum TextId {
     TEXT_TUTORIAL_BOMB_1,
     TEXT_TUTORIAL_BOMB_2,
     TEXT_TUTORIAL_BOMB_3,
+    TEXT_SPLASH_LOADING,  // under the logo while the title loads
     TEXT_COUNT
 };
 
@@ -235,4 +238,6 @@ class Texts {
     static const char* get(TextId id);
     // The sprite frame of the "NEW" badge in the current language.
     static const char* newBadgeFrame();
+    // The words of the Chinese texts that a line break must keep whole.
+    static std::vector<std::string> chineseWords();
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/Families.h"
+#include "art/Style.h"
 #include "art/Vehicle.h"
 
 namespace gen::art {
@@ -182,8 +183,10 @@ std::vector<FramePlan> bossFrames() {
     std::vector<FramePlan> out;
     for (int kind = 1; kind <= 10; ++kind) {
         int w = int(std::ceil(bossWidth(kind))) + 8, h = int(std::ceil(bossLength(kind))) + 20;
-        out.push_back({fmt("boss_e_%d.png", kind), w, h,
-                       [kind](cairo_t* cr, double fw, double fh) { drawBoss(cr, fw, fh, kind); }});
+        out.push_back(
+            standing({fmt("boss_e_%d.png", kind), w, h,
+                      [kind](cairo_t* cr, double fw, double fh) { drawBoss(cr, fw, fh, kind); }},
+                     kEnemyEdge));
         if (!hasGun(kind)) continue;
         double r = gunRadius(kind);
         out.push_back(

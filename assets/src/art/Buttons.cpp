@@ -150,7 +150,9 @@ std::vector<FramePlan> panelFrames() {
     return {
         {"numBackground.png", 300, 52,
          [](cairo_t* cr, double w, double h) {
-             panel(cr, w, h, rgb(14, 24, 34), 0.82, rgb(90, 120, 140), 14);
+             // Nearly opaque: tips and panels lie over busy screens, and text on text does not
+             // read.
+             panel(cr, w, h, rgb(14, 24, 34), 0.96, rgb(90, 120, 140), 14);
          }},
         {"icon_tipBox.png", 90, 90,
          [](cairo_t* cr, double w, double h) {

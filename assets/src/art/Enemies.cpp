@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/Families.h"
+#include "art/Style.h"
 #include "art/Vehicle.h"
 
 namespace gen::art {
@@ -314,10 +315,11 @@ std::vector<FramePlan> enemyFrames() {
             const EnemyKind& k = kEnemies[kind];
             double s = growth(level);
             int bw = int(std::ceil(k.width * s)) + 10, bh = int(std::ceil(k.length * s)) + 8;
-            out.push_back({fmt("e_%d_%d.png", kind, level), bw, bh,
-                           [kind, level](cairo_t* cr, double w, double h) {
-                               drawEnemyBody(cr, w, h, kind, level);
-                           }});
+            out.push_back(standing({fmt("e_%d_%d.png", kind, level), bw, bh,
+                                    [kind, level](cairo_t* cr, double w, double h) {
+                                        drawEnemyBody(cr, w, h, kind, level);
+                                    }},
+                                   kEnemyEdge));
             GunSize g = enemyGun(kind, level);
             int gw = int(std::ceil(std::max(g.r * 2.8, 16.0))) + 4;
             int gh = int(std::ceil(std::max(g.reach, g.r * 1.3) * 2)) + 4;
@@ -333,8 +335,10 @@ std::vector<FramePlan> guardFrames() {
     std::vector<FramePlan> out;
     for (int kind = 1; kind <= 11; ++kind) {
         int size = int(std::ceil(guardRadius(kind) * 2)) + 6;
-        out.push_back({fmt("fixed_enemy_%d.png", kind), size, size,
-                       [kind](cairo_t* cr, double w, double h) { drawGuard(cr, w, h, kind); }});
+        out.push_back(
+            standing({fmt("fixed_enemy_%d.png", kind), size, size,
+                      [kind](cairo_t* cr, double w, double h) { drawGuard(cr, w, h, kind); }},
+                     kEnemyEdge));
         int gs = int(std::ceil(guardRadius(kind) * 2.3)) + 6;
         out.push_back({fmt("fixed_enemy_%d_gun.png", kind),
                        int(std::ceil(guardRadius(kind) * 1.6)) + 6, gs,

@@ -1,7 +1,8 @@
 // Frame-animated explosions and the missile exhaust. Each frame is computed per pixel from
-// tileable noise: a fireball whose radius grows with an ease-out while its heat falls from
-// white through yellow, orange and red to smoke, and whose opacity fades out over the last
-// frames. Style 0: shell impact ("explode_A"); 1: smoky blast of a falling headquarters
+// tileable noise: a billowing fireball whose radius grows with an ease-out; its fire burns
+// from white through yellow, orange and red and gives way, rim first, to smoke lit from the
+// top left, and the cloud fades out over the last frames. Style 0: shell impact ("explode_A"); 1:
+// smoky blast of a falling headquarters
 // ("explode_B"); 2: big destruction blast with debris sparks ("explode_C"). The game plays
 // them at 0.03 s a frame.
 #include <algorithm>
@@ -39,63 +40,82 @@ double smooth(double e0, double e1, double x) {
 }
 
 struct Params {
-    double grow0, heat0, heatEnd, smokeBias, fadeStart;
+    double grow0;     // starting radius, as a share of the frame's
+    double heat0;     // how hot the ball starts
+    double fireLife;  // share of the run the fire lasts before only smoke is left
+    double smoke;     // how dark and dense the smoke is (0..1)
+    double fadeStart;
 };
 
 const Params kStyles[3] = {
-    {0.22, 1.25, 0.05, 0.0, 0.45},  // A: quick hot flash
-    {0.35, 0.85, 0.0, 0.35, 0.35},  // B: smoky
-    {0.18, 1.35, 0.1, 0.1, 0.55},   // C: big and long
+    {0.25, 1.3, 0.55, 0.55, 0.5},  // A: quick hot flash, a puff of smoke
+    {0.35, 1.0, 0.6, 0.9, 0.55},   // B: the headquarters' fall: fire in a heavy pall
+    {0.18, 1.4, 0.7, 0.75, 0.6},   // C: big and long, with debris
 };
 
 void fireball(cairo_t* cr, int W, int H, double t, int style, unsigned seed) {
     const Params& p = kStyles[style];
-    double grow = 1 - std::pow(1 - t, 2.2);
+    double grow = 1 - std::pow(1 - t, 2.4);
     double r = (W / 2.0 - 2) * (p.grow0 + (1 - p.grow0) * grow);
-    double heat = p.heat0 + (p.heatEnd - p.heat0) * std::pow(t, 1.15);
+    // Fire burns out from the rim inward while smoke takes over; the whole cloud fades last.
+    double fire = 1.0 - smooth(0.05, p.fireLife, t);
     double fade = t < p.fadeStart ? 1.0 : 1.0 - smooth(p.fadeStart, 1.0, t);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
     double cx = W / 2.0, cy = H / 2.0;
+    // Billows: noise that drifts outward as the ball grows, so frames animate, not scale.
+    auto billow = [&](double x, double y) {
+        return fbm(seed, x / double(W) * 0.8 + t * 0.12, y / double(H) * 0.8 - t * 0.16, 5, 4);
+    };
+    const Rgb smokeDark = mix(rgb(70, 62, 56), rgb(34, 30, 30), p.smoke);
+    const Rgb smokeLit = mix(rgb(170, 160, 148), rgb(110, 102, 96), p.smoke);
     for (int y = 0; y < H; ++y) {
         uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
         for (int x = 0; x < W; ++x) {
             double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
             double d = std::sqrt(dx * dx + dy * dy) / r;
-            if (d > 1.6) {
+            if (d > 1.7) {
                 row[x] = 0;
                 continue;
             }
-            // Noise drifts outward as the ball grows, so frames animate rather than scale.
-            double n = fbm(seed, x / double(W) + t * 0.15, y / double(H) - t * 0.1, 4, 4);
-            double edge = 0.75 + 0.5 * n;
-            double density = 1.0 - smooth(edge * 0.86, edge, d);
+            double n = billow(x, y);
+            double edge = 0.72 + 0.55 * n;
+            double density = 1.0 - smooth(edge * 0.82, edge, d);
             if (density <= 0.001) {
                 row[x] = 0;
                 continue;
             }
-            double h = heat * (1.3 - d * 0.95) * (0.7 + 0.6 * n) - p.smokeBias * (1 - n);
-            Rgb c = heatColor(h);
-            double a =
-                std::clamp(density * fade * (0.55 + 0.45 * std::min(1.0, h * 2 + 0.3)), 0.0, 1.0);
+            // Smoke lit from the top left: the billow's slope toward the light.
+            double puff = fbm(seed + 3u, x / double(W) + t * 0.2, y / double(H) - t * 0.25, 9, 3);
+            double slope = billow(x - 2, y - 2) - billow(x + 2, y + 2);
+            double lit =
+                std::clamp(0.45 + slope * 8 + (puff - 0.5) * 0.5 + (0.5 - d) * 0.3, 0.0, 1.0);
+            Rgb smokeColor = mix(smokeDark, smokeLit, lit);
+            // Tongues of flame and dark pockets where the fire is already smoking.
+            double heat = p.heat0 * fire * (1.25 - d) * (0.3 + 0.8 * n + 0.7 * puff);
+            double flame = smooth(0.22, 0.42, heat);
+            Rgb c = mix(smokeColor, heatColor(heat), flame);
+            double a = std::clamp(density * fade * (0.8 + 0.2 * flame), 0.0, 1.0);
             auto byte = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
             row[x] = (byte(a) << 24) | (byte(c.r * a) << 16) | (byte(c.g * a) << 8) | byte(c.b * a);
         }
     }
     cairo_surface_mark_dirty(s);
+    // The first frames light up the ground round the blast.
+    if (t < 0.3) glow(cr, cx, cy, W * 0.42, rgb(255, 200, 110), 0.45 * (1 - t / 0.3));
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
     cairo_surface_destroy(s);
 
-    // Shock ring in the first half.
-    if (t < 0.5 && style != 1) {
-        double rr = (W / 2.0 - 2) * (0.3 + 0.7 * std::sqrt(t / 0.5));
+    // Shock ring in the first frames.
+    if (t < 0.3 && style != 1) {
+        double rr = (W / 2.0 - 2) * (0.3 + 0.7 * std::sqrt(t / 0.3));
         circle(cr, cx, cy, rr);
-        strokePath(cr, rgb(255, 240, 200), 2.0 * (1 - t), 0.6 * (1 - t / 0.5));
+        strokePath(cr, rgb(255, 240, 200), 2.0 * (1 - t), 0.5 * (1 - t / 0.3));
     }
-    // Sparks and debris flying out.
-    int sparks = style == 2 ? 14 : style == 0 ? 8 : 0;
+    // Sparks, and (the big blast) dark debris flying out.
+    int sparks = style == 2 ? 14 : style == 0 ? 8 : 6;
     Rng rng(seed * 31u + 7u);
     for (int i = 0; i < sparks; ++i) {
         double a = rng.range(0, 2 * M_PI), speed = rng.range(0.55, 1.0);
@@ -108,6 +128,16 @@ void fireball(cairo_t* cr, int W, int H, double t, int style, unsigned seed) {
         cairo_set_line_width(cr, style == 2 ? 2.0 : 1.4);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
+        if (style != 0 && i % 2 == 0 && t > 0.08) {
+            double dd = d0 * 1.05;
+            cairo_save(cr);
+            cairo_translate(cr, cx + std::cos(a) * dd, cy + std::sin(a) * dd);
+            cairo_rotate(cr, a + t * 6);
+            cairo_rectangle(cr, -2.5, -1.5, 5, 3);
+            setColor(cr, rgb(40, 34, 30), std::min(1.0, alpha * 1.5));
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
     }
 }
 

@@ -91,7 +91,7 @@ void splash(cairo_t* cr, double w, double h) {
     cairo_translate(cr, (w - 560) / 2, h * 0.15 - 115);
     logo(cr, 560, 230);
     cairo_restore(cr);
-    text(cr, "Loading...", w / 2, h * 0.82, 26, rgb(200, 200, 200));
+    // "Loading..." is the game's label over this picture, in the player's language.
 }
 
 void skyline(cairo_t* cr, double w, double y, double amp, Rgb c, uint64_t seed) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "art/Families.h"
+#include "art/Style.h"
 #include "art/Vehicle.h"
 
 namespace gen::art {
@@ -367,10 +368,12 @@ std::vector<FramePlan> tankFrames() {
     std::vector<FramePlan> out;
     for (int kind = 1; kind <= 6; ++kind)
         for (int level = 1; level <= 15; ++level) {
-            out.push_back({fmt("t_%d_%d.png", kind, level), bodyWidth(kind, level),
-                           bodyHeight(kind, level), [kind, level](cairo_t* cr, double w, double h) {
-                               drawBody(cr, w, h, kind, level);
-                           }});
+            out.push_back(standing(
+                {fmt("t_%d_%d.png", kind, level), bodyWidth(kind, level), bodyHeight(kind, level),
+                 [kind, level](cairo_t* cr, double w, double h) {
+                     drawBody(cr, w, h, kind, level);
+                 }},
+                kPlayerEdge));
             if (kind == 2) continue;
             Gun g = gun(kind, level);
             int cw = int(std::ceil(std::max(g.r * 2.6, 14.0))) + 2;

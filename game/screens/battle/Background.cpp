@@ -388,6 +388,11 @@ struct MapTip {
 // The first tank button, where the first battle's build tips point.
 constexpr Vec2 kFirstButton{78, 72};
 constexpr Size kFirstButtonFrame{90, 120};
+// The enemy base's frame: as wide as the base, clear of the speed button at the right.
+constexpr Size kEnemyBaseFrame{420, 92};
+// The text of the ten watching seconds stands above the road's first stretch, where
+// the first tanks drive in those seconds.
+constexpr float kWatchTextY = 0.8f;
 
 Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(Node*),
                   bool tapToContinue) {
@@ -397,6 +402,12 @@ Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(
     if (!tip) return nullptr;
     tip->setString(Texts::get(t.text), t.textSize, TextAlignment::Left, GameFonts::kBold,
                    kTipFontSize, t.textAt, kTipColour);
+    return tip;
+}
+
+// A tip that waits only for its timer ends at a tap anywhere as well.
+Tutorial* timedTip(Tutorial* tip) {
+    if (tip) tip->endOnAnyTap();
     return tip;
 }
 
@@ -416,9 +427,9 @@ void Background::tutorialShow(Node* /*tip*/) {
     removeMask();
     const float midX = 0.5f * window().width;
     const float b = kPlayerBaseY;
-    showTip(
+    showTip(timedTip(
         makeTip({{midX, b - 6}, {520, 92}, ARROW_TOP, TEXT_TUTORIAL_1, {520, 92}, {midX, b + 154}},
-                this, &Background::tutorial2, true));
+                this, &Background::tutorial2, true)));
     after(&Background::tutorial2, 5);
 }
 
@@ -432,13 +443,13 @@ void Background::tutorial2(Node* /*tip*/) {
 void Background::tutorial2_2() {
     removeMask();
     const Size w = window();
-    showTip(makeTip({{0.5f * w.width, 0.9f * w.height},
-                     {520, 92},
-                     ARROW_BOTTOM,
-                     TEXT_TUTORIAL_2,
-                     {360, 100},
-                     {0.5f * w.width, 0.9f * w.height - 180}},
-                    this, &Background::tutorial3, true));
+    showTip(timedTip(makeTip({{0.5f * w.width, 0.9f * w.height},
+                              kEnemyBaseFrame,
+                              ARROW_BOTTOM,
+                              TEXT_TUTORIAL_2,
+                              {360, 100},
+                              {0.5f * w.width, 0.9f * w.height - 180}},
+                             this, &Background::tutorial3, true)));
     after(&Background::tutorial3, 5);
 }
 
@@ -474,19 +485,22 @@ void Background::tutorial4_2(Node* /*tip*/) {
     pauseBattle();
 }
 
-// Ten seconds of watching: the tip's hole is empty, so no touch works.
+// Ten seconds of watching: the tip's hole is empty, so no touch reaches the field;
+// a tap anywhere moves on at once.
 void Background::tutorial5(Node* /*tip*/) {
     removeTip();
     resumeBattle();
     after(&Background::tutorial5_2, 10);
     const Size w = window();
-    showTip(makeWindowTip({{-20, -20},
-                           {0, 0},
-                           ARROW_TOP,
-                           TEXT_TUTORIAL_5,
-                           {440, 140},
-                           {0.5f * w.width, 0.6f * w.height}},
-                          true));
+    Tutorial* tip = makeTip({{-20, -20},
+                             {0, 0},
+                             ARROW_TOP,
+                             TEXT_TUTORIAL_5,
+                             {440, 140},
+                             {0.5f * w.width, kWatchTextY * w.height}},
+                            this, &Background::tutorial5_2, true);
+    if (tip) tip->hideFrameAndArrow();
+    showTip(timedTip(tip));
 }
 
 void Background::tutorial5_2(Node* /*tip*/) {
@@ -525,13 +539,13 @@ void Background::tutorial_fixed(Node* /*tip*/) {
     cancel(&Background::tutorial_fixed);
     removeMask();
     const float midX = 0.5f * window().width;
-    showTip(makeTip({{midX, kGuardTipY},
-                     {120, 120},
-                     ARROW_BOTTOM,
-                     TEXT_TUTORIAL_GUARDS,
-                     {380, 220},
-                     {midX, 570}},
-                    this, &Background::tutorial_fixed_end, true));
+    showTip(timedTip(makeTip({{midX, kGuardTipY},
+                              {120, 120},
+                              ARROW_BOTTOM,
+                              TEXT_TUTORIAL_GUARDS,
+                              {380, 220},
+                              {midX, 570}},
+                             this, &Background::tutorial_fixed_end, true)));
     after(&Background::tutorial_fixed_end, 10);
 }
 

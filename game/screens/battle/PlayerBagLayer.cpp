@@ -171,7 +171,8 @@ Button* PlayerBagLayer::makeTankButton(int kind, float x) {
     placeTankIcon(button, kind, level);
     Label* cost = digitLabel(number(static_cast<int>(tankCost(kind, level))), 22, {size.width, 24},
                              TextAlignment::Center);
-    cost->setPosition(0.5f * size.width, 14);
+    // Up from the slot's bottom rim, so the price reads on the slot's face.
+    cost->setPosition(0.5f * size.width, kCostY);
     button->addChild(cost, 2, kCostTag);
     if (Data::GET_PLAIN_IS_NEW(kind)) {
         if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {

@@ -43,7 +43,8 @@ constexpr float kCounterY = 43;
 constexpr float kNumBackgroundX = -0.21f;
 constexpr Size kTankIconBox{56, 72};
 constexpr Vec2 kTankIconAt{0.5f, 0.55f};  // of the button's size
-constexpr Vec2 kNewMarkAt{0.5f, 0.2f};
+constexpr float kCostY = 22;
+constexpr Vec2 kNewMarkAt{0.5f, 0.26f};
 // A weapon button's "QTY:" over its count, both in the part right of the icon.
 constexpr Vec2 kBombIconAt{0.3f, 0.5f};  // of the button's size
 constexpr Vec2 kQtyAt{0.76f, 0.63f};

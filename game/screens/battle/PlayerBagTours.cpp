@@ -94,7 +94,8 @@ struct BombRow {
 constexpr Vec2 kBombArrowTipAt{606, 68};
 constexpr Size kBombArrowFrame{80, 128};
 constexpr Size kBombArrowText{400, 155};
-constexpr Vec2 kBombArrowTextAt{430, 216};
+// Raised above the gold and gem counters, which the bar shows right under it.
+constexpr Vec2 kBombArrowTextAt{430, 300};
 constexpr Size kBombFrame{170, 124};
 constexpr Size kBombText{520, 200};
 constexpr Vec2 kBombTextAt{320, 320};
@@ -225,6 +226,11 @@ void PlayerBagLayer::startBombTour() {
 
 void PlayerBagLayer::tutorial_bomb_1(Node* /*tip*/) {
     removeBarTip();
+    // A tap on the framed spot but beside the narrow arrow ends the tip without
+    // pressing the arrow; the page then slides in all the same, so the tips that
+    // follow show weapons and not the tank page.
+    auto* arrow = dynamic_cast<Button*>(getChildByTag(kArrowTag));
+    if (arrow && arrow->getTouchEnabled() && arrow->position().x > kPageFlipX) btnsAnm(arrow);
     addBarTip(makeBarTip(bombTip(kBombTour[0]), this, &PlayerBagLayer::tutorial_bomb_2));
 }
 

@@ -127,7 +127,18 @@ bool Tutorial::touchBegan(const Touch& /*touch*/) {
 
 void Tutorial::touchEnded(const Touch& touch) {
     if (!tapToContinue_ || !inHole(touch.location)) return;
+    finish();
+}
+
+// A tip that only waits for time should not hold a player who has read it:
+// the touches its mask swallows end it too.
+void Tutorial::endOnAnyTap() {
+    if (mask_) mask_->setOnSwallowedTap([this] { finish(); });
+}
+
+void Tutorial::finish() {
     setTouchEnabled(false);
+    if (mask_) mask_->setOnSwallowedTap({});
     // The target may remove or replace what holds this tip; keep it alive for the call.
     Ptr<Tutorial> keep(this);
     removeFromParent(true);

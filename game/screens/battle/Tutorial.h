@@ -78,8 +78,12 @@ class Tutorial : public engine::Layer {
     engine::Label* label() const;
     // Frame and arrow hidden: a tip that only shows its text.
     void hideFrameAndArrow();
+    // A tap anywhere ends the tip as a tap in its hole would (for the tips
+    // that wait only for time); nothing under it is pressed.
+    void endOnAnyTap();
 
   private:
+    void finish();
     void placeArrow(engine::Vec2 at, engine::Size size, ArrowPosType arrow);
 
     engine::NineSliceSprite* frame_ = nullptr;

@@ -28,3 +28,8 @@ bool TutorialMask::letsThrough(engine::Vec2 p) const {
 bool TutorialMask::touchBegan(const engine::Touch& touch) {
     return !letsThrough(touch.location);
 }
+
+void TutorialMask::touchEnded(const engine::Touch& /*touch*/) {
+    // Copied first: the call may remove this mask with its tip.
+    if (std::function<void()> onTap = onSwallowedTap_) onTap();
+}

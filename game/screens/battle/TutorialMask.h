@@ -5,6 +5,8 @@
 // (an empty rectangle) over the scene while the field moves between two steps.
 // It sees touches before the tips and before every button.
 
+#include <functional>
+
 #include "engine/scene/Layer.h"
 
 class TutorialMask : public engine::Layer {
@@ -16,7 +18,12 @@ class TutorialMask : public engine::Layer {
     virtual bool initMaskWithRange(int left, int top, int right, int bottom);
 
     bool touchBegan(const engine::Touch& touch) override;
+    void touchEnded(const engine::Touch& touch) override;
     bool letsThrough(engine::Vec2 point) const;
+
+    // Called when a touch it swallowed ends: a tip that only waits for time
+    // uses it to end at a tap anywhere.
+    void setOnSwallowedTap(std::function<void()> onTap) { onSwallowedTap_ = std::move(onTap); }
 
     int left() const { return left_; }
     int top() const { return top_; }
@@ -24,6 +31,7 @@ class TutorialMask : public engine::Layer {
     int bottom() const { return bottom_; }
 
   private:
+    std::function<void()> onSwallowedTap_;
     int left_ = 0;
     int top_ = 0;
     int right_ = 0;

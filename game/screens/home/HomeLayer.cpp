@@ -109,6 +109,7 @@ void HomeLayer::addMenu() {
         optionItem_ = engine::MenuItemSprite::create(
             optionNormal, optionPressed, nullptr,
             [this](engine::Node* sender) { addOptionFromeHome(sender); });
+        if (optionItem_) optionItem_->setMinimumHitSize(TouchTargets::kMinimum);
     }
     const std::pair<engine::MenuItem*, Vec2> items[] = {{medalItem_, medalPlace_.hidden},
                                                         {battleItem_, battlePlace_.hidden},

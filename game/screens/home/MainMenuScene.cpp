@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -53,6 +54,9 @@ constexpr engine::Color3B kLabelSelected = Palette::kSky;
 
 constexpr float kSplashFade = 0.8f;
 constexpr int kSplashTiles = 45;
+constexpr float kLoadingSize = 26;
+constexpr float kLoadingDown = 0.82f;  // of the height, from the top
+constexpr engine::Color3B kLoadingColour{200, 200, 200};
 constexpr float kLogoFade = 0.8f;
 constexpr float kLogoFloat = 3.0f;
 constexpr int kParticlesZ = 9;
@@ -111,6 +115,14 @@ void MainMenuScene::addSplash() {
     splash->runAction(engine::Sequence::create(
         {engine::TileFadeOut::create(kSplashFade, kSplashTiles, kSplashTiles),
          engine::Hide::create()}));
+    // The picture has no words: its line is a label, in the player's language.
+    engine::Label* loading =
+        engine::Label::create(Texts::get(TEXT_SPLASH_LOADING), GameFonts::kBold, kLoadingSize);
+    loading->setColor(kLoadingColour);
+    loading->setPosition(design().width / 2, (1 - kLoadingDown) * design().height);
+    addChild(loading, 101);
+    loading->runAction(
+        engine::Sequence::create({engine::FadeOut::create(kSplashFade), engine::Hide::create()}));
 }
 
 // The title's images are decoded side by side before the first of them is

@@ -169,6 +169,7 @@ void MissionLayer::addMenu() {
         backItem_ =
             engine::MenuItemSprite::create(backNormal, backPressed, nullptr,
                                            [this](engine::Node* sender) { hideMission(sender); });
+        backItem_->setMinimumHitSize(TouchTargets::kMinimum);
         const engine::Size size = backItem_->contentSize();
         backItem_->setPosition(design().width - size.width / 2 + 4,
                                design().height - size.height / 2 + 4);

@@ -1,7 +1,5 @@
 // Pictures that must fit where the game puts them: ground pictures stacked upward meet
 // without a seam, and the tip frame's corners let the screen show through.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "AssetFiles.h"
+#include "AssetPixels.h"
 
 namespace fs = std::filesystem;
 using namespace assets_test;
@@ -17,31 +16,6 @@ using namespace assets_test;
 namespace {
 
 const fs::path kAssets = TA_ASSET_DIR;
-
-struct Pixels {
-    int w = 0, h = 0;
-    std::vector<uint32_t> argb;  // row by row
-    uint32_t at(int x, int y) const { return argb[size_t(y) * size_t(w) + size_t(x)]; }
-};
-
-Pixels load(const fs::path& file) {
-    Pixels p;
-    SDL_Surface* raw = IMG_Load(file.string().c_str());
-    if (!raw) return p;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    if (!s) return p;
-    p.w = s->w;
-    p.h = s->h;
-    p.argb.resize(size_t(p.w) * size_t(p.h));
-    for (int y = 0; y < p.h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                                            y * s->pitch);
-        std::copy(row, row + p.w, p.argb.begin() + ptrdiff_t(y) * p.w);
-    }
-    SDL_FreeSurface(s);
-    return p;
-}
 
 // How unlike two rows are where they differ most: the largest mean colour difference over
 // 16-pixel stretches, so a road cut square shows even on a busy ground.
@@ -69,7 +43,7 @@ double rowDifference(const Pixels& p, int a, int b) {
 TEST(ArtFit, EveryGroundPictureTilesVertically) {
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE("map " + std::to_string(n));
-        Pixels p = load(kAssets / ("img/map/map_00" + std::to_string(n) + ".png"));
+        Pixels p = loadPng(kAssets / ("img/map/map_00" + std::to_string(n) + ".png"));
         ASSERT_GT(p.h, 16);
         double neighbours = 0;
         for (int k = 1; k <= 4; ++k) {
@@ -89,7 +63,7 @@ TEST(ArtFit, TipFrameCornersAreTransparent) {
     ASSERT_TRUE(frame);
     std::vector<int> r = parseBraces(frame->get("frame")->text);
     ASSERT_EQ(r.size(), 4u);
-    Pixels atlas = load(kAssets / "img" / root->get("metadata")->get("textureFileName")->text);
+    Pixels atlas = loadPng(kAssets / "img" / root->get("metadata")->get("textureFileName")->text);
     ASSERT_GT(atlas.w, 0);
     // The 4 x 4 pixels at each outer corner lie outside the rounded frame.
     for (int cx : {0, r[2] - 4})

@@ -16,7 +16,40 @@ int tenPerCharacter(std::string_view s) {
     return 10 * n;
 }
 
+// Runs with a word list of its own, and gives the one it found back.
+class WordList {
+  public:
+    explicit WordList(std::vector<std::string> words) : saved_(LineBreaker::wholeWords()) {
+        LineBreaker::setWholeWords(std::move(words));
+    }
+    ~WordList() { LineBreaker::setWholeWords(saved_); }
+
+  private:
+    std::vector<std::string> saved_;
+};
+
+TEST(LineBreaker, ListedChineseWordsStayWhole) {
+    WordList words({"坦克", "建造", "合金甲坦克"});
+    struct Case {
+        const char* text;
+        int width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"建造坦克", 30, {"建造", "坦克"}},  // not "建造坦" and "克"
+        {"可以建造更多坦克", 30, {"可以", "建造更", "多坦克"}},
+        {"合金甲坦克很强大", 60, {"合金甲坦克很", "强大"}},  // the longer word wins
+        {"合金甲坦克很强", 40, {"合金甲坦", "克很强"}},      // wider than the box: split
+        {"好坦克！", 30, {"好", "坦克！"}},                  // the word goes down with the mark
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LineBreaker::lines(c.text, c.width, tenPerCharacter), c.lines);
+    }
+}
+
 TEST(LineBreaker, ChineseBreaksFollowTheTypesettingRules) {
+    WordList none({});
     struct Case {
         const char* text;
         int width;

@@ -4,6 +4,10 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/LineBreaker.h"
 
 #include "tests/unit/game/data/SaveFixture.h"
 
@@ -55,3 +59,51 @@ TEST_F(TextsTest, EveryRowHasBothLanguagesAndEmptySpareSlots) {
 }
 
 }  // namespace
+
+// Every Chinese text, wrapped at many box widths, breaks its lines only
+// between the listed words, never inside one ("坦/克" reads as two words).
+TEST_F(TextsTest, ChineseLinesKeepTheListedWordsWhole) {
+    // A stand-in font: wide characters 24 pixels, the rest 12.
+    const engine::LineBreaker::Measure measure = [](std::string_view s) {
+        int width = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const auto c = static_cast<unsigned char>(s[i]);
+            if (c >= 0xE0)
+                width += 24;
+            else if (c < 0x80)
+                width += 12;
+        }
+        return width;
+    };
+    const std::vector<std::string> words = Texts::chineseWords();
+    int checked = 0;
+    for (int id = 0; id < TEXT_COUNT; ++id) {
+        const std::string text = Texts::row(static_cast<TextId>(id))[LAN_CHINESE];
+        for (int width = 160; width <= 520; width += 8) {
+            const std::vector<std::string> lines = engine::LineBreaker::lines(text, width, measure);
+            // Each line boundary as a place in its paragraph, skipping the text's own breaks.
+            std::string joined;
+            std::vector<size_t> breaks;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                if (i > 0 && text.compare(joined.size(), 1, "\n") == 0) {
+                    joined += "\n";
+                } else if (i > 0) {
+                    breaks.push_back(joined.size());
+                }
+                joined += lines[i];
+            }
+            if (joined != text) continue;  // spaces trimmed at a break: no Chinese there
+            for (const std::string& word : words) {
+                for (size_t at = text.find(word); at != std::string::npos;
+                     at = text.find(word, at + 1)) {
+                    for (size_t cut : breaks) {
+                        ++checked;
+                        EXPECT_FALSE(cut > at && cut < at + word.size())
+                            << "\"" << word << "\" split at width " << width << " in " << text;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}

@@ -84,7 +84,7 @@ TEST_F(TitleWindowsTest, BackKeyOpensOneQuitQuestionAndClosesIt) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->zOrder(), 100);
     EXPECT_EQ(Globals::instance()->topWin(), tip);
-    EXPECT_EQ(tip->question()->string(), "Quit This Game ?");
+    EXPECT_EQ(tip->question()->string(), "Quit this game?");
 
     back();
     tick(2);
@@ -118,7 +118,8 @@ TEST_F(TitleWindowsTest, HelpAndAboutOpenAboveTheTitleAndTheBackKeyClosesThemFir
     AboutLayer* about = window<AboutLayer>();
     ASSERT_NE(about, nullptr);
     tick(10);
-    EXPECT_EQ(about->versionLabel()->string(), "Ferrox tank TD V");  // the test host has none
+    // The test host has no version of its own: the one the game was built as shows.
+    EXPECT_EQ(about->versionLabel()->string(), "Tank Ascent V" TA_TEST_VERSION);
     tap(centre(about->emailItem()));
     ASSERT_EQ(mail_.mails.size(), 1u);
     const Mail& mail = mail_.mails[0];

@@ -48,7 +48,7 @@ TEST_F(BarTutorialsTest, OnlyTheFirstNewTankIsAnnouncedAndItsTapSelectsIt) {
     expectNear(onScreen(tip), bar_->tankButton(2)->convertToWorldSpaceAR({0, 0}));
     EXPECT_EQ(tip->frame()->contentSize(), (engine::Size{102, 132}));
     EXPECT_EQ(text(tip),
-              "Congratulations! You got a new tank!\nHeavy tanks has good defense but "
+              "Congratulations! You got a new tank!\nHeavy tanks have good defense but "
               "little attack.");
     EXPECT_EQ(tip->label()->color(), (engine::Color3B{200, 200, 150}));
     for (int kind : {2, 3})
@@ -77,12 +77,12 @@ TEST_F(BarTutorialsTest, TheUpgradeTourTakesFourTapsPicksItsPlacesByHeightAndSet
         start(3);
         press(bar_->tankButton(2));
         const char* texts[] = {
-            "You can view and upgrade your tanks here. With upgrade, tanks may have new attack "
+            "You can view and upgrade your tanks here. With upgrades, tanks may gain a new attack "
             "mode.",
             "Here you can increase max gold capacity. You also carry more gold at the beginning "
             "of the fight.",
             "Here you can upgrade the gold growth rate.",
-            "When everything is OK, you are ready for next campaign.",
+            "When everything is ready, go on to the next campaign.",
         };
         for (int step = 0; step < 4; ++step) {
             SCOPED_TRACE(step);
@@ -111,7 +111,7 @@ TEST_F(BarTutorialsTest, TheWeaponTourSlidesThePageInAndGivesThreeSuperBombsPast
     ASSERT_TRUE(tip);
     EXPECT_TRUE(bar_->isTutorialStepOpen());
     EXPECT_EQ(text(tip), "New function: Special weapon!\nTap here to show Special weapon.");
-    expectNear(tip->label()->position(), {450, 200}, 0.01f);  // moved in battle
+    expectNear(tip->label()->position(), {450, 284}, 0.01f);  // moved in battle
     const float bombX = bar_->bombButton(1)->position().x;
 
     press(bar_->getChildByTag(PlayerBagLayer::kArrowTag));
@@ -143,6 +143,21 @@ TEST_F(BarTutorialsTest, TheWeaponTourSlidesThePageInAndGivesThreeSuperBombsPast
     EXPECT_EQ(bombs(1), 7);
 }
 
+// Anywhere on the framed spot, also beside the narrow arrow, opens the page:
+// the weapon tips never point at the tank page.
+TEST_F(BarTutorialsTest, ATapOnTheWeaponTipsSpotBesideTheArrowStillOpensThePage) {
+    Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+    Data::SET_HAVE_TUTORIAL(3, false);
+    start(3);
+    ASSERT_TRUE(barTip());
+    const float bombX = bar_->bombButton(1)->position().x;
+    tapAt({575, 68});  // inside the frame's left part, well left of the arrow
+    tick(framesFor(0.35f) + 1);
+    EXPECT_FLOAT_EQ(bar_->bombButton(1)->position().x, bombX - 0.97f * 640);
+    ASSERT_TRUE(barTip());
+    EXPECT_EQ(text(barTip()).rfind("Super bomb.", 0), 0u);
+}
+
 TEST_F(BarTutorialsTest, AWeaponTourMetWithANewTankWaitsForTheTankTipsToEnd) {
     struct Case {
         bool tourSeen;
@@ -167,7 +182,7 @@ TEST_F(BarTutorialsTest, AWeaponTourMetWithANewTankWaitsForTheTankTipsToEnd) {
         ASSERT_TRUE(barTip());
         EXPECT_EQ(text(barTip()).rfind("New function: Special weapon!", 0), 0u);
         EXPECT_TRUE(bar_->isTutorialStepOpen());
-        expectNear(barTip()->label()->position(), {430, 216}, 0.01f);  // not moved at home
+        expectNear(barTip()->label()->position(), {430, 300}, 0.01f);  // not moved at home
     }
 }
 

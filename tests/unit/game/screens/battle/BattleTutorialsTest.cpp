@@ -50,8 +50,6 @@ TEST_F(BattleTutorialsTest, TheFirstTipsEndByTimeAndTheFieldShowsBothEndsInBetwe
     EXPECT_EQ(base->frame()->position(), (engine::Vec2{320, 224}));
     EXPECT_EQ(base->frame()->contentSize(), (engine::Size{520, 92}));
     EXPECT_TRUE(battleRuns());
-    tapAt({320, 500});  // outside the frame: swallowed, nothing happens
-    EXPECT_EQ(mapTip(), base);
 
     tick(framesFor(5));  // no tap: the timer goes on
     EXPECT_EQ(mapTip(), nullptr);
@@ -62,7 +60,8 @@ TEST_F(BattleTutorialsTest, TheFirstTipsEndByTimeAndTheFieldShowsBothEndsInBetwe
     ASSERT_EQ(text(mapTip()), "Enemies attack from here.");
     EXPECT_EQ(mapTip()->frame()->position(), (engine::Vec2{320, 0.9f * 960}));
 
-    tapTip(mapTip());  // a tap instead of the timer
+    EXPECT_EQ(mapTip()->frame()->contentSize().width, 420) << "clear of the speed button";
+    tapAt({320, 500});  // a tap anywhere, outside the frame, instead of the timer
     EXPECT_EQ(mapTip(), nullptr);
     EXPECT_TRUE(fullMask());
     tick(framesFor(1.3f) + 1);
@@ -92,7 +91,7 @@ TEST_F(BattleTutorialsTest, TheBuildTipsPauseTheBattleAndTheirTapsOrderTanks) {
     tick(framesFor(1));
     EXPECT_FALSE(fullMask());
     ASSERT_TRUE(mapTip());
-    EXPECT_EQ(text(mapTip()), "Great! Your tank is in building process, Tap to create more.");
+    EXPECT_EQ(text(mapTip()), "Great! Your tank is being built. Tap to build more.");
     EXPECT_FALSE(battleRuns());
 
     press(bar_->tankButton(1));
@@ -101,27 +100,27 @@ TEST_F(BattleTutorialsTest, TheBuildTipsPauseTheBattleAndTheirTapsOrderTanks) {
     EXPECT_FALSE(mapTip()->frame()->isVisible());
     EXPECT_FALSE(mapTip()->arrow()->isVisible());
     EXPECT_EQ(text(mapTip()),
-              "Tanks will auto aim at enemies after construction.  Golds will "
-              "restore along with time.");
+              "Tanks will auto aim at enemies after construction.  Gold "
+              "restores over time.");
     EXPECT_TRUE(battleRuns());
-    // Ten seconds in which no touch works, not even the tank button's.
+    // Ten seconds of watching, or less: a tap anywhere, even on the tank
+    // button, ends the tip at once and orders nothing.
     const int gold = bar_->getCurrentMoney();
     tick(framesFor(1.5f));
+    EXPECT_NE(text(mapTip()).find("Tanks will auto aim"), std::string::npos);
     press(bar_->tankButton(1));
     EXPECT_GE(bar_->getCurrentMoney(), gold) << "no tank was paid for";
-    tick(framesFor(10) - framesFor(1.5f) - 4);
-    EXPECT_NE(text(mapTip()).find("Tanks will auto aim"), std::string::npos);
-    tick(6);
+    EXPECT_EQ(builds(), 2);
     ASSERT_TRUE(mapTip());
     EXPECT_EQ(text(mapTip()),
-              "If you have enough golds, you can build as many tanks as "
-              "possible. Build another tank.");
+              "If you have enough gold, you can build as many tanks as "
+              "you like. Build another tank.");
     EXPECT_FALSE(battleRuns());
 
     press(bar_->tankButton(1));
     EXPECT_TRUE(battleRuns());
     ASSERT_TRUE(mapTip());
-    EXPECT_EQ(text(mapTip()), "Drag to see other side of battlefield.");
+    EXPECT_EQ(text(mapTip()), "Drag to see the other side of the battlefield.");
     EXPECT_TRUE(map_->isDragging());
     swipe({320, 600}, {320, 500});
     EXPECT_FLOAT_EQ(containerY(), -100) << "touches reach the map under the text";
@@ -206,7 +205,7 @@ TEST_F(BattleTutorialsTest, TheBossWarningLetsTouchesThroughAndIsSeenAfterEightS
     ai_->createBoos();
     Tutorial* tip = mapTip();
     ASSERT_TRUE(tip);
-    EXPECT_EQ(text(tip).rfind("Be careful! Enemy had built a commander tank.", 0), 0u);
+    EXPECT_EQ(text(tip).rfind("Be careful! The enemy has built a commander tank.", 0), 0u);
     EXPECT_FALSE(tip->frame()->isVisible());
     ASSERT_TRUE(tip->label());
     EXPECT_FLOAT_EQ(tip->label()->position().y, 0.91f * 960 - 100);
@@ -288,7 +287,7 @@ TEST_F(BattleTutorialsTest, TheBossWarningEndingLeavesAFirstBattleTipInPlace) {
     EXPECT_EQ(mapTips(), 2) << "the watching tip went, the build tip came, the warning stays";
     tick(framesFor(3) + 1);
     ASSERT_EQ(mapTips(), 1);
-    EXPECT_EQ(text(mapTip()).rfind("If you have enough golds", 0), 0u);
+    EXPECT_EQ(text(mapTip()).rfind("If you have enough gold", 0), 0u);
     press(bar_->tankButton(1));
     EXPECT_TRUE(battleRuns());
 }

@@ -29,6 +29,7 @@
 #include "game/screens/home/SpaceStationScene.h"
 #include "game/shell/EnergyManager.h"
 #include "game/ui/AboutLayer.h"
+#include "game/ui/Button.h"
 #include "game/ui/Texts.h"
 #include "tests/unit/game/screens/battle/BattleScreenFixture.h"
 #include "tests/unit/game/shell/ShellFixture.h"
@@ -175,6 +176,31 @@ std::vector<std::string> misfits(const engine::Node& root, const Rect& screen) {
     return found;
 }
 
+// Every shown control whose touch area is smaller than a finger (44 x 44
+// design points): menu items and the game's buttons.
+std::vector<std::string> smallTargets(const engine::Node& root) {
+    std::vector<std::string> found;
+    std::vector<const engine::Node*> stack{&root};
+    while (!stack.empty()) {
+        const engine::Node* node = stack.back();
+        stack.pop_back();
+        for (const auto& child : node->children()) stack.push_back(child.get());
+        if (!shown(node)) continue;
+        Rect hit;
+        if (const auto* item = dynamic_cast<const engine::MenuItem*>(node)) {
+            if (!item->isEnabled()) continue;
+            hit = item->hitRect();
+        } else if (const auto* button = dynamic_cast<const Button*>(node)) {
+            hit = button->hitRect();
+        } else {
+            continue;
+        }
+        if (hit.size.width < 44 - 0.01f || hit.size.height < 44 - 0.01f)
+            found.push_back("a control at " + describe(hit) + " is smaller than 44 x 44");
+    }
+    return found;
+}
+
 template <class T>
 const T* findNode(const engine::Node& root) {
     if (const auto* found = dynamic_cast<const T*>(&root)) return found;
@@ -238,6 +264,7 @@ class LabelFitTest : public BattleScreenTest {
         ASSERT_TRUE(scene);
         for (const std::string& misfit : misfits(*scene, {0, 0, 640, frame.designHeight}))
             ADD_FAILURE() << misfit;
+        for (const std::string& small : smallTargets(*scene)) ADD_FAILURE() << small;
     }
 
     // A battle as the battle scene shows it once its title has gone: the

@@ -158,7 +158,7 @@ TEST_F(HomeScreensTest, FightWithoutEnoughEnergyShowsTheBannerAndStays) {
         const char* language;
         const char* banner;
     };
-    for (const Case& c : {Case{"0", "No enough energy!"}, Case{"1", "能量不足！"}}) {
+    for (const Case& c : {Case{"0", "Not enough energy!"}, Case{"1", "能量不足！"}}) {
         SCOPED_TRACE(c.language);
         Data::SAVE(KEY_LANGUAGE, c.language);
         Data::SAVE(KEY_ENERGY, "9");
