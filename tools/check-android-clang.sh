@@ -32,5 +32,15 @@ if grep -q '^libstdc++' <<<"$needed"; then
   exit 1
 fi
 echo "C++ runtime: libc++ ($(grep -c . <<<"$needed") libraries needed, no libstdc++)"
+# Loadable where pages are 16 KB: every LOAD segment aligned to at least that.
+aligns=$(readelf -lW "$library" | awk '$1 == "LOAD" { print $NF }')
+[[ -n "$aligns" ]] || { echo "$library has no LOAD segment" >&2; exit 1; }
+while read -r align; do
+  if (( align < 0x4000 )); then
+    echo "$library has a LOAD segment aligned to $align, less than 16 KB" >&2
+    exit 1
+  fi
+done <<<"$aligns"
+echo "LOAD segments aligned to: $(sort -u <<<"$aligns" | tr '\n' ' ')"
 bash "$root/tools/check-android-exports.sh" "$library" \
   engine/backend/sdl/AndroidStorageStandIn.cpp "$@"

@@ -18,9 +18,11 @@ run_packages=(
 )
 # Everything else a target runs: tests and their local HTTPS server (libssl),
 # a virtual display, format and include checks (git, clang-format), the Java
-# and clang Android checks, the fuzzers (clang and its runtime), the crash-state
-# test (strace), the soak and the window benchmark (/usr/bin/time, python3),
-# the install test's validators (desktop-file-utils, appstream, groff).
+# and clang Android checks (clang-16 with libc++), the Android project check
+# (aapt2, python3) and the certificate bundle the app packs, the fuzzers
+# (clang and its runtime), the crash-state test (strace), the soak and the
+# window benchmark (/usr/bin/time, python3), the install test's validators
+# (desktop-file-utils, appstream, groff).
 other_packages=(
   git libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -28,6 +30,7 @@ other_packages=(
   xvfb xauth clang-format
   clang libclang-rt-14-dev strace
   clang-16 libc++-16-dev libc++abi-16-dev
+  aapt ca-certificates
   time python3 desktop-file-utils appstream groff-base
   # The browser page: emscripten builds it (SDL2 from Debian's sources, fetched
   # by tools/web-deps.sh through a deb-src list of its own), Chromium plays it.

@@ -27,6 +27,8 @@ void initCurlOnce() {
 struct Transfer {
     HttpClient::RequestId id = HttpClient::kNoRequest;
     HttpRequest request;
+    // The certificates to trust, when the client was given its own.
+    std::shared_ptr<const std::string> caBundle;
     CURL* easy = nullptr;
     size_t maxBody = 0;
     std::string received;
@@ -66,6 +68,7 @@ struct HttpClient::Impl {
     Options options;
 
     mutable std::mutex mutex;
+    std::shared_ptr<const std::string> caBundle;  // null: the TLS library's own store
     // Filled by the main thread, drained by the worker.
     std::vector<std::unique_ptr<Transfer>> inbox;
     std::vector<RequestId> cancelled;
@@ -184,6 +187,11 @@ struct HttpClient::Impl {
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (t.caBundle) {
+            curl_blob blob{const_cast<char*>(t.caBundle->data()), t.caBundle->size(),
+                           CURL_BLOB_COPY};
+            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+        }
         if (t.request.method == HttpRequest::Method::Post) {
             curl_easy_setopt(easy, CURLOPT_POST, 1L);
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.c_str());
@@ -266,6 +274,7 @@ struct HttpClient::Impl {
             std::lock_guard lock(mutex);
             id = ++lastId;
             transfer->id = id;
+            transfer->caBundle = caBundle;
             pending.emplace(id, std::move(callback));
             inbox.push_back(std::move(transfer));
             startWorker(self);
@@ -330,6 +339,11 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback) {
 HttpClient::RequestId HttpClient::send(HttpRequest request, std::weak_ptr<const void> owner,
                                        Callback callback) {
     return impl_->send(impl_, std::move(request), {std::move(callback), std::move(owner), true});
+}
+
+void HttpClient::setCaBundle(std::string pem) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->caBundle = std::make_shared<const std::string>(std::move(pem));
 }
 
 void HttpClient::cancel(RequestId id) {

@@ -66,6 +66,10 @@ class HttpClient {
     RequestId send(HttpRequest request, std::weak_ptr<const void> owner, Callback callback);
     // The callback will not run, even if the response has already arrived.
     void cancel(RequestId id);
+    // The certificates (PEM) that https servers must chain to, in place of
+    // the TLS library's own store, for the requests sent from now on: for a
+    // platform whose TLS library has no store of its own (Android's).
+    void setCaBundle(std::string pem);
 
     // Runs the callbacks of the responses that have arrived, on the calling
     // thread. The frame loop calls this once a frame on the main thread.

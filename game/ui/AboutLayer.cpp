@@ -127,11 +127,15 @@ void AboutLayer::sendEmail() {
         Util::sendEmail(nullptr, kSupportEmail, "", "", "");
         return;
     }
-    // No mail program to hand the mail to: the address, for the player to copy.
-    if (TipWindow* tip = TipWindow::initWithSEL(nullptr, nullptr, nullptr)) {
-        tip->setText((std::string("E-MAIL\n") + kSupportEmail).c_str());
-        if (Node* parent = this->parent()) parent->addChild(tip, zOrder() + 1);
-    }
+    // No mail program to hand the mail to: the address, for the player to copy,
+    // in a notice with OK alone (there is nothing to cancel).
+    Node* parent = this->parent();
+    TipWindow* tip = parent ? TipWindow::initWithSEL(nullptr, nullptr, nullptr) : nullptr;
+    if (!tip) return;
+    tip->setText((std::string("E-MAIL\n") + kSupportEmail).c_str());
+    parent->addChild(tip, zOrder() + 1);
+    // Its buttons exist once it has entered.
+    if (tip->cancelItem()) tip->cancelItem()->setVisible(false);
 }
 
 void AboutLayer::closeCall() {

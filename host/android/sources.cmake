@@ -19,3 +19,8 @@ endfunction()
 
 # The only entries the app calls; everything else stays inside the library.
 set(TA_ANDROID_EXPORTS SDL_main JNI_OnLoad Java_com_vq_tank_EventCenter_notifyListeners)
+
+# Every shared library of the app is linked for 16 KB pages (phones with such
+# pages load no library whose segments are aligned for less); the desktop
+# check links with it too and reads the alignment back.
+set(TA_ANDROID_PAGE_LINK_FLAGS "-Wl,-z,max-page-size=16384")

@@ -573,5 +573,17 @@ void PlayerBagLayer::openTip(const char* text, Color3B colour, Size content, Win
     // Above the bar; the window builds its box and text as it enters.
     scene->addChild(tip, zOrder() + 1, tag);
     tip->setTextColor(colour);
-    if (content.width > 0 && tip->box()) tip->box()->setContentSize(content);
+    if (content.width > 0 && tip->box()) tip->box()->setContentSize(holdingButtons(tip, content));
+}
+
+// A box made smaller than the window's own still holds its buttons: it reaches
+// down past the lowest one shown (CANCEL, below OK), by the margin it keeps above it.
+Size PlayerBagLayer::holdingButtons(TipWindow* tip, Size content) {
+    constexpr float kMargin = 20;
+    float bottom = tip->box()->position().y - content.height;
+    for (MenuItem* item : {tip->okItem(), tip->cancelItem()}) {
+        if (!item || !item->isVisible()) continue;
+        bottom = std::min(bottom, item->position().y - item->contentSize().height * 0.5f - kMargin);
+    }
+    return {content.width, tip->box()->position().y - bottom};
 }

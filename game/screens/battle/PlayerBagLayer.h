@@ -29,6 +29,7 @@ class MenuItem;
 class Sprite;
 }  // namespace engine
 class GameAi;
+class TipWindow;
 
 enum BagType { BAG_HOME = 0, BAG_BATTLE = 1 };
 
@@ -148,6 +149,7 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     // runs when the player agrees. An empty content keeps the box's own size.
     void openTip(const char* text, engine::Color3B colour, engine::Size content,
                  WindowCallback confirm, int tag);
+    static engine::Size holdingButtons(TipWindow* tip, engine::Size content);
     // --- tutorial tips ---
     void addBarTip(engine::Node* tip);
     void removeBarTip();

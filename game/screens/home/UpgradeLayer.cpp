@@ -20,6 +20,7 @@
 #include "game/data/Data.h"
 #include "game/data/LevelRepair.h"
 #include "game/data/Saturating.h"
+#include "game/screens/battle/NewMedalMark.h"
 #include "game/screens/battle/NewMedalTip.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/UpgradeTables.h"
@@ -610,9 +611,19 @@ void UpgradeLayer::upPlain_agree() {
 void UpgradeLayer::awardTopLevelMedals() {
     for (int kind = 1; kind <= kTankKinds; ++kind) {
         const int medal = kFirstTopMedal + kind - 1;
-        if (Data::GET_PLAIN_LEVEL(kind) > kMaxPlainLevel - 1 && !Data::GET_HAVE_MEDAL(medal))
+        if (Data::GET_PLAIN_LEVEL(kind) > kMaxPlainLevel - 1 && !Data::GET_HAVE_MEDAL(medal)) {
             NewMedalTip::award(medal);
+            markNewMedalAtHome();
+        }
     }
+}
+
+// The home screen's MEDAL button says NEW at once, not at the next visit.
+void UpgradeLayer::markNewMedalAtHome() {
+    Scene* scene = Director::instance().runningScene();
+    if (auto* home =
+            scene ? dynamic_cast<NewMedalMark*>(scene->getChildByTag(NewMedalMark::kTag)) : nullptr)
+        home->addNewMedalIcon();
 }
 
 void UpgradeLayer::touchUpBomb(Node* sender) {
@@ -660,7 +671,12 @@ void UpgradeLayer::touchBuyBomb(Node*) {
     if (selection_ != Selection::Bomb) return;
     ClickSound::play();
     const BombTableRow row = bombRow(bombKind_, bombLevel_);
-    if (row.price <= 0 || gems() < row.price) return;
+    if (row.price <= 0) return;
+    // Too few gems get the answer an upgrade gets, not silence.
+    if (gems() < row.price) {
+        showNotice(Texts::get(TEXT_UP_NO_GEMS));
+        return;
+    }
     const int count = Data::LOAD(bombCountKey(bombKind_));
     if (count >= row.capacity) {
         std::string text = Texts::get(TEXT_UP_NO_CAPACITY);

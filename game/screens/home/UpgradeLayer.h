@@ -126,6 +126,7 @@ class UpgradeLayer : public engine::Layer, public UpgradePanel {
     // A notice with OK only, over this panel.
     void showNotice(const std::string& text);
     void awardTopLevelMedals();
+    void markNewMedalAtHome();
 
     Selection selection_ = Selection::None;
     int plainKind_ = 0;

@@ -13,8 +13,10 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainLoop.h"
+#include "engine/platform/AssetReader.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FilePaths.h"
+#include "engine/platform/HttpClient.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/TextureCache.h"
@@ -34,6 +36,8 @@ namespace {
 // matters where a desktop runs the same code.
 constexpr int kRequestedWidth = 640;
 constexpr int kRequestedHeight = 960;
+// Where the app's build puts the certificate bundle among the APK's assets.
+constexpr const char* kCaBundleAsset = "certs/cacert.pem";
 
 void logToSystemToo() {
     engine::setLogSink([](engine::LogLevel level, const std::string& line) {
@@ -66,6 +70,16 @@ void exportSystemLanguage() {
     if (!language.empty()) ::setenv("LANG", language.c_str(), 0);
 }
 
+// Android's curl is built on a TLS library with no certificate store of its
+// own, so an https status check trusts the bundle the app's build packs.
+void trustPackedCertificates() {
+    std::string pem;
+    if (engine::AssetReader::read(kCaBundleAsset, pem) && !pem.empty())
+        engine::HttpClient::shared().setCaBundle(std::move(pem));
+    else
+        ENGINE_LOG_WARN("no certificate bundle in the app: an https status check will fail");
+}
+
 void seedRandomSources() {
     std::random_device device;
     const uint64_t seed = (uint64_t{device()} << 32) | device();
@@ -82,6 +96,7 @@ int runAndroidGame() {
     openSaveStore();
     exportSystemLanguage();
     RemoteSwitch::setStatusUrl(TA_STATUS_URL);
+    trustPackedCertificates();
 
     engine::Director& director = engine::Director::instance();
     director.reset();

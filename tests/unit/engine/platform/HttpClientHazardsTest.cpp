@@ -7,8 +7,10 @@
 #include <netinet/in.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -122,6 +124,11 @@ class SelfSignedServer {
         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                    reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
         X509_set_issuer_name(cert_, name);
+        // Named by its address too, as a client checks it when it trusts it.
+        X509_EXTENSION* alt =
+            X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+        X509_add_ext(cert_, alt, -1);
+        X509_EXTENSION_free(alt);
         X509_sign(cert_, key_, EVP_sha256());
         ctx_ = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate(ctx_, cert_);
@@ -148,6 +155,15 @@ class SelfSignedServer {
     }
     std::string url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
     bool requestRead() const { return requestRead_; }
+    std::string certificatePem() const {
+        BIO* out = BIO_new(BIO_s_mem());
+        PEM_write_bio_X509(out, cert_);
+        char* data = nullptr;
+        const long size = BIO_get_mem_data(out, &data);
+        std::string pem(data, static_cast<size_t>(size));
+        BIO_free(out);
+        return pem;
+    }
 
   private:
     void serveOne() {
@@ -174,22 +190,45 @@ class SelfSignedServer {
     std::thread thread_;
 };
 
-TEST(HttpClientHazards, AnHttpsServerWithASelfSignedCertificateIsRefused) {
-    SelfSignedServer server;
-    HttpClient client;
+std::optional<HttpResponse> getOnce(HttpClient& client, const std::string& url) {
     std::optional<HttpResponse> response;
-    client.send({server.url(), HttpRequest::Method::Get, "", ""},
+    client.send({url, HttpRequest::Method::Get, "", ""},
                 [&](const HttpResponse& r) { response = r; });
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (!response && std::chrono::steady_clock::now() < deadline) {
         client.dispatchResponses();
         std::this_thread::sleep_for(5ms);
     }
+    return response;
+}
+
+TEST(HttpClientHazards, AnHttpsServerWithASelfSignedCertificateIsRefused) {
+    SelfSignedServer server;
+    HttpClient client;
+    std::optional<HttpResponse> response = getOnce(client, server.url());
     ASSERT_TRUE(response);
     EXPECT_FALSE(response->succeeded);
     EXPECT_EQ(response->body, "");
     EXPECT_NE(response->error.find("certificate"), std::string::npos) << response->error;
     EXPECT_FALSE(server.requestRead());  // not a byte of the request was sent
+}
+
+// The bundle a client is given is what it trusts, in place of the system's
+// store: the server it names is let through, verified, and another still is not.
+TEST(HttpClientHazards, TheGivenCertificateBundleIsTrustedInsteadOfTheSystems) {
+    SelfSignedServer trusted, stranger;
+    HttpClient client;
+    client.setCaBundle(trusted.certificatePem());
+    std::optional<HttpResponse> response = getOnce(client, trusted.url());
+    ASSERT_TRUE(response);
+    EXPECT_TRUE(response->succeeded) << response->error;
+    EXPECT_EQ(response->body, "ok");
+
+    response = getOnce(client, stranger.url());
+    ASSERT_TRUE(response);
+    EXPECT_FALSE(response->succeeded);
+    EXPECT_NE(response->error.find("certificate"), std::string::npos) << response->error;
+    EXPECT_FALSE(stranger.requestRead());
 }
 
 }  // namespace

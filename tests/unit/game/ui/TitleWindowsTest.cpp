@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/scene/MenuItem.h"
 #include "game/screens/home/MainMenuScene.h"
 #include "game/ui/AboutLayer.h"
 #include "game/ui/Globals.h"
@@ -145,6 +146,10 @@ TEST_F(TitleWindowsTest, WithNoMailProgramEmailShowsTheAddressInAWindow) {
     ASSERT_NE(tip, nullptr);
     EXPECT_NE(tip->text().find(AboutLayer::kSupportEmail), std::string::npos);
     EXPECT_GT(tip->zOrder(), about->zOrder());
+    // A notice: OK alone.
+    ASSERT_TRUE(tip->okItem() && tip->cancelItem());
+    EXPECT_TRUE(tip->okItem()->isVisible());
+    EXPECT_FALSE(tip->cancelItem()->isVisible());
 }
 
 }  // namespace

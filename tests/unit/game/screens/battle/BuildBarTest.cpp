@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Label.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "game/battle/BagTables.h"
 #include "game/screens/battle/PlainMaker.h"
@@ -361,7 +362,8 @@ TEST_F(BuildBarTest, TheBackKeyAsksOnlyWhenTheBarIsOnTopAndNoBattleRuns) {
     EXPECT_EQ(tip->text(), "确定要返回主菜单吗？");
     EXPECT_GT(tip->zOrder(), bar_->zOrder());
 
-    // Still in the first tutorial: agreeing only tells so, in yellow on a box of 0.9 W x 0.38 H.
+    // Still in the first tutorial: agreeing only tells so, in yellow on a box of
+    // 0.9 W x 0.38 H, grown down to hold its CANCEL 20 points above its bottom.
     Data::SET_HAVE_TUTORIAL(1, false);
     const int children = int(scene_->children().size());
     tip->actionCall();
@@ -370,7 +372,12 @@ TEST_F(BuildBarTest, TheBackKeyAsksOnlyWhenTheBarIsOnTopAndNoBattleRuns) {
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->text(), "教学模式中，请完成游戏教学。");
     EXPECT_EQ(notice->textLabel()->color(), (engine::Color3B{255, 255, 0}));
-    EXPECT_EQ(notice->box()->contentSize(), (engine::Size{576, 364.8f}));
+    const engine::MenuItem* cancel = notice->cancelItem();
+    ASSERT_TRUE(cancel && cancel->isVisible());
+    const float boxBottom = notice->box()->position().y - notice->box()->contentSize().height;
+    EXPECT_FLOAT_EQ(notice->box()->contentSize().width, 576);
+    EXPECT_GT(notice->box()->contentSize().height, 364.8f);
+    EXPECT_FLOAT_EQ(cancel->position().y - cancel->contentSize().height / 2 - boxBottom, 20);
     notice->closeCall();
     tick(30);
     EXPECT_EQ(engine::Director::instance().runningScene(), scene_.get());

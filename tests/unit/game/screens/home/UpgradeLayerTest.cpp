@@ -11,6 +11,7 @@
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionResult.h"
 #include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/home/HomeLayer.h"
 #include "game/screens/home/MainMenuScene.h"
 #include "game/screens/home/SpaceStationScene.h"
 #include "game/screens/home/UpgradeLayer.h"
@@ -243,6 +244,10 @@ TEST_F(UpgradeLayerTest, LevelFifteenIsTheTopAndGrantsThatKindsMedalOnce) {
     EXPECT_FALSE(panel->plainCost()->isVisible());
     EXPECT_TRUE(Data::GET_HAVE_MEDAL(18));
     EXPECT_FALSE(Data::GET_HAVE_MEDAL(19));
+    // The home screen under the panel marks its MEDAL button at once.
+    auto* home = dynamic_cast<HomeLayer*>(running()->getChildByTag(HomeLayer::kTag));
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->medalItem()->getChildByTag(HomeLayer::kNewMedalTag));
     // At the top nothing more is sold, even if asked directly.
     EXPECT_FALSE(upgradeThrough(panel->plainItem()));
     panel->upPlain_agree();
@@ -344,7 +349,7 @@ TEST_F(UpgradeLayerTest, BuyingAWeaponStopsAtWhatCanBeCarried) {
         {3, 1, "2000", 1, 2000,
          "Not enough capacity! Can't carry more!\nUpgrade to increase capacity!"},
         {10, 4, "20000", 4, 20000, "Not enough capacity! Can't carry more!"},
-        {4, 1, "2799", 1, 2799, ""},  // too few gems: nothing at all
+        {4, 1, "2799", 1, 2799, "Not enough gems!"},  // too few gems: nothing bought
         {4, 1, "2800", 2, 0, ""},
     };
     for (const Case& c : cases) {
