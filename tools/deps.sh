@@ -32,6 +32,7 @@ other_packages=(
   clang-16 libc++-16-dev libc++abi-16-dev
   aapt ca-certificates
   time python3 desktop-file-utils appstream groff-base
+  sox
   # The browser page: emscripten builds it (SDL2 from Debian's sources, fetched
   # by tools/web-deps.sh through a deb-src list of its own), Chromium plays it.
   emscripten chromium

@@ -8,6 +8,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "game/data/Data.h"
+#include "game/units/BattleSound.h"
 #include "game/units/Explode.h"
 #include "game/units/HudLink.h"
 #include "game/units/UnitDirector.h"
@@ -95,6 +96,7 @@ void Base::setLife(int damage, bool /*raw*/) {
     showDamage();
     if (life > 0) return;
     dead = true;
+    playBattleEffect("sound/base_fall.wav");
     bombAnm();
     schedule(&Base::fallTick, kFallInterval);
     if (director) director->endGame();

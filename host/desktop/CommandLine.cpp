@@ -153,6 +153,12 @@ const std::map<std::string, Flag>& flags() {
               c.drawEveryFrame = true;
               return std::string{};
           }}},
+        {"--record-audio",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              c.recordAudioPath = v;
+              return std::string{};
+          }}},
         {"--help",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -209,6 +215,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         result.error = flag->second.set(result.options, value);
         if (!result.ok()) return result;
+    }
+    // A window plays its sound on the device, live; only a headless run has a clock to record by.
+    if (!result.options.recordAudioPath.empty() && !result.options.headless) {
+        result.error = "--record-audio needs --headless";
     }
     return result;
 }
@@ -273,6 +283,8 @@ std::string usage() {
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
+           "  --record-audio FILE.wav  headless: render the sound mix into a WAV file,\n"
+           "                   one frame's samples (1/60 s) per frame\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"
            "  --status-url URL the server of the maintenance switch (empty: none)\n"
            "  -h, --help       this text\n"

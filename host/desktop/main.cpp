@@ -10,6 +10,7 @@
 #endif
 
 #include "engine/backend/null/NullRenderer.h"
+#include "engine/backend/sdl/MixRecorder.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlHostWindow.h"
@@ -46,6 +47,21 @@ void returnLargeBlocksWhenFreed() {
 #endif
 }
 
+// A headless window whose every frame shown also mixes that frame's sound into a recording.
+class RecordingWindow : public engine::HeadlessWindow {
+  public:
+    RecordingWindow(engine::Renderer* renderer, engine::MixRecorder& recorder)
+        : HeadlessWindow(renderer), recorder_(recorder) {}
+    void present() override {
+        HeadlessWindow::present();
+        recorder_.advance(kFramesPerShown);
+    }
+
+  private:
+    static constexpr size_t kFramesPerShown = engine::MixBus::kRate / 60;
+    engine::MixRecorder& recorder_;
+};
+
 int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     // Pixels cost time: draw for real only when a screenshot is asked for.
     std::unique_ptr<engine::Renderer> renderer;
@@ -62,9 +78,30 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     engine::Renderer* frame = renderer.get();
     hooks.framePng = [frame](std::string& png) { return frame->encodePng(png); };
     engine::TextureCache::instance().setRenderer(frame);
-    engine::HeadlessWindow window(frame);
-    window.setDrawsOnlyWhenAsked(!options.drawEveryFrame);
-    int status = host::runProgram(options, window, hooks, std::cerr);
+    std::unique_ptr<engine::HeadlessWindow> window;
+    engine::MixRecorder* recorder = nullptr;
+    if (!options.recordAudioPath.empty()) {
+        auto owned = std::make_unique<engine::MixRecorder>(
+            options.recordAudioPath,
+            [](const std::string& name) { return engine::AssetPaths::resolve(name); });
+        if (std::string error; !owned->ready(error)) {
+            std::cerr << "tankascent: " << host::oneLine(error) << '\n';
+            return 2;
+        }
+        recorder = owned.get();
+        window = std::make_unique<RecordingWindow>(frame, *recorder);
+        engine::Audio::setShared(std::move(owned));
+    } else {
+        window = std::make_unique<engine::HeadlessWindow>(frame);
+    }
+    window->setDrawsOnlyWhenAsked(!options.drawEveryFrame);
+    int status = host::runProgram(options, *window, hooks, std::cerr);
+    if (recorder && !recorder->finish() && status == 0) {
+        std::cerr << "tankascent: cannot finish the recording '"
+                  << host::oneLine(options.recordAudioPath) << "'\n";
+        status = 2;
+    }
+    engine::Audio::setShared(nullptr);
     engine::TextureCache::instance().setRenderer(nullptr);
     return status;
 }

@@ -128,17 +128,48 @@ void sliderThumb(cairo_t* cr, double w, double h) {
     fillPath(cr, rgb(60, 160, 220));
 }
 
+// The maker's mark: a shield in the UI kit's navy and gold, a star over two chevrons
+// pointing up (the ascent), and the name beside it.
 void quarnLogo(cairo_t* cr, double w, double h) {
-    chamfer(cr, 1, 1, h - 2, h - 2, 8);
-    Pattern p = linear(0, 0, 0, h, {{0, rgb(60, 90, 130)}, {1, rgb(20, 34, 56)}});
-    setSource(cr, p);
-    cairo_fill_preserve(cr);
-    strokePath(cr, rgb(214, 180, 110), 1.5);
-    // tiny tank emblem
-    cairo_rectangle(cr, h * 0.22, h * 0.32, h * 0.56, h * 0.4);
-    fillPath(cr, rgb(240, 210, 165));
-    cairo_rectangle(cr, h * 0.47, h * 0.12, h * 0.06, h * 0.3);
-    fillPath(cr, rgb(240, 210, 165));
+    const double s = h - 2, x0 = 1, y0 = 1, cx = x0 + s / 2;
+    auto shield = [&](double inset) {
+        const double l = x0 + inset, r = x0 + s - inset, t = y0 + inset, b = y0 + s - inset;
+        cairo_new_path(cr);
+        cairo_move_to(cr, l, t + s * 0.12);
+        cairo_line_to(cr, cx, t);
+        cairo_line_to(cr, r, t + s * 0.12);
+        cairo_line_to(cr, r, t + s * 0.5);
+        cairo_curve_to(cr, r, b - s * 0.22, cx + s * 0.2, b - s * 0.08, cx, b);
+        cairo_curve_to(cr, cx - s * 0.2, b - s * 0.08, l, b - s * 0.22, l, t + s * 0.5);
+        cairo_close_path(cr);
+    };
+    shield(0);
+    Pattern rim = linear(0, 0, 0, h, {{0, rgb(250, 220, 140)}, {1, rgb(150, 110, 50)}});
+    setSource(cr, rim);
+    cairo_fill(cr);
+    shield(s * 0.07);
+    Pattern field = linear(0, 0, 0, h, {{0, rgb(60, 92, 136)}, {1, rgb(16, 28, 48)}});
+    setSource(cr, field);
+    cairo_fill(cr);
+    const Rgb gold = rgb(244, 212, 150);
+    star(cr, cx, y0 + s * 0.3, s * 0.15, s * 0.065, 5, -M_PI / 2);
+    fillPath(cr, gold);
+    for (int i = 0; i < 2; ++i) {
+        double y = y0 + s * (0.6 + i * 0.17);
+        cairo_move_to(cr, cx - s * 0.24, y + s * 0.08);
+        cairo_line_to(cr, cx, y - s * 0.05);
+        cairo_line_to(cr, cx + s * 0.24, y + s * 0.08);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+        strokePath(cr, gold, s * 0.075);
+    }
+    cairo_save(cr);  // a sheen over the top of the field
+    shield(s * 0.07);
+    cairo_clip(cr);
+    Pattern sheen = linear(0, y0, 0, y0 + s * 0.45, {{0, {1, 1, 1}, 0.3}, {1, {1, 1, 1}, 0}});
+    setSource(cr, sheen);
+    ellipse(cr, cx, y0, s * 0.6, s * 0.45);
+    cairo_fill(cr);
+    cairo_restore(cr);
     text(cr, "TANK ASCENT", h + 6, h * 0.48, h * 0.34, rgb(240, 210, 165), Align::Left);
     text(cr, "battle works", h + 6, h * 0.84, h * 0.26, rgb(150, 170, 190), Align::Left);
     (void)w;

@@ -168,12 +168,26 @@ void borderPlate(cairo_t* cr, double w, double h) {
     strokePath(cr, rgb(60, 120, 170), 1, 0.25);
 }
 
+// Behind the title picture on tall windows: the title picture itself where it will stand,
+// the night sky (with stars) continued above it and the ground continued below, each in the
+// colour of the title picture's own edge row, so no band shows where the two meet.
 void tallFiller(cairo_t* cr, double w, double h) {
-    Pattern p =
-        linear(0, 0, 0, h, {{0, rgb(6, 10, 22)}, {0.5, rgb(24, 34, 54)}, {1, rgb(20, 16, 14)}});
-    setSource(cr, p);
+    const double picture = 960, top = (h - picture) / 2;
+    setColor(cr, rgb(6, 10, 22));
     cairo_paint(cr);
-    (void)w;
+    Rng rng = Rng::named("title-stars-above");
+    for (int i = 0; i < 30; ++i) {
+        circle(cr, rng.range(0, w), rng.range(0, top), rng.range(0.4, 1.4));
+        fillPath(cr, {1, 1, 1}, rng.range(0.3, 0.9));
+    }
+    cairo_rectangle(cr, 0, top + picture - 1, w, h - top - picture + 1);
+    fillPath(cr, rgb(30, 22, 18));
+    cairo_save(cr);
+    cairo_translate(cr, 0, top);
+    cairo_rectangle(cr, 0, 0, w, picture);
+    cairo_clip(cr);
+    titleBackground(cr, w, picture);
+    cairo_restore(cr);
 }
 
 void hangar(cairo_t* cr, double w, double h) {
@@ -395,8 +409,10 @@ void energyIcon(cairo_t* cr, double w, double h) {
     strokePath(cr, rgb(120, 60, 0), 1.2);
 }
 
+// The support ("Aid") button: a plate of the UI kit, navy with the gold rim, like every
+// other button of the battle screen.
 void supportButton(cairo_t* cr, double w, double h, bool pressed) {
-    ButtonStyle st{rgb(20, 60, 30), rgb(90, 255, 120), 6};
+    ButtonStyle st{rgb(38, 58, 84), rgb(214, 180, 110), 6};
     buttonPlate(cr, w, h, pressed ? State::Pressed : State::Normal, st);
 }
 

@@ -131,24 +131,25 @@ std::vector<ParticlePlan> particleFiles() {
         e.finishSize = 3;
         out.push_back(toPlan("plist/missionList_effect.plist", e));
     }
-    {  // Home burner under the roof: a warm ring of flame around the options gear, its
-       // centre left clear, so the gear stays readable in front of the glow.
+    {  // Round the options gear on the home roof: a slow ring of small gold sparks circling
+       // just outside its rim, in the UI kit's gold, so the gear reads as live, not burning.
         Emitter e;
+        e.texture = "particle_spark.png";
         e.type = 1;
-        e.maxParticles = 90;
-        e.life = 1.1;
+        e.maxParticles = 28;
+        e.life = 1.6;
         e.lifeVar = 0.3;
         e.angleVar = 180;
-        e.maxRadius = 46;
-        e.maxRadiusVar = 6;
-        e.minRadius = 58;
-        e.rotatePerSecond = 35;
-        setColor4(e.start, 1.0, 0.55, 0.15, 0.45);
-        setColor4(e.startVar, 0.0, 0.15, 0.05, 0.1);
-        setColor4(e.finish, 0.9, 0.2, 0.05, 0.0);
-        e.startSize = 30;
-        e.startSizeVar = 8;
-        e.finishSize = 14;
+        e.maxRadius = 44;
+        e.maxRadiusVar = 2;
+        e.minRadius = 46;
+        e.rotatePerSecond = 50;
+        setColor4(e.start, 1.0, 0.86, 0.5, 0.85);
+        setColor4(e.startVar, 0.0, 0.06, 0.1, 0.1);
+        setColor4(e.finish, 1.0, 0.7, 0.3, 0.0);
+        e.startSize = 7;
+        e.startSizeVar = 2;
+        e.finishSize = 2;
         out.push_back(toPlan("plist/home_fire.plist", e));
     }
     {  // A damaged headquarters: grey smoke rising and drifting.

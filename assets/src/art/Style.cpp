@@ -130,12 +130,19 @@ void grain(cairo_t* cr, int w, int h, double amount, unsigned seed) {
     cairo_surface_mark_dirty(target);
 }
 
+// The ring and shadow are worked out in pixels, so the drawing is rendered at the scale the
+// target shows it (an icon draws a frame many times its size) and laid back at that scale.
 FramePlan standing(FramePlan frame, Rgb edge) {
     DrawFn inner = frame.draw;
     frame.draw = [inner, edge](cairo_t* cr, double w, double h) {
-        const int W = int(w), H = int(h);
+        double ux = 1, uy = 0, vx = 0, vy = 1;
+        cairo_user_to_device_distance(cr, &ux, &uy);
+        cairo_user_to_device_distance(cr, &vx, &vy);
+        const double k = std::clamp(std::max(std::hypot(ux, uy), std::hypot(vx, vy)), 1.0, 4.0);
+        const int W = int(std::ceil(w * k)), H = int(std::ceil(h * k));
         cairo_surface_t* body = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
         cairo_t* bc = cairo_create(body);
+        cairo_scale(bc, k, k);
         inner(bc, w, h);
         cairo_destroy(bc);
         cairo_surface_flush(body);
@@ -145,42 +152,47 @@ FramePlan standing(FramePlan frame, Rgb edge) {
             if (x < 0 || y < 0 || x >= W || y >= H) return 0.0;
             return double(reinterpret_cast<const uint32_t*>(src + y * stride)[x] >> 24) / 255.0;
         };
-        // The ring: the silhouette grown by about a pixel and a half, antialiased.
-        constexpr double kRing = 1.8;
-        cairo_surface_t* ring = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+        // The ring: the silhouette grown by about a pixel and three quarters, antialiased;
+        // the shadow's shape: the silhouette grown by three and a half.
+        const double ring = 1.8 * k, grow = 3.5 * k;
+        const int reach = int(std::ceil(grow));
+        cairo_surface_t* rim = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
         cairo_surface_t* halo = cairo_image_surface_create(CAIRO_FORMAT_A8, W, H);
-        unsigned char* rd = cairo_image_surface_get_data(ring);
+        unsigned char* rd = cairo_image_surface_get_data(rim);
         unsigned char* hd = cairo_image_surface_get_data(halo);
-        const int rs = cairo_image_surface_get_stride(ring),
+        const int rs = cairo_image_surface_get_stride(rim),
                   hs = cairo_image_surface_get_stride(halo);
+        auto byte = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 double a = 0, grown = 0;
-                for (int dy = -3; dy <= 3; ++dy)
-                    for (int dx = -3; dx <= 3; ++dx) {
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) {
                         double n = alpha(x + dx, y + dy);
                         if (n <= 0) continue;
                         double d = std::sqrt(double(dx * dx + dy * dy));
-                        a = std::max(a, n * std::clamp(kRing + 0.5 - d, 0.0, 1.0));
-                        grown = std::max(grown, n * std::clamp(3.5 - d, 0.0, 1.0));
+                        a = std::max(a, n * std::clamp(ring + 0.5 - d, 0.0, 1.0));
+                        grown = std::max(grown, n * std::clamp(grow - d, 0.0, 1.0));
                     }
-                auto byte = [](double v) { return uint32_t(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
                 uint32_t A = byte(a);
                 reinterpret_cast<uint32_t*>(rd + y * rs)[x] = (A << 24) | (byte(edge.r * a) << 16) |
                                                               (byte(edge.g * a) << 8) |
                                                               byte(edge.b * a);
                 hd[y * hs + x] = static_cast<unsigned char>(byte(grown));
             }
-        cairo_surface_mark_dirty(ring);
+        cairo_surface_mark_dirty(rim);
         cairo_surface_mark_dirty(halo);
-        blurSurface(halo, 2.5, false);
+        blurSurface(halo, 2.5 * k, false);
+        cairo_save(cr);
+        cairo_scale(cr, 1 / k, 1 / k);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
         cairo_mask_surface(cr, halo, 0, 0);
-        cairo_set_source_surface(cr, ring, 0, 0);
+        cairo_set_source_surface(cr, rim, 0, 0);
         cairo_paint(cr);
         cairo_set_source_surface(cr, body, 0, 0);
         cairo_paint(cr);
-        cairo_surface_destroy(ring);
+        cairo_restore(cr);
+        cairo_surface_destroy(rim);
         cairo_surface_destroy(halo);
         cairo_surface_destroy(body);
     };

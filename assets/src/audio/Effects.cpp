@@ -1,7 +1,10 @@
 // Sound effects, each a few short synthesised layers: a body (noise or tone), a transient
-// and a tail, normalised and faded at the edges so they never click.
+// and a tail. Every effect fades to exact silence at its end and is levelled to the
+// loudness of its role (the table at the bottom), not to a peak: a click sits under the
+// combat, a unit's death over a shot, the big bomb over everything.
 #include <cmath>
 
+#include "audio/Loudness.h"
 #include "audio/Sounds.h"
 #include "audio/Synth.h"
 
@@ -11,9 +14,15 @@ using namespace synth;
 
 namespace {
 
-Mono finish(Mono m, double peak = 0.85) {
-    fadeEdges(m, 0.002, 0.02);
-    normalize(m, peak);
+// No effect peaks past this (-0.6 dBFS) on its own; the mix's limiter takes the crowds.
+constexpr double kPeakCeiling = 0.93;
+
+Mono finish(Mono m, double lufs) {
+    fadeEdges(m, 0.002, 0);
+    // The last stretch falls by the fourth power: the final 10 ms are 60 dB and more below
+    // where the fade began, so nothing is cut off however loud the tail still was.
+    fadeTail(m, std::min(0.15, 0.45 * double(m.size()) / kRate), 4);
+    levelTo(m, 1, lufs, kPeakCeiling);
     return m;
 }
 
@@ -21,51 +30,84 @@ size_t at(double seconds) {
     return size_t(seconds * kRate);
 }
 
-// Low boom with crackle: the base of every explosion. `size` 0..1 sets length and depth.
-Mono explosion(double size, uint64_t seed) {
-    double len = 0.6 + 1.2 * size;
-    Mono body = noise(len, seed);
-    lowpass(
-        body, [&](double t) { return 180 + 2600 * std::exp(-t / (0.08 + 0.12 * size)); }, 0.8);
-    envelope(body, 0.002, 0.12 + 0.35 * size);
-    Mono thump = render({.wave = Wave::Sine,
-                         .f0 = 110 - 40 * size,
-                         .f1 = 32,
-                         .seconds = len,
-                         .attack = 0.002,
-                         .decay = 0.1 + 0.25 * size,
-                         .gain = 0.9});
-    Mono crackle = noise(len, seed + 7);
-    highpass(crackle, 2500);
-    Rng rng(seed + 11);
-    for (size_t i = 0; i < crackle.size(); ++i) {
-        // sparse pops that thin out over time
-        double t = i / kRate;
-        if (rng.uniform() > 0.004 * std::exp(-t / (0.2 + 0.3 * size))) crackle[i] *= 0.05f;
+// Sparse debris pops: short bursts of bright noise at random times, thinning out and
+// getting quieter; between them the layer is silent.
+Mono debris(double seconds, double density, double fall, uint64_t seed) {
+    Mono out(at(seconds), 0.0f);
+    Rng rng(seed);
+    double t = 0.03;
+    while (t < seconds * 0.7) {
+        double amp = std::exp(-t / fall) * (0.4 + 0.6 * rng.uniform());
+        Mono pop = noise(0.002 + 0.003 * rng.uniform(), seed + uint64_t(t * 1e4));
+        highpass(pop, 1800);
+        for (size_t i = 0; i < pop.size(); ++i)
+            pop[i] *= float(amp * std::sin(M_PI * double(i) / double(pop.size())));
+        mixInto(out, pop, at(t), 1.0);
+        // Gaps grow as the blast settles.
+        t += (0.004 + 0.03 * rng.uniform()) / density * std::exp(t / (2 * fall));
     }
-    Mono out;
-    mixInto(out, body, 0, 1.0);
-    mixInto(out, thump, 0, 0.9);
-    mixInto(out, crackle, at(0.01), 0.5);
-    softClip(out, 1.6);
     return out;
 }
 
+// An explosion: a low thump (a falling sine, saturated so its overtones carry its pitch
+// to a small speaker), a bright crack in the first milliseconds, a mid-range punch, and a
+// rumbling tail of darkening noise with debris pops that dies away to nothing. `size` 0..1
+// sets length and depth.
+Mono explosion(double size, uint64_t seed) {
+    double len = 0.7 + 1.1 * size;
+    Mono body = noise(len, seed);
+    lowpass(
+        body, [&](double t) { return 220 + 3200 * std::exp(-t / (0.1 + 0.15 * size)); }, 0.8);
+    envelope(body, 0.003, 0.13 + 0.3 * size);
+    Mono thump = render({.wave = Wave::Sine,
+                         .f0 = 100 - 40 * size,
+                         .f1 = 38,
+                         .seconds = len * 0.8,
+                         .attack = 0.002,
+                         .decay = 0.1 + 0.2 * size,
+                         .release = 0.05,
+                         .gain = 1.0});
+    softClip(thump, 2.5);
+    Mono punch = noise(0.5, seed + 3);
+    bandpass(
+        punch, [&](double t) { return 350 + 900 * std::exp(-t / 0.08); }, 1.2);
+    envelope(punch, 0.002, 0.08 + 0.1 * size);
+    Mono crack = noise(0.08, seed + 5);
+    highpass(crack, 1200);
+    envelope(crack, 0.0005, 0.01 + 0.008 * size);
+    Mono pops = debris(len, 1.0 + size, 0.18 + 0.25 * size, seed + 11);
+    Mono out;
+    mixInto(out, body, 0, 1.0);
+    mixInto(out, thump, 0, 0.45);
+    mixInto(out, punch, 0, 2.2);
+    mixInto(out, crack, 0, 1.2);
+    mixInto(out, pops, 0, 0.35);
+    softClip(out, 1.3);
+    return out;
+}
+
+// A cannon: a bright crack, a mid-range bark that a phone's speaker carries, and a short
+// low thump under them.
 Mono cannonShot(uint64_t seed, double pitch) {
     Mono crack = noise(0.35, seed);
     lowpass(
-        crack, [&](double t) { return 300 + 5000 * std::exp(-t / 0.03); }, 0.9);
-    envelope(crack, 0.001, 0.06);
+        crack, [&](double t) { return 600 + 6000 * std::exp(-t / 0.03); }, 0.9);
+    envelope(crack, 0.001, 0.05);
+    Mono bark = noise(0.3, seed + 1);
+    bandpass(
+        bark, [&](double t) { return (500 + 700 * std::exp(-t / 0.04)) * pitch; }, 1.4);
+    envelope(bark, 0.001, 0.05);
     Mono thump = render({.wave = Wave::Sine,
                          .f0 = 150 * pitch,
                          .f1 = 45,
                          .seconds = 0.3,
                          .attack = 0.001,
-                         .decay = 0.07,
+                         .decay = 0.06,
                          .gain = 1.0});
     Mono out;
     mixInto(out, crack, 0, 1.0);
-    mixInto(out, thump, 0, 0.8);
+    mixInto(out, bark, 0, 1.6);
+    mixInto(out, thump, 0, 0.45);
     softClip(out, 2.0);
     return out;
 }
@@ -432,40 +474,62 @@ Mono shooterStart() {
     return m;
 }
 
-SoundPlan sound(const char* path, std::function<Mono()> f) {
-    return {path, 1, [f] { return finish(f()); }};
+// A headquarters' fall, the battle's loudest moment: a deep blast, two more as the
+// structure gives way (the fall's fireballs come 0.4 s apart), and a long collapsing
+// rumble that settles into silence.
+Mono baseFall() {
+    Mono m = explosion(1.0, 161);
+    mixInto(m, explosion(0.7, 162), at(0.4), 0.8);
+    mixInto(m, explosion(0.6, 163), at(0.8), 0.7);
+    Mono rumble = noise(2.8, 164);
+    lowpass(rumble, [](double t) { return 150 + 700 * std::exp(-t / 1.2); });
+    envelope(rumble, 0.05, 0.8);
+    mixInto(m, rumble, 0, 0.5);
+    softClip(m, 1.5);
+    return m;
+}
+
+SoundPlan sound(const char* path, double lufs, std::function<Mono()> f) {
+    return {path, 1, [f, lufs] { return finish(f(), lufs); }};
 }
 
 }  // namespace
 
+// Integrated loudness (LUFS, as played on both speakers) by role; tools/sound-report.sh
+// prints what each file measures. The targets climb from the quiet interface through
+// shots and launches to blasts, a unit's death and the big bomb.
 std::vector<SoundPlan> effectSounds() {
     return {
-        sound("sound/btSound_1.mp3", uiClick),
-        sound("sound/btSound_3.wav", pageSwoosh),
-        sound("sound/btSelect.wav", uiSelect),
-        sound("sound/btBuild.wav", build),
-        sound("sound/createBomb.wav", createBomb),
-        sound("sound/readyBomb.wav", readyBomb),
-        sound("sound/getGem.wav", gemChime),
-        sound("sound/getSpar.mp3", coin),
-        sound("sound/upgrade.wav", upgrade),
-        sound("sound/missionList.wav", panelSlide),
-        sound("sound/doolOpen.wav", doorOpen),
-        sound("sound/boos_warning.mp3", warningSiren),
-        sound("sound/bullet_normal.mp3", [] { return cannonShot(101, 1.0); }),
-        sound("sound/bullet_missile_plain_start.mp3", [] { return missileLaunch(111, 1.0); }),
-        sound("sound/bullet_missile_enemy_start.mp3", [] { return missileLaunch(112, 0.7); }),
-        sound("sound/bullet_missile_bomb.mp3", [] { return explosion(0.45, 121); }),
-        sound("sound/bullet_missile_bomb_enemy.mp3", [] { return explosion(0.35, 122); }),
-        sound("sound/bullet_light.wav", [] { return laser(2200, 500, 0.28, 0.6); }),
-        sound("sound/bullet_light_enemy.mp3", [] { return laser(1300, 260, 0.32, 1.0); }),
-        sound("sound/bullet_5_start.mp3", magneticCharge),
-        sound("sound/bullet_5_light.mp3", magneticZap),
-        sound("sound/bullet_6_start.mp3", [] { return missileLaunch(131, 1.4); }),
-        sound("sound/bullet_6_end.mp3", [] { return explosion(0.2, 132); }),
-        sound("sound/bomb2_start.mp3", shooterStart),
-        sound("sound/bomb_bomb.wav", [] { return explosion(1.0, 141); }),
-        sound("sound/plain_bomb.wav", [] { return explosion(0.55, 151); }),
+        // the interface, under the combat
+        sound("sound/btSound_1.mp3", -24, uiClick),
+        sound("sound/btSound_3.wav", -25, pageSwoosh),
+        sound("sound/btSelect.wav", -24, uiSelect),
+        sound("sound/btBuild.wav", -23, build),
+        sound("sound/createBomb.wav", -21, createBomb),
+        sound("sound/readyBomb.wav", -21, readyBomb),
+        sound("sound/getGem.wav", -22, gemChime),
+        sound("sound/getSpar.mp3", -23, coin),
+        sound("sound/upgrade.wav", -20, upgrade),
+        sound("sound/missionList.wav", -24, panelSlide),
+        sound("sound/doolOpen.wav", -22, doorOpen),
+        // warnings and launches
+        sound("sound/boos_warning.mp3", -17, warningSiren),
+        sound("sound/bullet_normal.mp3", -19, [] { return cannonShot(101, 1.0); }),
+        sound("sound/bullet_missile_plain_start.mp3", -20, [] { return missileLaunch(111, 1.0); }),
+        sound("sound/bullet_missile_enemy_start.mp3", -20, [] { return missileLaunch(112, 0.7); }),
+        sound("sound/bullet_light.wav", -20, [] { return laser(2200, 500, 0.28, 0.6); }),
+        sound("sound/bullet_light_enemy.mp3", -20, [] { return laser(1300, 260, 0.32, 1.0); }),
+        sound("sound/bullet_5_start.mp3", -20, magneticCharge),
+        sound("sound/bullet_5_light.mp3", -19, magneticZap),
+        sound("sound/bullet_6_start.mp3", -20, [] { return missileLaunch(131, 1.4); }),
+        sound("sound/bomb2_start.mp3", -17, shooterStart),
+        // blasts: a missile's, a unit's death, the big bomb, a headquarters' fall
+        sound("sound/bullet_6_end.mp3", -18, [] { return explosion(0.2, 132); }),
+        sound("sound/bullet_missile_bomb_enemy.mp3", -18, [] { return explosion(0.35, 122); }),
+        sound("sound/bullet_missile_bomb.mp3", -17, [] { return explosion(0.45, 121); }),
+        sound("sound/plain_bomb.wav", -14.5, [] { return explosion(0.55, 151); }),
+        sound("sound/bomb_bomb.wav", -12, [] { return explosion(1.0, 141); }),
+        sound("sound/base_fall.wav", -10, baseFall),
     };
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <tuple>
 
+#include "audio/Loudness.h"
 #include "audio/Sounds.h"
 #include "audio/Synth.h"
 
@@ -53,6 +54,23 @@ struct Note {
 };
 using Motif = std::vector<Note>;
 
+// Each loop's integrated loudness.
+constexpr double kLoudness = -16;
+// The melody over the accompaniment, and the kick under it.
+constexpr double kLeadLift = 1.5;
+constexpr double kKickLevel = 0.35;
+
+// A soft knee: samples below `knee` pass, those above bend smoothly towards `ceiling`.
+void roundPeaks(std::vector<float>& s, double knee, double ceiling) {
+    double room = ceiling - knee;
+    for (float& x : s) {
+        double a = std::fabs(x);
+        if (a <= knee) continue;
+        double bent = knee + room * std::tanh((a - knee) / room);
+        x = float(x < 0 ? -bent : bent);
+    }
+}
+
 class Song {
   public:
     Song(int bpm, int bars) : beat_(size_t(kRate * 60 / bpm)), track_(beat_ * 4 * size_t(bars)) {}
@@ -70,8 +88,10 @@ class Song {
                                    .release = 0.35,
                                    .gain = 0.3,
                                    .detune = 0.12});
+                // Open enough that the chord's colour sits where a phone's speaker plays.
                 lowpass(
-                    out, [](double) { return 1400; }, 0.6);
+                    out, [](double) { return 3200; }, 0.6);
+                highpass(out, 300);
                 return out;
             });
             // Each voice twice, spread apart and a few milliseconds late on the far side.
@@ -80,8 +100,10 @@ class Song {
             put(m, pos(beat) + size_t(0.011 * kRate), gain * 0.45, -side * 0.6);
         }
     }
-    // The sub octave stays in the middle; the saw above it is doubled a few milliseconds
-    // apart on either side, so the low end is solid and the bass still has width.
+    // A small speaker plays little below 300 Hz, so the bass carries its pitch in its
+    // overtones: a bright saw with the fundamental thinned out (the ear fills it back in),
+    // doubled a few milliseconds apart on either side, over a quiet sine for weight on
+    // speakers that have it.
     void bass(double beat, double beats, int note, double gain) {
         const Mono& saw = cached('b', note, beats, [&] {
             Mono out = render({.wave = Wave::Saw,
@@ -92,21 +114,23 @@ class Song {
                                .release = 0.02,
                                .gain = 0.6});
             lowpass(
-                out, [](double t) { return 300 + 1500 * std::exp(-t / 0.08); }, 1.1);
+                out, [](double t) { return 1200 + 2400 * std::exp(-t / 0.08); }, 1.1);
+            highpass(out, 180);
+            highpass(out, 180);
             return out;
         });
         const Mono& sub = cached('u', note, beats, [&] {
             return render({.wave = Wave::Sine,
-                           .f0 = midiHz(note - 12),
+                           .f0 = midiHz(note),
                            .seconds = beats * beatSeconds(),
                            .attack = 0.004,
-                           .decay = 0.5,
+                           .decay = 0.3,
                            .release = 0.02,
                            .gain = 0.5});
         });
-        put(sub, pos(beat), gain, 0);
-        put(saw, pos(beat), gain * 0.7, -0.6);
-        put(saw, pos(beat) + size_t(0.009 * kRate), gain * 0.7, 0.6);
+        put(sub, pos(beat), gain * 0.15, 0);
+        put(saw, pos(beat), gain * 0.9, -0.6);
+        put(saw, pos(beat) + size_t(0.009 * kRate), gain * 0.9, 0.6);
     }
     void pluck(double beat, double beats, int note, double gain, double pan,
                Wave w = Wave::Square) {
@@ -158,29 +182,32 @@ class Song {
                                .vibratoDepth = 0.15,
                                .detune = 0.08});
             lowpass(
-                out, [](double) { return 2600; }, 0.8);
+                out, [](double) { return 4500; }, 0.8);
             return out;
         });
-        put(m, pos(beat), gain, pan);
+        put(m, pos(beat), gain * kLeadLift, pan);
     }
     void melody(double bar0, Chord c, const Motif& motif, int shift, double gain, double pan) {
         for (const Note& n : motif) lead(bar0 + n.at, n.beats, degree(c, n.deg) + shift, gain, pan);
     }
     void kick(double beat, double gain) {
         const Mono& m = cached('k', 0, 0, [] {
+            // A short body and a beater's click: the click is what a phone hears of it.
             Mono out = render({.wave = Wave::Sine,
-                               .f0 = 150,
-                               .f1 = 42,
-                               .seconds = 0.32,
+                               .f0 = 160,
+                               .f1 = 50,
+                               .seconds = 0.25,
                                .attack = 0.001,
-                               .decay = 0.12,
+                               .decay = 0.06,
                                .gain = 1.0});
-            Mono click = noise(0.01, 3);
-            lowpass(click, [](double) { return 3000; });
-            mixInto(out, click, 0, 0.4);
+            Mono click = noise(0.02, 3);
+            bandpass(
+                click, [](double) { return 3000; }, 0.9);
+            envelope(click, 0.0005, 0.006);
+            mixInto(out, click, 0, 1.2);
             return out;
         });
-        put(m, pos(beat), gain, 0);
+        put(m, pos(beat), gain * kKickLevel, 0);
     }
     // Noise hits come in a handful of takes, chosen by the seed, so no two in a row match.
     void snare(double beat, double gain, uint64_t seed) {
@@ -235,7 +262,13 @@ class Song {
     void setLevel(double level) { level_ = level; }
     std::vector<float> finish(double echoBeats, double feedback, double wet) {
         track_.echo(echoBeats * beatSeconds(), feedback, wet);
-        return track_.interleaved(0.8);
+        std::vector<float> out = track_.interleaved(0.8);
+        // Levelled to a loudness, with the few peaks above the knee rounded off (sample by
+        // sample, so the loop point stays seamless).
+        levelTo(out, 2, kLoudness, 10.0);
+        roundPeaks(out, 0.6, 0.94);
+        levelTo(out, 2, kLoudness, 0.94);
+        return out;
     }
 
   private:

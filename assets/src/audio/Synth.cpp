@@ -146,6 +146,12 @@ void fadeEdges(Mono& s, double inSeconds, double outSeconds) {
     for (size_t i = 0; i < b; ++i) s[s.size() - 1 - i] *= float(double(i) / b);
 }
 
+void fadeTail(Mono& s, double seconds, double power) {
+    size_t n = std::min(s.size(), size_t(seconds * kRate));
+    for (size_t i = 0; i < n; ++i)
+        s[s.size() - 1 - i] *= float(std::pow(double(i) / double(n), power));
+}
+
 void softClip(Mono& s, double drive) {
     double norm = std::tanh(drive);
     for (float& x : s) x = float(std::tanh(x * drive) / norm);

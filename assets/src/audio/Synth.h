@@ -46,6 +46,8 @@ void bandpass(Mono& s, const std::function<double(double)>& centre, double q);
 void mixInto(Mono& dst, const Mono& src, size_t at, double gain = 1.0);
 void normalize(Mono& s, double peak = 0.85);
 void fadeEdges(Mono& s, double inSeconds, double outSeconds);
+// Fades the last `seconds` to exact zero along (time left / seconds) ^ power.
+void fadeTail(Mono& s, double seconds, double power);
 void softClip(Mono& s, double drive);
 Mono noise(double seconds, uint64_t seed);
 void envelope(Mono& s, double attack, double decay);

@@ -3,26 +3,20 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/backend/sdl/AssetStream.h"
+#include "engine/backend/sdl/SoundDecoder.h"
 #include "engine/base/Log.h"
+#include "engine/platform/MixBus.h"
 
 namespace engine {
 
 namespace {
-
-constexpr int kFrequency = 44100;
-constexpr int kChunkSize = 1024;
-constexpr int kChannels = 16;
-
-int mixerVolume(float volume) {
-    return static_cast<int>(std::lround(volume * static_cast<float>(MIX_MAX_VOLUME)));
-}
 
 // Set when an instance found no device and left SDL's sound system running.
 bool soundSystemLeftIdle = false;
@@ -30,7 +24,7 @@ bool soundSystemLeftIdle = false;
 // One cache per kind of sound: what loaded, and what failed (so it is logged once).
 template <class Sound>
 struct SoundCache {
-    std::unordered_map<std::string, Sound*> loaded;
+    std::unordered_map<std::string, Sound> loaded;
     std::unordered_set<std::string> failed;
 };
 
@@ -41,29 +35,27 @@ struct SdlAudio::State {
     bool subsystemStarted = false;
     bool mixerStarted = false;
     bool deviceOpen = false;
-    SoundCache<Mix_Music> music;
-    SoundCache<Mix_Chunk> effects;
-    // The effect id last started on each mixer channel; ids are never reused
-    // soon, so a stale id cannot stop a newer effect on the same channel.
-    std::vector<int> channelEffect;
-    int lastEffectId = kNoEffect;
+    SoundCache<Mix_Music*> music;
+    SoundCache<std::shared_ptr<const SoundPcm>> effects;
+    MixBus bus;
+    std::vector<float> block;  // the device thread's float copy of the stream
     float musicVolume = 1;
     float effectsVolume = 1;
 
     std::string fileFor(const std::string& path) const { return resolve ? resolve(path) : path; }
 
     template <class Sound, class Loader>
-    Sound* load(SoundCache<Sound>& cache, const std::string& path, const char* kind,
-                Loader loader) {
+    Sound load(SoundCache<Sound>& cache, const std::string& path, const char* kind, Loader loader) {
         if (!deviceOpen) return nullptr;
         if (auto it = cache.loaded.find(path); it != cache.loaded.end()) return it->second;
         if (cache.failed.count(path)) return nullptr;
         std::string file = fileFor(path);
-        Sound* sound = file.empty() ? nullptr : loader(file.c_str());
+        std::string error = "no such asset";
+        Sound sound = file.empty() ? nullptr : loader(file, error);
         if (!sound) {
             cache.failed.insert(path);
             ENGINE_LOG_WARN("audio: cannot load %s '%s' (%s): %s", kind, path.c_str(), file.c_str(),
-                            file.empty() ? "no such asset" : Mix_GetError());
+                            error.c_str());
             return nullptr;
         }
         cache.loaded.emplace(path, sound);
@@ -71,20 +63,31 @@ struct SdlAudio::State {
     }
 
     Mix_Music* loadMusic(const std::string& path) {
-        return load(music, path, "music", [](const char* file) {
+        return load(music, path, "music", [](const std::string& file, std::string& error) {
             // The music streams from it while it plays, and closes it when freed.
-            return Mix_LoadMUS_RW(AssetStream::open(file), 1);
+            Mix_Music* track = Mix_LoadMUS_RW(AssetStream::open(file), 1);
+            if (!track) error = Mix_GetError();
+            return track;
         });
     }
-    Mix_Chunk* loadEffect(const std::string& path) {
-        return load(effects, path, "effect",
-                    [](const char* file) { return Mix_LoadWAV_RW(AssetStream::open(file), 1); });
+    std::shared_ptr<const SoundPcm> loadEffect(const std::string& path) {
+        return load(effects, path, "effect", decodeSound);
     }
 
-    int nextEffectId() {
-        lastEffectId =
-            lastEffectId == std::numeric_limits<int>::max() ? kNoEffect + 1 : lastEffectId + 1;
-        return lastEffectId;
+    // SDL_mixer has written the music (at full volume) into the stream: the bus adds the
+    // effects and hands back the finished, limited mix.
+    static void postMix(void* self, Uint8* stream, int bytes) {
+        auto& state = *static_cast<State*>(self);
+        auto* samples = reinterpret_cast<int16_t*>(stream);
+        size_t count = static_cast<size_t>(bytes) / sizeof(int16_t);
+        state.block.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            state.block[i] = static_cast<float>(samples[i]) / 32768.0f;
+        state.bus.render(state.block.data(), count / 2);
+        for (size_t i = 0; i < count; ++i) {
+            float v = std::clamp(state.block[i] * 32768.0f, -32768.0f, 32767.0f);
+            samples[i] = static_cast<int16_t>(std::lround(v));
+        }
     }
 
     void open() {
@@ -102,21 +105,22 @@ struct SdlAudio::State {
         // Formats the mixer was built without simply fail to load later.
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
         mixerStarted = true;
-        if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkSize) != 0) {
-            ENGINE_LOG_WARN("audio: no audio device, sound is off: %s", Mix_GetError());
+        if (std::string error; !openMixer(error)) {
+            ENGINE_LOG_WARN("audio: no audio device, sound is off: %s", error.c_str());
             return;
         }
         deviceOpen = true;
-        channelEffect.assign(static_cast<size_t>(Mix_AllocateChannels(kChannels)), kNoEffect);
-        Mix_VolumeMusic(mixerVolume(musicVolume));
-        Mix_Volume(-1, mixerVolume(effectsVolume));
+        Mix_VolumeMusic(MIX_MAX_VOLUME);
+        bus.setMusicVolume(musicVolume);
+        bus.setEffectsVolume(effectsVolume);
+        Mix_SetPostMix(postMix, this);
     }
 
     void close() {
         if (deviceOpen) {
-            Mix_HaltChannel(-1);
+            Mix_SetPostMix(nullptr, nullptr);
             Mix_HaltMusic();
-            for (auto& [path, chunk] : effects.loaded) Mix_FreeChunk(chunk);
+            bus.stopAll();
             for (auto& [path, track] : music.loaded) Mix_FreeMusic(track);
             Mix_CloseAudio();
         }
@@ -181,7 +185,7 @@ bool SdlAudio::isMusicPlaying() const {
 
 void SdlAudio::setMusicVolume(float volume) {
     state_->musicVolume = clampVolume(volume);
-    if (state_->deviceOpen) Mix_VolumeMusic(mixerVolume(state_->musicVolume));
+    state_->bus.setMusicVolume(state_->musicVolume);
 }
 
 float SdlAudio::musicVolume() const {
@@ -193,41 +197,31 @@ void SdlAudio::preloadEffect(const std::string& path) {
 }
 
 int SdlAudio::playEffect(const std::string& path) {
-    Mix_Chunk* chunk = state_->loadEffect(path);
-    if (!chunk) return kNoEffect;
-    int channel = Mix_PlayChannel(-1, chunk, 0);
-    if (channel < 0) return kNoEffect;  // every channel busy: drop this one
-    auto index = static_cast<size_t>(channel);
-    if (index >= state_->channelEffect.size()) state_->channelEffect.resize(index + 1, kNoEffect);
-    int id = state_->nextEffectId();
-    state_->channelEffect[index] = id;
-    return id;
+    auto sound = state_->loadEffect(path);
+    if (!sound) return kNoEffect;
+    // Every voice busy: this one is dropped.
+    return state_->bus.play(std::move(sound));
 }
 
 void SdlAudio::stopEffect(int id) {
-    if (!state_->deviceOpen || id == kNoEffect) return;
-    for (size_t channel = 0; channel < state_->channelEffect.size(); ++channel) {
-        if (state_->channelEffect[channel] != id) continue;
-        Mix_HaltChannel(static_cast<int>(channel));
-        state_->channelEffect[channel] = kNoEffect;
-    }
+    if (id != kNoEffect) state_->bus.stop(id);
 }
 
 void SdlAudio::stopAllEffects() {
-    if (state_->deviceOpen) Mix_HaltChannel(-1);
+    state_->bus.stopAll();
 }
 
 void SdlAudio::pauseAllEffects() {
-    if (state_->deviceOpen) Mix_Pause(-1);
+    state_->bus.pauseAll();
 }
 
 void SdlAudio::resumeAllEffects() {
-    if (state_->deviceOpen) Mix_Resume(-1);
+    state_->bus.resumeAll();
 }
 
 void SdlAudio::setEffectsVolume(float volume) {
     state_->effectsVolume = clampVolume(volume);
-    if (state_->deviceOpen) Mix_Volume(-1, mixerVolume(state_->effectsVolume));
+    state_->bus.setEffectsVolume(state_->effectsVolume);
 }
 
 float SdlAudio::effectsVolume() const {
@@ -240,7 +234,7 @@ void SdlAudio::unloadEffect(const std::string& path) {
     cache.failed.erase(path);
     auto it = cache.loaded.find(path);
     if (it == cache.loaded.end()) return;
-    Mix_FreeChunk(it->second);  // halts the channels still playing it
+    state_->bus.stopSound(it->second.get());
     cache.loaded.erase(it);
 }
 

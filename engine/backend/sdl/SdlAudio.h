@@ -1,9 +1,12 @@
 #pragma once
-// Music and effects through SDL_mixer, for the windowed program. Files are
-// loaded on first use (or preload) and kept by path: music through the mixer's
-// streaming loader, effects decoded whole. A path that fails to load is logged
-// once and plays nothing from then on. Without an audio device every call is
-// silent and returns at once, so the game runs the same with or without sound.
+// Music and effects on the audio device, for the windowed program. SDL_mixer
+// streams the music and decodes the effects; the engine's mix bus adds the
+// effects to the music, sets the levels and limits the sum (in SDL_mixer's
+// post-mix hook, so the mixer's own clipping sum is never used). Files are
+// loaded on first use (or preload) and kept by path. A path that fails to load
+// is logged once and plays nothing from then on. Without an audio device every
+// call is silent and returns at once, so the game runs the same with or
+// without sound.
 
 #include <functional>
 #include <memory>
