@@ -16,8 +16,8 @@ for energy in 25 60; do
   # 7=1 opens the stage select; 103 is the energy, 104 when it was last restored.
   "$build/tests/write_save" strong "$data/settings.dat" 7=1 103=$energy "104=$now.0000000"
   shot="$out/energy-$energy.png"
-  printf '60 tap 320 373\n150 shot %s\n' "$shot" >"$work/play.txt"
+  printf '60 tap 320 373\n150 shot %s\n' "energy-$energy.png" >"$work/play.txt"
   "$build/host/desktop/tankascent" --headless --frames 151 --data-dir "$data" \
-    --script "$work/play.txt" >/dev/null
+    --script "$work/play.txt" --shots-dir "$out" >/dev/null
   echo "$shot"
 done

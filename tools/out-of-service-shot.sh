@@ -22,11 +22,12 @@ for lang in en zh; do
   for size_play in 640x960:373 1080x1920:447; do
     size=${size_play%:*}
     data="$work/data-$lang-$size"
-    shot="$(realpath "$out")/notice-$lang-$size.png"
-    printf '60 tap 320 %s\n160 shot %s\n170 quit\n' "${size_play#*:}" "$shot" >"$work/play.txt"
+    name=notice-$lang-$size.png
+    shot="$(realpath "$out")/$name"
+    printf '60 tap 320 %s\n160 shot %s\n170 quit\n' "${size_play#*:}" "$name" >"$work/play.txt"
     xvfb-run -a -s "-screen 0 1920x2160x24" "$binary" --data-dir "$data" --lang "$lang" \
       --size "$size" --status-url "http://127.0.0.1:$port/" --script "$work/play.txt" \
-      >/dev/null 2>&1
+      --shots-dir "$out" >/dev/null 2>&1
     grep -q "out of service: notice" "$data/tankascent.log" ||
       { echo "no notice in the $lang $size run (no network interface?)" >&2; exit 1; }
     echo "$shot"

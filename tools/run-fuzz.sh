@@ -11,7 +11,8 @@ build=${1:?usage: run-fuzz.sh BUILD_DIR}
 seconds=${FUZZ_SECONDS:-60}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 fuzz_dir=$source_dir/tests/fuzz
-targets=(save_value settings_file json plist particle script command_line)
+targets=(save_value settings_file json plist particle script command_line window_place
+  settings_open status_reply)
 
 # Seeds written as hex digits become the bytes they spell.
 unhex() { sed 's/[^0-9a-fA-F]//g; s/../\\x&/g' "$1" | xargs -0 printf '%b'; }

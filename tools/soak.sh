@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
-# Seeded autoplay sessions under ASan, UBSan and LSan: every stage SOAK_STAGES
-# (default 1-50) with each seed of SOAK_SEEDS (default "1 2"), plus the same
-# stages on a hostile but well-formed save (every count and level at the
-# largest int) with the first seed. SOAK_FRAMES frames each (default 20000),
-# SOAK_JOBS at a time (default 4).
+# Seeded autoplay sessions under ASan, UBSan and LSan that fight real battles:
+# every stage SOAK_STAGES (default 1-50) with each seed of SOAK_SEEDS (default
+# "1 2") on a strong save (every tank owned at level 12, special weapons held,
+# gold levels raised), plus the same stages on a hostile but well-formed save
+# (every count and level at the largest int) with the first seed. Every third
+# session draws each frame offscreen through the software renderer, so texture
+# and renderer leaks show too. A session ends SOAK_AFTER frames (default 600,
+# 20 s) after its battle is decided, or at SOAK_FRAMES (default 20000); SOAK_JOBS
+# at a time (default 4).
 #
 # A session passes when it exits 0 with no sanitizer report and its memory is
-# flat: the resident size when its battle's last wave begins is within
-# SOAK_GROWTH_PERCENT (default 10) of the size when its first wave began, plus
-# 8 MiB of slack for the atlases and sounds later waves use first. Prints one line per
-# session and a summary; exits 1 if any session failed.
+# flat: the resident size when its battle's last wave begins is at most
+# SOAK_SLACK_MB (default 24) above the size when its first wave began. That
+# slack is what a later wave may load for the first time (a boss's atlas, the
+# sounds of units not yet seen; about 12 MiB at most in the soak that set it)
+# with the same again for the allocator's own caches under ASan; a leak of a
+# few kilobytes a frame passes it within a few thousand frames. Prints one line
+# per session with its kills and the share of its frames spent off the battle
+# (loading and result screens), and a summary; exits 1 if any session failed.
 set -uo pipefail
 
 build=${1:?usage: soak.sh BUILD_DIR}
 stages=${SOAK_STAGES:-$(seq -s ' ' 1 50)}
 seeds=${SOAK_SEEDS:-1 2}
 frames=${SOAK_FRAMES:-20000}
+after=${SOAK_AFTER:-600}
 jobs=${SOAK_JOBS:-4}
-growth=${SOAK_GROWTH_PERCENT:-10}
+slack_mb=${SOAK_SLACK_MB:-24}
 binary=$build/host/desktop/tankascent
 out=$build/soak
 rm -rf "$out"
@@ -30,34 +39,53 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=87
 export LSAN_OPTIONS=suppressions=$source_dir/tools/lsan.supp:print_suppressions=0:exitcode=88
 unset DISPLAY
 
-# One session: NAME SAVE_KIND STAGE SEED. Writes NAME.result as
-# "status firstWaveKb lastWaveKb peakKb waves outcome"; the battle logs its
-# resident memory as each wave begins.
+# What a session's report says: kills, battle frames, outcome (python3 reads the JSON).
+summarise() {
+  python3 - "$1" <<'PY' 2>/dev/null || echo "0 0 0 -"
+import json, sys
+r = json.load(open(sys.argv[1]))
+b = r.get("battles") or [{}]
+print(sum(x.get("kills", 0) for x in b), r.get("frames", 0), sum(x.get("frames", 0) for x in b),
+      b[-1].get("outcome", "-"))
+PY
+}
+
+# One session: NAME SAVE_KIND STAGE SEED DRAW. Writes NAME.result as "status firstWaveKb
+# lastWaveKb peakKb waves kills frames battleFrames outcome"; the battle logs its resident
+# memory as each wave begins.
 session() {
-  local name=$1 kind=$2 stage=$3 seed=$4
+  local name=$1 kind=$2 stage=$3 seed=$4 draw=$5
   local dir=$out/$name
   mkdir -p "$dir"
-  if [[ $kind == hostile ]]; then
-    "$build/tests/write_hostile_save" "$dir/settings.dat" || { echo "99 0 0 0 0 no-save" >"$out/$name.result"; return; }
-  fi
+  "$build/tests/write_save" "$kind" "$dir/settings.dat" ||
+    { echo "99 0 0 0 0 0 0 0 no-save" >"$out/$name.result"; return; }
+  local extra=()
+  # A screenshot turns the software renderer on; every frame is then drawn with it.
+  [[ $draw == offscreen ]] && extra=(--draw-every-frame --screenshot "1:$dir/first.png")
   /usr/bin/time -f '%M' -o "$dir/peak" "$binary" --headless --autoplay --stage "$stage" \
-    --seed "$seed" --frames "$frames" --data-dir "$dir" --report "$dir/report.json" \
-    >"$dir/stdout" 2>"$dir/stderr"
+    --seed "$seed" --frames "$frames" --autoplay-quit "$after" --data-dir "$dir" \
+    --report "$dir/report.json" "${extra[@]}" >"$dir/stdout" 2>"$dir/stderr"
   local status=$?
-  local waves first last outcome
+  local waves first last
   waves=$(grep -c 'begins: .* kB resident' "$dir/tankascent.log" 2>/dev/null)
   first=$(sed -n 's/.*begins: \([0-9]*\) kB resident.*/\1/p' "$dir/tankascent.log" 2>/dev/null | head -1)
   last=$(sed -n 's/.*begins: \([0-9]*\) kB resident.*/\1/p' "$dir/tankascent.log" 2>/dev/null | tail -1)
-  outcome=$(tr -d ' \n' <"$dir/report.json" 2>/dev/null | sed -n 's/.*"outcome":"\([a-z]*\)".*/\1/p')
-  echo "$status ${first:-0} ${last:-0} $(tail -1 "$dir/peak" 2>/dev/null || echo 0) ${waves:-0} ${outcome:--}" >"$out/$name.result"
+  echo "$status ${first:-0} ${last:-0} $(tail -1 "$dir/peak" 2>/dev/null || echo 0) ${waves:-0} $(summarise "$dir/report.json")" >"$out/$name.result"
 }
 
 list=()
+n=0
 for seed in $seeds; do
-  for stage in $stages; do list+=("plain-s$seed-stage$stage plain $stage $seed"); done
+  for stage in $stages; do
+    draw=null; ((n++ % 3 == 2)) && draw=offscreen
+    list+=("strong-s$seed-stage$stage strong $stage $seed $draw")
+  done
 done
 first_seed=${seeds%% *}
-for stage in $stages; do list+=("hostile-s$first_seed-stage$stage hostile $stage $first_seed"); done
+for stage in $stages; do
+  draw=null; ((n++ % 3 == 2)) && draw=offscreen
+  list+=("hostile-s$first_seed-stage$stage hostile $stage $first_seed $draw")
+done
 
 running=0
 for entry in "${list[@]}"; do
@@ -71,23 +99,29 @@ for entry in "${list[@]}"; do
 done
 wait
 
-failed=0 reports=0 peak_max=0
-printf '%-26s %6s %9s %9s %9s %5s %8s  %s\n' session exit first_kb last_kb peak_kb waves outcome verdict
+failed=0 reports=0 peak_max=0 all_frames=0 all_battle=0 all_kills=0
+printf '%-24s %-9s %4s %8s %8s %8s %5s %5s %6s %5s %7s  %s\n' session draw exit first_kb last_kb \
+  peak_kb waves kills frames off% outcome verdict
 for entry in "${list[@]}"; do
-  name=${entry%% *}
-  read -r status first last peak waves outcome <"$out/$name.result"
+  read -r name _ _ _ draw <<<"$entry"
+  read -r status first last peak waves kills total battle outcome <"$out/$name.result"
   verdict=ok
   if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$out/$name/stderr"; then
     verdict="sanitizer report"
     reports=$((reports + 1))
   elif ((status != 0)); then
     verdict="exit $status"
-  elif ((waves > 1 && last * 100 > first * (100 + growth) + 8192 * 100)); then
+  elif ((waves > 1 && last > first + slack_mb * 1024)); then
     verdict="memory grew"
   fi
   [[ $verdict == ok ]] || failed=$((failed + 1))
   ((peak > peak_max)) && peak_max=$peak
-  printf '%-26s %6s %9s %9s %9s %5s %8s  %s\n' "$name" "$status" "$first" "$last" "$peak" "$waves" "$outcome" "$verdict"
+  all_frames=$((all_frames + total)) all_battle=$((all_battle + battle)) all_kills=$((all_kills + kills))
+  off=$(( total > 0 ? (total - battle) * 100 / total : 0 ))
+  printf '%-24s %-9s %4s %8s %8s %8s %5s %5s %6s %4s%% %7s  %s\n' "$name" "$draw" "$status" "$first" \
+    "$last" "$peak" "$waves" "$kills" "$total" "$off" "$outcome" "$verdict"
 done
-echo "sessions: ${#list[@]}, failed: $failed, sanitizer reports: $reports, peak memory: $((peak_max / 1024)) MiB, $frames frames each"
+off_all=$(( all_frames > 0 ? (all_frames - all_battle) * 100 / all_frames : 0 ))
+echo "sessions: ${#list[@]}, failed: $failed, sanitizer reports: $reports, kills: $all_kills," \
+  "frames: $all_frames, off the battle: $off_all%, peak memory: $((peak_max / 1024)) MiB"
 ((failed == 0))

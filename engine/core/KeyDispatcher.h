@@ -5,6 +5,7 @@
 // next, one removed hears nothing more. Ignored while the blocker says so
 // (the director blocks during transitions, as for touches).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,8 +14,9 @@
 
 namespace engine {
 
-// The keys the game gives a meaning; the window reports no others.
-enum class Key { Space, F };
+// The keys the game gives a meaning; the window reports no others. A game
+// controller's buttons arrive as these too (SdlControllers.h).
+enum class Key : uint8_t { Space, F, Up, Down, Left, Right, Enter };
 
 class KeyDispatcher {
   public:

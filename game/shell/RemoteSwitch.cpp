@@ -1,7 +1,6 @@
 #include "game/shell/RemoteSwitch.h"
 
 #include "engine/platform/HttpClient.h"
-#include "engine/platform/JsonValue.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
 #include "game/ui/Util.h"
@@ -33,17 +32,6 @@ std::string RemoteSwitch::pageUrl() {
     const std::string& base = statusUrl();
     if (base.empty()) return {};
     return base.back() == '/' ? base + kPage : base + "/" + kPage;
-}
-
-RemoteSwitch::Reply RemoteSwitch::readReply(const engine::HttpResponse* response) {
-    if (!response || !response->succeeded || response->body.empty()) return Reply::Keep;
-    engine::JsonValue document = engine::JsonValue::parse(response->body);
-    if (!document.isArray()) return Reply::Keep;
-    const engine::JsonValue& value = document.at(0).member("gameswitch");
-    if (!value.isString()) return Reply::Keep;
-    if (value.asString() == "1") return Reply::Freeze;
-    if (value.asString() == "0") return Reply::Open;
-    return Reply::Keep;
 }
 
 void RemoteSwitch::store(Reply reply) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "game/shell/SwitchReply.h"
+
 namespace engine {
 class HttpClient;
 struct HttpResponse;
@@ -28,13 +30,11 @@ class RemoteSwitch {
     // The page's URL; empty when no server is set.
     static std::string pageUrl();
 
-    enum class Reply {
-        Freeze,  // "gameswitch" is "1"
-        Open,    // "gameswitch" is "0"
-        Keep,    // anything else: a failure, an empty or odd body
-    };
+    using Reply = SwitchReply;
     // Null: no response at all.
-    static Reply readReply(const engine::HttpResponse* response);
+    static Reply readReply(const engine::HttpResponse* response) {
+        return readSwitchReply(response);
+    }
     // Stores Freeze or Open in save key 101 and flushes; Keep writes nothing.
     static void store(Reply reply);
     static bool isFrozen();

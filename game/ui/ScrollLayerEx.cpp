@@ -8,6 +8,7 @@
 #include "engine/backend/Renderer.h"
 #include "engine/core/Director.h"
 #include "game/ui/GestureClock.h"
+#include "game/ui/Globals.h"
 
 using namespace engine;
 
@@ -94,6 +95,43 @@ void ScrollLayerEx::setTouchEnabled(bool enabled) {
 
 bool ScrollLayerEx::inTouchRange(Vec2 p) const {
     return !(p.x < minX_ || p.x > maxX_ || p.y < minY_ || p.y > maxY_);
+}
+
+bool ScrollLayerEx::showsPoint(Vec2 worldPoint) const {
+    const Vec2 origin =
+        convertToWorldSpace({static_cast<float>(clipX_), static_cast<float>(clipY_)});
+    return worldPoint.x >= origin.x && worldPoint.y >= origin.y &&
+           worldPoint.x <= origin.x + static_cast<float>(clipWidth_) &&
+           worldPoint.y <= origin.y + static_cast<float>(clipHeight_);
+}
+
+void ScrollLayerEx::onEnter() {
+    Layer::onEnter();
+    wheelListener_ = Director::instance().keyDispatcher().add(
+        {nullptr, [this](Vec2 point, float notches) { wheelTurned(point, notches); }});
+}
+
+void ScrollLayerEx::onExit() {
+    Director::instance().keyDispatcher().remove(wheelListener_);
+    wheelListener_ = 0;
+    Layer::onExit();
+}
+
+// A notch away from the player shows the page above, towards the player the
+// page below, as a drag of one page would; only a list in front turns.
+void ScrollLayerEx::wheelTurned(Vec2 point, float notches) {
+    if (!isTouchEnabled() || !inTouchRange(point) || !showsPoint(point)) return;
+    for (const Node* n = this; n; n = n->parent()) {
+        if (!n->isVisible()) return;
+    }
+    if (const Node* top = Globals::instance()->topWin()) {
+        const Node* n = this;
+        while (n && n != top) n = n->parent();
+        if (!n) return;
+    }
+    const int target =
+        std::clamp(currentPage_ - static_cast<int>(std::lround(notches)), 1, lastPage());
+    if (target != currentPage_) moveToPage(target, kWheelDuration, 0);
 }
 
 bool ScrollLayerEx::touchBegan(const Touch& touch) {

@@ -21,6 +21,8 @@ class ScrollLayerEx : public engine::Layer {
     // dragged.
     static constexpr float kSnapDistance = 20;
     static constexpr int kCreatedPriority = -128;
+    // Seconds a page turned by the wheel takes to slide.
+    static constexpr float kWheelDuration = 0.25f;
 
     // pages are shown top to bottom; the clip rectangle is in the layer's own
     // space.
@@ -46,6 +48,12 @@ class ScrollLayerEx : public engine::Layer {
     // In units of 200 processor-clock ticks, as measured by the last release.
     long getLastGestureTime() const { return lastGestureTime_; }
 
+    // Whether a design point lies inside the list's view (its clip rectangle).
+    bool showsPoint(engine::Vec2 worldPoint) const;
+    // The mouse wheel over the list turns its pages, one a notch.
+    void onEnter() override;
+    void onExit() override;
+
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
@@ -57,6 +65,7 @@ class ScrollLayerEx : public engine::Layer {
     bool initWithLayers(const std::vector<engine::Layer*>& pages, float offset, int clipX,
                         int clipY, int clipWidth, int clipHeight, bool vertical, int pageSize);
     bool inTouchRange(engine::Vec2 point) const;
+    void wheelTurned(engine::Vec2 point, float notches);
     float pageStep() const { return -verticalStep_; }
     int lastPage() const;
     int targetPage(float distance, long gestureTime) const;
@@ -74,4 +83,5 @@ class ScrollLayerEx : public engine::Layer {
     int pageSize_ = 0;
     int pageCount_ = 0;
     bool vertical_ = true;
+    int wheelListener_ = 0;
 };

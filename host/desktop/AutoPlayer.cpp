@@ -56,6 +56,15 @@ void AutoPlayer::think(uint64_t frame) {
     // Once the battle is decided there is nothing to play for: what it would
     // still press then would count for as long as the run goes on, which at
     // 2x or 4x is more steps than at 1x.
+    if (battle && battle->hasEnded() && quitAfterBattle_ > 0) {
+        if (decidedAt_ == UINT64_MAX) decidedAt_ = frame;
+        if (frame >= decidedAt_ + quitAfterBattle_) {
+            engine::HostEvent quit;
+            quit.type = Type::Quit;
+            planned_.push_back({frame, quit});
+            quitAfterBattle_ = 0;
+        }
+    }
     if (!bar || !battle || battle->hasEnded()) return;
     if (orderTank(frame, *bar)) return;
     if (frame >= lastDrag_ + kDragEvery) followFront(frame);

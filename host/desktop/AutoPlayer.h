@@ -34,6 +34,10 @@ class AutoPlayer : public engine::FrameInput {
     // `step`: the fixed steps run so far.
     bool poll(uint64_t step, engine::HostEvent& event) override;
 
+    // Ends the run `frames` steps after its battle is decided (0: never), so a
+    // long run spends its frames fighting, not on the result screen.
+    void setQuitAfterBattle(uint64_t frames) { quitAfterBattle_ = frames; }
+
     int tanksOrdered() const { return tanksOrdered_; }
     int drags() const { return drags_; }
     int tutorialTaps() const { return tutorialTaps_; }
@@ -61,6 +65,8 @@ class AutoPlayer : public engine::FrameInput {
     int tutorialTaps_ = 0;
     const Tutorial* tipSeen_ = nullptr;  // only compared, never followed
     uint64_t tipSeenAt_ = 0;
+    uint64_t quitAfterBattle_ = 0;
+    uint64_t decidedAt_ = UINT64_MAX;
 };
 
 }  // namespace host

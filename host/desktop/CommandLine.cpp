@@ -147,6 +147,11 @@ const std::map<std::string, Flag>& flags() {
               c.autoplay = true;
               return std::string{};
           }}},
+        {"--autoplay-quit",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              return setNumber(c.autoplayQuit, "--autoplay-quit", v, 1);
+          }}},
         {"--draw-every-frame",
          {false,
           [](CommandLine& c, const std::string&) {
@@ -271,7 +276,8 @@ std::string usage() {
            "  --seed N         seed of the random source\n"
            "  --size WxH       frame size in pixels (default 640x960)\n"
            "  --script FILE    input to replay: FRAME tap|down|move|up X Y, FRAME back,\n"
-           "                   FRAME background, FRAME foreground, FRAME shot FILE.png,\n"
+           "                   FRAME background, FRAME foreground, FRAME key KEY,\n"
+           "                   FRAME shot FILE.png,\n"
            "                   FRAME quit (X, Y in design points, origin bottom left;\n"
            "                   FRAME counts shown frames)\n"
            "  --shots-dir DIR  where a script's shot FILE.png names go (default: the\n"
@@ -280,6 +286,8 @@ std::string usage() {
            "  --stage N        start in the battle of stage N (1..50)\n"
            "  --autoplay       a built-in player presses the buttons (orders tanks, drags the "
            "field)\n"
+           "  --autoplay-quit N  with --autoplay: end the run N frames after the battle is\n"
+           "                   decided\n"
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"

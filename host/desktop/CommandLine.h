@@ -40,6 +40,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool autoplay = false;
+    // With autoplay: end the run this many battle frames after the battle is decided; 0: never.
+    uint64_t autoplayQuit = 0;
     // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.
     int speed = 0;
     // Headless: walk and draw every frame, as a window does, not only the shots.

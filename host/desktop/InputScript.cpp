@@ -18,7 +18,7 @@ namespace {
 using Kind = ScriptEvent::Kind;
 
 // What follows the frame number on a line.
-enum class Arguments { None, Point, File };
+enum class Arguments { None, Point, File, KeyName };
 
 struct EventSyntax {
     std::string_view name;
@@ -28,7 +28,7 @@ struct EventSyntax {
     bool isShot = false;
 };
 
-constexpr std::array<EventSyntax, 9> kSyntax{{
+constexpr std::array<EventSyntax, 10> kSyntax{{
     {"tap", Kind::Down, Arguments::Point, true},
     {"down", Kind::Down, Arguments::Point},
     {"move", Kind::Move, Arguments::Point},
@@ -38,7 +38,13 @@ constexpr std::array<EventSyntax, 9> kSyntax{{
     {"quit", Kind::Quit, Arguments::None},
     {"background", Kind::Background, Arguments::None},
     {"foreground", Kind::Foreground, Arguments::None},
+    {"key", Kind::Key, Arguments::KeyName},
 }};
+
+constexpr std::pair<std::string_view, engine::Key> kKeyNames[] = {
+    {"up", engine::Key::Up},       {"down", engine::Key::Down},   {"left", engine::Key::Left},
+    {"right", engine::Key::Right}, {"enter", engine::Key::Enter}, {"space", engine::Key::Space},
+    {"f", engine::Key::F}};
 
 template <class T>
 bool parseWhole(std::string_view text, T& value) {
@@ -151,11 +157,12 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         const EventSyntax& s = *found;
         const std::string name(s.name);
         const size_t wanted = s.arguments == Arguments::Point  ? 4
-                              : s.arguments == Arguments::File ? 3
-                                                               : 2;
+                              : s.arguments == Arguments::None ? 2
+                                                               : 3;
         if (count < wanted)
-            return fail(
-                name + (s.arguments == Arguments::Point ? " needs X and Y" : " needs a file name"));
+            return fail(name + (s.arguments == Arguments::Point  ? " needs X and Y"
+                                : s.arguments == Arguments::File ? " needs a file name"
+                                                                 : " needs a key name"));
         if (count > wanted || more) return fail("too many values after " + name);
         if (s.arguments == Arguments::Point) {
             if (!parseWhole(w[2], event.point.x) || !parseWhole(w[3], event.point.y) ||
@@ -163,6 +170,12 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
                 return fail("X and Y must be numbers, not '" + std::string(w[2]) + " " +
                             std::string(w[3]) + "'");
             }
+        }
+        if (s.arguments == Arguments::KeyName) {
+            const auto key = std::find_if(std::begin(kKeyNames), std::end(kKeyNames),
+                                          [&](const auto& k) { return k.first == w[2]; });
+            if (key == std::end(kKeyNames)) return fail("unknown key " + quoted(w[2]));
+            event.key = key->second;
         }
         if (s.isShot) {
             ScriptShot shot{event.frame, std::string(w[2]), lineNumber, false};

@@ -1,10 +1,11 @@
 #pragma once
 // A replayable input script: one event a line, `FRAME tap X Y`, `FRAME down X Y`,
 // `FRAME move X Y`, `FRAME up X Y`, `FRAME back`, `FRAME background`,
-// `FRAME foreground`, `FRAME shot FILE.png` or `FRAME quit`, with X and Y in design points (origin
-// bottom left). Frames count from 0, the first frame the program runs; a tap is a down at FRAME and
-// an up at the next frame. Blank lines and # comments are allowed. Events are kept in frame order,
-// lines of the same frame in the order written.
+// `FRAME foreground`, `FRAME key KEY` (up, down, left, right, enter, space or f: the keyboard's
+// and a game controller's keys), `FRAME shot FILE.png` or `FRAME quit`, with X and Y in design
+// points (origin bottom left). Frames count from 0, the first frame the program runs; a tap is a
+// down at FRAME and an up at the next frame. Blank lines and # comments are allowed. Events are
+// kept in frame order, lines of the same frame in the order written.
 //
 // A script costs about what it says: each event is a small fixed record (a tap
 // two of them) and screenshots, the only events holding text, are kept apart
@@ -17,15 +18,17 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/core/KeyDispatcher.h"
 
 namespace host {
 
 struct ScriptEvent {
-    enum class Kind : uint8_t { Down, Move, Up, Back, Background, Foreground, Quit };
+    enum class Kind : uint8_t { Down, Move, Up, Back, Background, Foreground, Key, Quit };
     uint64_t frame = 0;
     engine::Vec2 point;
     uint32_t line = 0;  // where it was written, for messages
     Kind kind = Kind::Quit;
+    engine::Key key = engine::Key::Space;  // Key: which
 };
 
 struct ScriptShot {

@@ -67,11 +67,12 @@ std::string shotsFolder(const CommandLine& options) {
 
 // Every screenshot is checked before the first frame; the first refused is the run's one line.
 bool openShotFiles(const CommandLine& options, const InputScript& script,
-                   const std::string& dataDir, ShotFiles& files, std::string& error) {
+                   const std::vector<std::string>& gameFolders, ShotFiles& files,
+                   std::string& error) {
     const bool fromScript = std::any_of(script.shots().begin(), script.shots().end(),
                                         [](const ScriptShot& s) { return !s.fromCommandLine; });
     if (fromScript && !files.setFolder(shotsFolder(options), error)) return false;
-    files.protect(dataDir, engine::AssetPaths::root());
+    files.protect(gameFolders, engine::AssetPaths::root());
     for (const ScriptShot& shot : script.shots()) {
         const std::string why = files.problem(shot);
         if (why.empty()) continue;
@@ -139,9 +140,11 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     ShotFiles shotFiles;
     if (script && script->hasShots()) {
         std::string error;
-        const std::string dataDir =
-            hooks.openDataFolder ? engine::FilePaths::shared().dataDir() : std::string();
-        if (!openShotFiles(options, *script, dataDir, shotFiles, error)) {
+        std::vector<std::string> gameFolders;
+        if (hooks.openDataFolder)
+            gameFolders = {engine::FilePaths::shared().dataDir(),
+                           engine::FilePaths::shared().stateDir()};
+        if (!openShotFiles(options, *script, gameFolders, shotFiles, error)) {
             errors << "tankascent: " << oneLine(error) << '\n';
             return kBadInput;
         }
@@ -185,6 +188,7 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     std::unique_ptr<AutoPlayer> autoPlayer;
     if (options.autoplay) {
         autoPlayer = std::make_unique<AutoPlayer>();
+        autoPlayer->setQuitAfterBattle(options.autoplayQuit);
         loop.setStepInput(autoPlayer.get());
         report.addSection("autoplay", [&autoPlayer] {
             return nlohmann::json{{"tanksOrdered", autoPlayer->tanksOrdered()},

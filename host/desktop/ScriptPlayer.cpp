@@ -20,12 +20,14 @@ HostEvent ScriptPlayer::toHostEvent(const ScriptEvent& event) const {
         {Kind::Quit, HostEvent::Type::Quit},
         {Kind::Background, HostEvent::Type::Background},
         {Kind::Foreground, HostEvent::Type::Foreground},
+        {Kind::Key, HostEvent::Type::Key},
     };
     HostEvent out;
     for (auto [kind, type] : kTypes) {
         if (kind == event.kind) out.type = type;
     }
     out.position = director_.designToPixel(event.point);
+    out.key = event.key;
     return out;
 }
 

@@ -72,17 +72,20 @@ bool ShotFiles::setFolder(const std::string& folder, std::string& error) {
     return false;
 }
 
-void ShotFiles::protect(const std::string& dataDir, const std::string& assetRoot) {
-    dataDir_ = canonical(dataDir);
+void ShotFiles::protect(const std::vector<std::string>& gameFolders, const std::string& assetRoot) {
+    gameFolders_.clear();
     assetRoot_ = canonical(assetRoot);
     owned_.clear();
-    if (dataDir.empty()) return;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dataDir, ec)) {
-        engine::FileIdentity id;
-        if (isGameFileName(entry.path().filename().string()) &&
-            engine::identityOf(entry.path().string(), id))
-            owned_.push_back(id);
+    for (const std::string& folder : gameFolders) {
+        if (folder.empty()) continue;
+        gameFolders_.push_back(canonical(folder));
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            engine::FileIdentity id;
+            if (isGameFileName(entry.path().filename().string()) &&
+                engine::identityOf(entry.path().string(), id))
+                owned_.push_back(id);
+        }
     }
 }
 
@@ -90,8 +93,9 @@ bool ShotFiles::ownedByName(const std::string& path) const {
     const std::string resolved = canonical(path);
     if (inside(resolved, assetRoot_)) return true;
     const fs::path p(resolved);
-    return !dataDir_.empty() && p.parent_path() == dataDir_ &&
-           isGameFileName(p.filename().string());
+    return isGameFileName(p.filename().string()) &&
+           std::find(gameFolders_.begin(), gameFolders_.end(), p.parent_path().string()) !=
+               gameFolders_.end();
 }
 
 std::string ShotFiles::problem(const ScriptShot& shot) const {

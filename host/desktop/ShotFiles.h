@@ -5,7 +5,7 @@
 // a script cannot write anywhere else. A screenshot named on the command line
 // goes where the user names it. Neither ever replaces one of the game's own
 // files: the save, its backup, its temporaries and set-aside copies, the log,
-// the analytics, the window's place and the lock in the data folder (by name,
+// the analytics, the window's place and the lock in the data and state folders (by name,
 // and by identity whatever name reaches them), or anything among the assets.
 
 #include <string>
@@ -27,8 +27,9 @@ class ShotFiles {
     // The folder a script's screenshots go inside; false with `error` set when
     // it cannot be opened.
     bool setFolder(const std::string& folder, std::string& error);
-    // Files no screenshot may replace, from the data folder and the asset root.
-    void protect(const std::string& dataDir, const std::string& assetRoot);
+    // Files no screenshot may replace: the game's in the data and state folders
+    // (one folder when they are the same), and everything under the asset root.
+    void protect(const std::vector<std::string>& gameFolders, const std::string& assetRoot);
 
     // What is wrong with writing `shot`, checked before the run; empty when fine.
     std::string problem(const ScriptShot& shot) const;
@@ -39,8 +40,8 @@ class ShotFiles {
 
     std::string folder_;
     int folderFd_ = -1;
-    std::string dataDir_;    // canonical
-    std::string assetRoot_;  // canonical
+    std::vector<std::string> gameFolders_;  // canonical
+    std::string assetRoot_;                 // canonical
     std::vector<engine::FileIdentity> owned_;
 };
 

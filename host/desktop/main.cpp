@@ -1,6 +1,7 @@
 // Entry point of the desktop program: parses the flags, opens the window (or
 // an offscreen frame when headless), the audio and the host services, and runs
 // the game.
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -144,6 +145,23 @@ int runInWindow(host::CommandLine options, host::ProgramHooks hooks) {
     return status;
 }
 
+// The assets beside the binary (or in the build tree), else those of the
+// install prefix; never a folder named "assets" wherever the game was started.
+bool useGameAssets(std::string& error) {
+    const std::string exe = engine::FilePaths::executablePath();
+    std::string root = engine::FilePaths::findAssetRoot(exe);
+    std::error_code ec;
+    if (root.empty() && std::filesystem::is_directory(TA_INSTALLED_ASSETS, ec))
+        root = TA_INSTALLED_ASSETS;
+    if (root.empty()) {
+        error = "cannot find the game's assets beside " + (exe.empty() ? "the program" : exe) +
+                " or in " + TA_INSTALLED_ASSETS;
+        return false;
+    }
+    engine::AssetPaths::setRoot(root);
+    return true;
+}
+
 std::optional<Lan_Type> languageFlag(const std::string& flag) {
     if (flag == "zh") return LAN_CHINESE;
     if (flag == "en") return LAN_ENGLISH;
@@ -203,8 +221,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::string assets = engine::FilePaths::findAssetRoot(engine::FilePaths::executablePath());
-    if (!assets.empty()) engine::AssetPaths::setRoot(assets);
+    if (std::string error; !useGameAssets(error)) {
+        std::cerr << "tankascent: " << host::oneLine(error) << '\n';
+        return 2;
+    }
     AppShell::setLaunchLanguage(languageFlag(options.language));
     RemoteSwitch::setStatusUrl(options.statusUrl);
     BattleSpeed::setRunSpeed(options.speed);

@@ -14,7 +14,10 @@ namespace engine {
 namespace {
 
 constexpr SDL_Keycode kBackKeys[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK};
-constexpr std::pair<SDL_Keycode, Key> kGameKeys[] = {{SDLK_SPACE, Key::Space}, {SDLK_f, Key::F}};
+constexpr std::pair<SDL_Keycode, Key> kGameKeys[] = {
+    {SDLK_SPACE, Key::Space},  {SDLK_f, Key::F},           {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
 
 bool onSomeDisplay(const WindowPlace& place) {
     const SDL_Point corner{place.x, place.y};
@@ -118,6 +121,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, const Windo
     }
     SDL_SetWindowMinimumSize(window->window_, smallest.width, smallest.height);
     if (!request.iconFile.empty()) window->setIcon(request.iconFile);
+    window->controllers_ = std::make_unique<SdlControllers>();
     if (place.fullscreen) window->toggleFullscreen();
     return window;
 }
@@ -161,6 +165,7 @@ SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer)
 }
 
 SdlWindow::~SdlWindow() {
+    controllers_.reset();
     renderer_.reset();
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -293,6 +298,11 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
         case SDL_KEYDOWN:
             if (in.key.repeat) return false;
             return key(in.key.keysym.sym, out);
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            return controllers_ && controllers_->translate(in, out);
         case SDL_MOUSEWHEEL: {
             if (in.wheel.which == SDL_TOUCH_MOUSEID || in.wheel.y == 0) return false;
             int mx = 0, my = 0;

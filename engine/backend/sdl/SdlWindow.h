@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/backend/sdl/SdlControllers.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/WindowEvent.h"
 #include "engine/backend/sdl/WindowFit.h"
@@ -43,6 +44,8 @@ class SdlWindow {
     // driver (SDL_VIDEODRIVER).
     static std::unique_ptr<SdlWindow> open(const std::string& title, const WindowRequest& request,
                                            bool* noDisplay = nullptr);
+    // The desktop window's game controllers (open() starts them); null elsewhere.
+    SdlControllers* controllers() { return controllers_.get(); }
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -89,6 +92,8 @@ class SdlWindow {
     SDL_FingerID finger_ = 0;
     bool background_ = false;
     WindowPlace windowed_;
+    // The desktop's game controllers; none on a phone.
+    std::unique_ptr<SdlControllers> controllers_;
 };
 
 }  // namespace engine

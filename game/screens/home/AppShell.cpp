@@ -1,4 +1,5 @@
 #include "game/screens/home/AppShell.h"
+#include "game/ui/KeyFocus.h"
 
 #include <array>
 #include <cmath>
@@ -116,6 +117,8 @@ void AppShell::prepareDirector() {
     director.setFrameInterval(kFrameInterval);
     director.setDesignSize(designSizeFor(director.frameSize()));
     AllValue::InitialAllValues()->setDiveType(kDeviceKind);
+    // Keys and game controllers walk the buttons of every screen.
+    KeyFocus::attach();
 }
 
 engine::Scene* AppShell::launch() {

@@ -202,6 +202,67 @@ TEST_F(MediaTest, TheDesktopWindowFitsItsDisplayAndHasASmallestSize) {
     EXPECT_EQ(exact->windowedPlace().height, 200);
 }
 
+// The arrows and Enter, and a game controller's d-pad, stick and buttons, come
+// out as the same keys; a stick held over counts once.
+TEST_F(MediaTest, ArrowsEnterAndAGameControllerBecomeTheGamesKeys) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    WindowRequest request;
+    request.exactSize = Size(320, 480);
+    auto window = SdlWindow::open("pad", request);
+    ASSERT_TRUE(window);
+    ASSERT_NE(window->controllers(), nullptr);
+    WindowEvent out;
+    while (window->pollEvent(out)) {
+    }
+    for (SDL_Keycode key : {SDLK_UP, SDLK_RETURN}) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    for (Uint8 button : {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_A,
+                         SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_START,
+                         SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_GUIDE}) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERBUTTONDOWN;
+        event.cbutton.button = button;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    // Right, held a while, back to rest, then left; then the stick pushed up.
+    for (auto [axis, value] :
+         std::vector<std::pair<Uint8, Sint16>>{{SDL_CONTROLLER_AXIS_LEFTX, 30000},
+                                               {SDL_CONTROLLER_AXIS_LEFTX, 20000},
+                                               {SDL_CONTROLLER_AXIS_LEFTX, 0},
+                                               {SDL_CONTROLLER_AXIS_LEFTX, -30000},
+                                               {SDL_CONTROLLER_AXIS_LEFTY, -32768}}) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = axis;
+        event.caxis.value = value;
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+    }
+    std::vector<WindowEvent> seen;
+    while (window->pollEvent(out)) {
+        if (out.type == WindowEvent::Type::Key || out.type == WindowEvent::Type::Back)
+            seen.push_back(out);
+    }
+    const std::vector<std::pair<WindowEvent::Type, Key>> expected = {
+        {WindowEvent::Type::Key, Key::Up},     {WindowEvent::Type::Key, Key::Enter},
+        {WindowEvent::Type::Key, Key::Down},   {WindowEvent::Type::Key, Key::Enter},
+        {WindowEvent::Type::Back, Key::Space}, {WindowEvent::Type::Key, Key::Space},
+        {WindowEvent::Type::Key, Key::F},      {WindowEvent::Type::Key, Key::Right},
+        {WindowEvent::Type::Key, Key::Left},   {WindowEvent::Type::Key, Key::Up},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].type, expected[i].first);
+        if (seen[i].type == WindowEvent::Type::Key) {
+            EXPECT_EQ(seen[i].key, expected[i].second);
+        }
+    }
+}
+
 // A resized window refits the design area, and touches follow the new fit.
 TEST_F(MediaTest, AResizedWindowRefitsTheDesignAreaAndItsTouches) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";

@@ -278,6 +278,33 @@ TEST_F(ScrollLayerExTest, ButtonsOnPagesFireOnTapsButNotOnScrolls) {
     EXPECT_EQ(fired, 2);
 }
 
+// The wheel turns a page a notch, within the pages a release can reach, and
+// only over the list's view.
+TEST_F(ScrollLayerExTest, TheWheelTurnsPagesOverTheList) {
+    ScrollLayerEx* list = addList(kPages, {0, 200, 640, 500});
+    engine::KeyDispatcher& keys = engine::Director::instance().keyDispatcher();
+    struct Case {
+        Vec2 at;
+        float notches;
+        int page;
+    };
+    const Case cases[] = {
+        {{320, 400}, -1, 2},                       // towards the player: the page below
+        {{320, 400}, -3, 5}, {{320, 400}, -9, 7},  // never past the last page a release reaches
+        {{320, 400}, 2, 5},                        // away: the pages above
+        {{320, 100}, 2, 5},                        // below the view: nothing
+        {{320, 400}, 20, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notches);
+        keys.wheelTurned(c.at, c.notches);
+        EXPECT_EQ(list->getCurrentPage(), c.page);
+    }
+    list->setTouchEnabled(false);
+    keys.wheelTurned({320, 400}, -1);
+    EXPECT_EQ(list->getCurrentPage(), 1);
+}
+
 TEST_F(ScrollLayerExTest, DrawsOnlyInsideItsClipRectangle) {
     addFrame("page.png", 640, 960, {0, 200, 0, 255});
     ScrollLayerEx* list = addList(kPages, {100, 200, 300, 400});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <sstream>
 
@@ -89,6 +90,10 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         {"--headless --frames 2 --screenshot 5:a.png", "the run ended before the screenshot"},
     };
     auto dir = testfiles::scratchDir();
+    // Runs without --data-dir get a folder of their own, not the user's (which
+    // another test's game may hold locked at the same moment).
+    setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+    setenv("XDG_STATE_HOME", (dir / "xdg").c_str(), 1);
     for (const BadCase& c : cases) {
         std::istringstream words(c.args);
         std::vector<std::string> args{std::istream_iterator<std::string>(words), {}};
@@ -104,6 +109,9 @@ TEST(CommandLine, BadInputGivesOneLineAndStatusTwo) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
         EXPECT_NE(run.err.find(c.fragment), std::string::npos) << c.args << ": " << run.err;
     }
+
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_STATE_HOME");
 
     // A value holding control characters is echoed escaped, still on one line.
     auto run = testfiles::runProgram("--lang 'e\n\033[2Jn'", dir);

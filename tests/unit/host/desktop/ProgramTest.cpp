@@ -280,4 +280,45 @@ TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {
     EXPECT_NE(windowed.err.find("--headless"), std::string::npos);
 }
 
+// A binary away from its assets does not take a folder named "assets" from
+// wherever it was started: it says where it looked, in one line.
+TEST(Program, AssetsAreNeverTakenFromTheCurrentFolder) {
+    if (std::filesystem::exists("/usr/local/share/tankascent/assets"))
+        GTEST_SKIP() << "an installed game's assets would be found";
+    auto dir = testfiles::scratchDir();
+    std::filesystem::create_directories(dir / "bin");
+    std::filesystem::copy_file(TA_BINARY, dir / "bin" / "tankascent");
+    std::filesystem::create_directory_symlink(TA_ASSET_DIR, dir / "assets");
+    const std::string command = "cd " + dir.string() + " && bin/tankascent --headless --frames 2 " +
+                                "--data-dir data 2>err.txt";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    const std::string err = testfiles::readFile(dir / "err.txt");
+    EXPECT_EQ(err.rfind("tankascent: cannot find the game's assets beside " +
+                            (dir / "bin" / "tankascent").string(),
+                        0),
+              0u)
+        << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+// --autoplay-quit ends the run a set number of frames after the battle is
+// decided, so a long run spends its frames in battles, not on the result screen.
+TEST(Program, AutoplayQuitEndsTheRunSoonAfterTheBattleIsDecided) {
+    auto dir = testfiles::scratchDir();
+    auto run = testfiles::runProgram(
+        "--headless --autoplay --stage 1 --seed 7 --frames 30000 "
+        "--autoplay-quit 90 --data-dir " +
+            (dir / "data").string() + " --report " + (dir / "r.json").string(),
+        dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "r.json"));
+    const auto& battle = report["battles"].back();
+    EXPECT_NE(battle["outcome"], "running");
+    const int afterBattle = report["frames"].get<int>() - battle["frames"].get<int>();
+    EXPECT_GE(afterBattle, 90);
+    EXPECT_LT(afterBattle, 90 + 200);  // the loading scene and the thinking interval
+}
+
 }  // namespace
