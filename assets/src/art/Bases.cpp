@@ -172,14 +172,19 @@ void enemyHalf(cairo_t* cr, double w, double) {
     chamfer(cr, kx + 3, ky + 3, c - kx + 12, kb - ky - 5, 10);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    fillPath(cr, rgb(86, 40, 44));
-    armourPlates(cr, kx + 3, ky + 3, c, kb - 2, 26, rgb(96, 46, 50));
+    fillPath(cr, rgb(52, 44, 48));
+    armourPlates(cr, kx + 3, ky + 3, c, kb - 2, 26, rgb(64, 56, 60));
     for (double y : {ky + 14.0, kb - 12.0}) {  // glowing seams
         cairo_move_to(cr, kx, y);
         cairo_line_to(cr, c, y);
         strokePath(cr, kRed, 1.2, 0.6);
     }
     cairo_restore(cr);
+    // Battlements along the rear wall.
+    for (double x = 48; x < c - 6; x += 18) {
+        cairo_rectangle(cr, x, top - 3, 10, 7);
+        fillStroke(cr, rgb(110, 92, 96), rgb(40, 30, 32), 1.0);
+    }
     hazard(cr, 40, bottom - 12, c - 40, 6, 8, rgb(220, 60, 40), rgb(30, 22, 24));
     // The reactor at the centre line.
     cairo_save(cr);

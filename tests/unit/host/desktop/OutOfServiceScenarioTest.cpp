@@ -52,7 +52,7 @@ class OutOfServiceScenario : public ::testing::Test {
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = 0;
-        EXPECT_EQ(posix_spawn(&pid, TA_BINARY, nullptr, nullptr, argv.data(), environ), 0);
+        if (posix_spawn(&pid, TA_BINARY, nullptr, nullptr, argv.data(), environ) != 0) return -1;
         return pid;
     }
 
@@ -65,7 +65,9 @@ class OutOfServiceScenario : public ::testing::Test {
     }
 
     // The wait status once the program has exited, or -1 (it is then killed).
+    // Never with pid 0 or less: that would wait for and kill the whole group.
     static int waitFor(pid_t pid, std::chrono::seconds limit) {
+        if (pid <= 0) return -1;
         const auto deadline = std::chrono::steady_clock::now() + limit;
         int status = 0;
         while (std::chrono::steady_clock::now() < deadline) {
@@ -95,6 +97,7 @@ TEST_F(OutOfServiceScenario, TheQuitComesSixSecondsAfterTheNoticeAndATermEndsItC
     logStart = testfiles::readFile(dir / "tankascent.log").size();
     std::filesystem::remove(dir / "r.json");
     const pid_t pid = start();
+    ASSERT_GT(pid, 0);
     for (int i = 0; i < 1500 && loggedFrame("out of service: notice") < 0; ++i)
         std::this_thread::sleep_for(20ms);
     ASSERT_GT(loggedFrame("out of service: notice"), 0);
