@@ -38,7 +38,7 @@ PARTS = -DTA_BUILD_TESTS=ON -DTA_BUILD_BENCH=ON
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
-.PHONY: deps configure build run test bench contact-sheet gallery readme-shots format clean install uninstall \
+.PHONY: deps configure build run test bench contact-sheet gallery campaign readme-shots format clean install uninstall \
   fuzz soak web web-serve
 
 # The browser page (tools/web-build.sh): built in $(BUILD)/web, copied to
@@ -72,6 +72,10 @@ contact-sheet: build
 
 gallery: build
 	@bash tools/gallery.sh $(BUILD)
+
+# The built-in player's campaign from a fresh save to stage 50, two seeds, and its chart.
+campaign: build
+	@bash tools/campaign.sh $(BUILD)
 
 # The README's pictures, into $(BUILD)/readme-shots/.
 readme-shots: build

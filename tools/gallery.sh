@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders every screen of the game, in both languages and at three window sizes (two
 # phones upright and a desktop window lying down, which shows the short design area
-# letterboxed), into BUILD/gallery/ with an index page. Each picture comes from a seeded headless run that
-# replays a short script of taps, so the gallery is the same on every machine.
+# letterboxed), into BUILD/gallery/ with an index page. Each picture comes from a seeded
+# headless run that replays a short script of taps, so the gallery is the same on every
+# machine.
 #
 #   tools/gallery.sh BUILD            every language and size
 #   GALLERY_ONLY=en-640x960 tools/gallery.sh BUILD   one column, while working on it
@@ -173,6 +174,13 @@ screens() {
         -- '$((fall - 30)) down 320 500' '$((fall - 28)) move 320 560' '$((fall - 26)) move 320 620' \
         '$((fall - 24)) move 320 660' '$((fall - 22)) up 320 660'
     EXPECT=lost shot 25-defeat toured 1400 --stage 10 --speed 4
+    # The weapon page the tour's first tap slides in, the loading scene between the title
+    # and the first start's stage select, stage 2's guard warning, and a first victory
+    # while its medal's banner shows.
+    shot 26-weapon-page armed 540 --stage 3 -- '460 tap 606 68'
+    shot 27-loading fresh 445 -- '420 tap 320 $PLAY'
+    shot 28-guard-warning toured 330 --stage 2
+    seed=$firstSeed shot 29-victory-medal fresh 910 --stage 1 --autoplay --speed 4
 }
 
 index() {

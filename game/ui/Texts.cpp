@@ -335,6 +335,8 @@ constexpr Entry kRows[] = {
          "·磁极漩涡·使用这个武器请千万小心！磁极漩涡可是不分敌我的，所有靠近它的坦克都会被卷入另"
          "一个未知的空间。\n每提升三个等级增加一个携带上限。")},
     {TEXT_SPLASH_LOADING, makeRow("Loading...", "加载中...")},
+    {TEXT_RESULT_FIRST_CLEAR, makeRow("FIRST CLEAR!", "首次通关！")},
+    {TEXT_AIDS_NONE, makeRow("None", "暂无")},
 };
 
 // The words of the Chinese texts a line must not split (Chinese writes no

@@ -224,7 +224,9 @@ enum TextId {
     TEXT_TUTORIAL_BOMB_1,
     TEXT_TUTORIAL_BOMB_2,
     TEXT_TUTORIAL_BOMB_3,
-    TEXT_SPLASH_LOADING,  // under the logo while the title loads
+    TEXT_SPLASH_LOADING,      // under the logo while the title loads
+    TEXT_RESULT_FIRST_CLEAR,  // on the result panel's ribbon
+    TEXT_AIDS_NONE,           // in a support's row while none is held
     TEXT_COUNT
 };
 

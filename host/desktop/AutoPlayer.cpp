@@ -3,15 +3,21 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/BagTables.h"
 #include "game/battle/GameAi.h"
-#include "game/data/Data.h"
+#include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/Background.h"
+#include "game/screens/battle/CreateBombTip.h"
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/ui/Button.h"
+#include "game/ui/MenuItemSpriteEx.h"
 #include "game/units/Elements.h"
+#include "host/desktop/BattleSense.h"
+#include "host/desktop/CampaignPlayer.h"
+#include "host/desktop/ScreenButtons.h"
 
 namespace host {
 
@@ -19,7 +25,6 @@ namespace {
 
 using Type = engine::HostEvent::Type;
 
-constexpr int kTankKinds = 6;
 // Drags start here (fractions of the design height), clear of the build bar.
 constexpr float kDragStart = 0.6f;
 constexpr float kFrontGoal = 0.55f;
@@ -28,17 +33,28 @@ constexpr float kLongestDrag = 0.3f;
 constexpr int kDragSteps = 8;
 // How far from the window's origin a tip may stand and still be read.
 constexpr float kTipInPlace = 1.5f;
+// A weapon's prompt is waited for this long after its button was pressed.
+constexpr uint64_t kPromptWait = 3 * AutoPlayer::kThinkEvery;
+// The support panel grows in for 0.6 s before its buttons stand still.
+constexpr uint64_t kPanelSettles = 25;
+// Weapons land above the bar's strip (a fraction of the window height).
+constexpr float kLowestDrop = 0.2f;
 
 template <class T>
 T* childOfScene(int tag) {
-    engine::Scene* scene = engine::Director::instance().runningScene();
-    if (!scene || scene->isTransition()) return nullptr;
-    return dynamic_cast<T*>(scene->getChildByTag(tag));
+    engine::Scene* scene = settledScene();
+    return scene ? dynamic_cast<T*>(scene->getChildByTag(tag)) : nullptr;
+}
+
+engine::Vec2 centreOf(const engine::Node& node) {
+    const engine::Size size = node.contentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
 }
 
 }  // namespace
 
 bool AutoPlayer::poll(uint64_t frame, engine::HostEvent& event) {
+    if (campaign_) campaign_->setStep(frame);
     if (lastThought_ != frame && frame % kThinkEvery == 0 && planned_.empty()) {
         lastThought_ = frame;
         think(frame);
@@ -51,23 +67,56 @@ bool AutoPlayer::poll(uint64_t frame, engine::HostEvent& event) {
 
 void AutoPlayer::think(uint64_t frame) {
     if (followTutorial(frame)) return;
-    PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
-    GameAi* battle = childOfScene<GameAi>(GameAi::kTag);
-    // Once the battle is decided there is nothing to play for: what it would
-    // still press then would count for as long as the run goes on, which at
-    // 2x or 4x is more steps than at 1x.
-    if (battle && battle->hasEnded() && quitAfterBattle_ > 0) {
-        if (decidedAt_ == UINT64_MAX) decidedAt_ = frame;
-        if (frame >= decidedAt_ + quitAfterBattle_) {
+    if (campaign_) {
+        const ScreenStep step = campaign_->next(frame);
+        if (step.kind == ScreenStep::Tap) tap(frame, step.at);
+        if (step.kind == ScreenStep::Drag) drag(frame, step.at, step.to);
+        if (step.kind == ScreenStep::Quit) {
             engine::HostEvent quit;
             quit.type = Type::Quit;
             planned_.push_back({frame, quit});
-            quitAfterBattle_ = 0;
         }
+        if (step.kind != ScreenStep::Battle) return;
     }
-    if (!bar || !battle || battle->hasEnded()) return;
-    if (orderTank(frame, *bar)) return;
-    if (frame >= lastDrag_ + kDragEvery) followFront(frame);
+    PlayerBagLayer* bar = childOfScene<PlayerBagLayer>(PlayerBagLayer::kTag);
+    GameAi* director = childOfScene<GameAi>(GameAi::kTag);
+    if (director && director->hasEnded()) {
+        quitWhenDue(frame);
+        return;
+    }
+    // Once the battle is decided there is nothing to play for: what it would
+    // still press then would count for as long as the run goes on, which at
+    // 2x or 4x is more steps than at 1x.
+    if (bar && director) playBattle(frame, *director, *bar);
+}
+
+void AutoPlayer::quitWhenDue(uint64_t frame) {
+    if (quitAfterBattle_ == 0) return;
+    if (decidedAt_ == UINT64_MAX) decidedAt_ = frame;
+    if (frame < decidedAt_ + quitAfterBattle_) return;
+    engine::HostEvent quit;
+    quit.type = Type::Quit;
+    planned_.push_back({frame, quit});
+    quitAfterBattle_ = 0;
+}
+
+void AutoPlayer::playBattle(uint64_t frame, GameAi& director, PlayerBagLayer& bar) {
+    if (callOpenSupport(frame) || placeArmedWeapon(frame, director, bar)) return;
+    const BattleMove move = decideBattle(senseBattle(director, bar));
+    switch (move.kind) {
+        case BattleMove::OrderTank:
+            orderTank(frame, bar, move.which);
+            return;
+        case BattleMove::DropWeapon:
+            armWeapon(frame, bar, move);
+            return;
+        case BattleMove::CallSupport:
+            openSupports(frame, bar, move.which);
+            return;
+        case BattleMove::Wait:
+            break;
+    }
+    if (frame >= lastDrag_ + kDragEvery) followFront(frame, director);
 }
 
 bool AutoPlayer::followTutorial(uint64_t frame) {
@@ -103,43 +152,81 @@ bool AutoPlayer::followTutorial(uint64_t frame) {
     return true;
 }
 
-// The tank buttons are one page of the bar; the weapon tour leaves the other
-// page in view, so the arrow turns it back first.
-bool AutoPlayer::showTankPage(uint64_t frame, PlayerBagLayer& bar) {
-    Button* first = bar.tankButton(1);
-    auto* arrow = dynamic_cast<Button*>(bar.getChildByTag(PlayerBagLayer::kArrowTag));
-    if (!first || !arrow || first->convertToWorldSpaceAR({0, 0}).x >= 0) return false;
-    if (!arrow->getTouchEnabled() || first->numberOfRunningActions() > 0) return true;
-    tap(frame, arrow->convertToWorldSpaceAR({0, 0}));
-    return true;
+bool AutoPlayer::showPage(uint64_t frame, PlayerBagLayer& bar, bool weapons) {
+    const ScreenStep step = turnBarPage(bar, weapons);
+    if (step.kind == ScreenStep::Tap) tap(frame, step.at);
+    return step.kind != ScreenStep::Battle;
 }
 
-bool AutoPlayer::orderTank(uint64_t frame, PlayerBagLayer& bar) {
-    if (showTankPage(frame, bar)) return true;
-    Button* best = nullptr;
-    float bestCost = -1;
-    for (int kind = 1; kind <= kTankKinds; ++kind) {
-        Button* button = bar.tankButton(kind);
-        if (!button || !button->isVisible() || !button->getDisabled() ||
-            !button->getTouchEnabled() || !Data::GET_HAVE_PLAIN(kind)) {
-            continue;
-        }
-        float cost = tankCost(kind, Data::GET_PLAIN_LEVEL(kind));
-        if (cost <= 0 || cost > bar.getCurrentMoney() || cost <= bestCost) continue;
-        best = button;
-        bestCost = cost;
-    }
-    if (!best) return false;
-    tap(frame, best->convertToWorldSpaceAR({0, 0}));
+void AutoPlayer::orderTank(uint64_t frame, PlayerBagLayer& bar, int kind) {
+    if (showPage(frame, bar, false)) return;
+    Button* button = bar.tankButton(kind);
+    if (!button) return;
+    tap(frame, button->convertToWorldSpaceAR({0, 0}));
     ++tanksOrdered_;
+}
+
+void AutoPlayer::armWeapon(uint64_t frame, PlayerBagLayer& bar, const BattleMove& move) {
+    if (showPage(frame, bar, true)) return;
+    Button* button = bar.bombButton(move.which);
+    if (!button || button->numberOfRunningActions() > 0) return;
+    tap(frame, button->convertToWorldSpaceAR({0, 0}));
+    armedWeapon_ = move.which;
+    armedTarget_ = move.at;
+    armedAt_ = frame;
+}
+
+// Once the prompt asks for a place, the weapon goes where its target stands
+// now (the boss or the crowd may have moved since it was armed).
+bool AutoPlayer::placeArmedWeapon(uint64_t frame, GameAi& director, PlayerBagLayer& bar) {
+    if (armedWeapon_ == 0) return false;
+    engine::Scene* scene = settledScene();
+    const bool prompt =
+        findNode<CreateBombTip>(scene, [](const CreateBombTip&) { return true; }) != nullptr;
+    if (!prompt) {
+        if (frame > armedAt_ + kPromptWait) armedWeapon_ = 0;
+        return frame <= armedAt_ + kPromptWait;
+    }
+    const BattleSight sight = senseBattle(director, bar);
+    engine::Vec2 at = sight.boss ? *sight.boss : sight.crowd ? *sight.crowd : armedTarget_;
+    const float height = engine::Director::instance().designSize().height;
+    at.y = std::max(at.y, kLowestDrop * height);
+    tap(frame, at);
+    ++weaponsDropped_;
+    armedWeapon_ = 0;
     return true;
 }
 
-void AutoPlayer::followFront(uint64_t frame) {
-    GameAi* director = childOfScene<GameAi>(GameAi::kTag);
-    if (!director || director->plainList.size() == 0) return;
+void AutoPlayer::openSupports(uint64_t frame, PlayerBagLayer& bar, int support) {
+    engine::Menu* menu = bar.aidMenu();
+    if (!menu || menu->children().empty()) return;
+    tap(frame, centreOf(*menu->children().front()));
+    supportWanted_ = support;
+    panelOpenedAt_ = frame;
+}
+
+bool AutoPlayer::callOpenSupport(uint64_t frame) {
+    auto* panel = childOfScene<AidsPanel>(AidsPanel::kTag);
+    if (!panel) {
+        supportWanted_ = -1;
+        return false;
+    }
+    if (frame < panelOpenedAt_ + kPanelSettles) return true;
+    engine::MenuItem* call = supportWanted_ >= 0 ? panel->callItem(supportWanted_) : nullptr;
+    if (call && call->isEnabled()) {
+        tap(frame, centreOf(*call));
+        ++supportsCalled_;
+    } else if (panel->closeItem()) {
+        tap(frame, centreOf(*panel->closeItem()));  // nothing to call after all
+    }
+    supportWanted_ = -1;
+    return true;
+}
+
+void AutoPlayer::followFront(uint64_t frame, GameAi& director) {
+    if (director.plainList.size() == 0) return;
     float front = -1e9f;
-    for (const auto& unit : director->plainList) {
+    for (const auto& unit : director.plainList) {
         if (unit->dead || !unit->parent()) continue;
         front = std::max(front, unit->parent()->convertToWorldSpace(unit->position()).y);
     }
@@ -150,13 +237,18 @@ void AutoPlayer::followFront(uint64_t frame) {
     // Dragging the field down brings what lies ahead into view.
     float shift =
         std::clamp(kFrontGoal * height - front, -kLongestDrag * height, kLongestDrag * height);
-    engine::Vec2 from{width * 0.5f, height * kDragStart};
+    const engine::Vec2 from{width * 0.5f, height * kDragStart};
+    drag(frame, from, from + engine::Vec2{0, shift});
+    lastDrag_ = frame;
+}
+
+void AutoPlayer::drag(uint64_t frame, engine::Vec2 from, engine::Vec2 to) {
     plan(frame, Type::TouchDown, from);
     for (int step = 1; step <= kDragSteps; ++step) {
-        plan(frame + step, Type::TouchMove, from + engine::Vec2{0, shift * step / kDragSteps});
+        plan(frame + step, Type::TouchMove,
+             from + (to - from) * (static_cast<float>(step) / kDragSteps));
     }
-    plan(frame + kDragSteps + 1, Type::TouchUp, from + engine::Vec2{0, shift});
-    lastDrag_ = frame;
+    plan(frame + kDragSteps + 1, Type::TouchUp, to);
     ++drags_;
 }
 

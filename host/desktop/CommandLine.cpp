@@ -147,6 +147,23 @@ const std::map<std::string, Flag>& flags() {
               c.autoplay = true;
               return std::string{};
           }}},
+        {"--campaign",
+         {false,
+          [](CommandLine& c, const std::string&) {
+              c.campaign = true;
+              return std::string{};
+          }}},
+        {"--campaign-to",
+         {true,
+          [](CommandLine& c, const std::string& v) {
+              auto stage = parseNumber(v);
+              if (!stage || *stage < 1 || *stage > 50) {
+                  return "--campaign-to wants a stage from 1 to 50, not '" + v + "'";
+              }
+              c.campaign = true;
+              c.campaignTo = static_cast<int>(*stage);
+              return std::string{};
+          }}},
         {"--autoplay-quit",
          {true,
           [](CommandLine& c, const std::string& v) {
@@ -221,6 +238,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
         result.error = flag->second.set(result.options, value);
         if (!result.ok()) return result;
     }
+    // A campaign begins at the title of a fresh save in a folder of its own.
+    const CommandLine& c = result.options;
+    if (c.campaign && (c.stage > 0 || c.dataDir.empty() || c.script || !c.scriptPath.empty())) {
+        result.error = "--campaign wants a --data-dir of its own and neither --stage nor --script";
+    }
     // A window plays its sound on the device, live; only a headless run has a clock to record by.
     if (!result.options.recordAudioPath.empty() && !result.options.headless) {
         result.error = "--record-audio needs --headless";
@@ -284,8 +306,11 @@ std::string usage() {
            "                   script's folder); never outside it, never through a link\n"
            "  --screenshot N:FILE  save frame N as a PNG (repeatable)\n"
            "  --stage N        start in the battle of stage N (1..50)\n"
-           "  --autoplay       a built-in player presses the buttons (orders tanks, drags the "
-           "field)\n"
+           "  --autoplay       a built-in player presses the buttons (tanks, weapons, supports,\n"
+           "                   drags the field)\n"
+           "  --campaign       from a fresh save, the built-in player plays stage after stage\n"
+           "                   to the win of stage 50, upgrading between battles\n"
+           "  --campaign-to N  the same, up to the win of stage N\n"
            "  --autoplay-quit N  with --autoplay: end the run N frames after the battle is\n"
            "                   decided\n"
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"

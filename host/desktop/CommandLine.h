@@ -40,6 +40,9 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool autoplay = false;
+    // A whole campaign from a fresh save, up to the win of stage `campaignTo`.
+    bool campaign = false;
+    int campaignTo = 50;
     // With autoplay: end the run this many battle frames after the battle is decided; 0: never.
     uint64_t autoplayQuit = 0;
     // Fixed steps per shown frame in every battle: 1, 2 or 4; 0 leaves the player's choice.

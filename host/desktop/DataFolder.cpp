@@ -40,6 +40,14 @@ bool lockDataFolder(const std::string& folder, std::string& error) {
 
 }  // namespace
 
+bool holdsSave(const std::string& dataDir) {
+    std::error_code ec;
+    const std::string save =
+        (std::filesystem::path(dataDir) / engine::SettingsStore::kFileName).string();
+    return std::filesystem::exists(save, ec) ||
+           std::filesystem::exists(engine::SettingsStore::backupPath(save), ec);
+}
+
 bool openDataFolder(const std::string& dataDir, std::string& error) {
     engine::FilePaths& paths = engine::FilePaths::shared();
     // Made here first, so a bad folder is one message (the caller's) and not a log line too.

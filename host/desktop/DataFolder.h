@@ -10,6 +10,8 @@
 namespace host {
 
 constexpr const char* kDataFolderLock = "tankascent.lock";
+// True when the folder already holds a save (or its backup).
+bool holdsSave(const std::string& dataDir);
 
 // False with `error` set when the folder cannot be made or used.
 bool openDataFolder(const std::string& dataDir, std::string& error);

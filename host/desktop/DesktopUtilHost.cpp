@@ -125,6 +125,7 @@ bool DesktopUtilHost::hasNetworkInterface(const ifaddrs* interfaces) {
 }
 
 double DesktopUtilHost::datetime() {
+    if (clock_) return clock_();
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration<double>(sinceEpoch).count();
 }

@@ -54,6 +54,10 @@ class DesktopUtilHost : public UtilHost {
     void closeAd() override;
     void quitGame() override;
 
+    // The date and time the game reads; the system clock unless set (a
+    // campaign runs on game time).
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
+
     bool isReminderPending() const { return reminder_.isPending(); }
 
     // A mailto: address whose every field is percent-encoded; empty fields are left out.
@@ -71,6 +75,7 @@ class DesktopUtilHost : public UtilHost {
     void appendAnalytics(const char* event, const std::string& levelId);
 
     std::string dataDir_;
+    std::function<double()> clock_;
     DesktopLauncher launcher_;
     Launch launch_;
     Query query_;

@@ -19,6 +19,7 @@
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/Scene.h"
 #include "host/desktop/AutoPlayer.h"
+#include "host/desktop/CampaignPlayer.h"
 #include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
 #include "host/desktop/ShotFiles.h"
@@ -186,15 +187,20 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
         loop.setInput(player.get());
     }
     std::unique_ptr<AutoPlayer> autoPlayer;
-    if (options.autoplay) {
-        autoPlayer = std::make_unique<AutoPlayer>();
+    if (options.autoplay || hooks.campaign) {
+        autoPlayer = std::make_unique<AutoPlayer>(hooks.campaign);
         autoPlayer->setQuitAfterBattle(options.autoplayQuit);
         loop.setStepInput(autoPlayer.get());
         report.addSection("autoplay", [&autoPlayer] {
             return nlohmann::json{{"tanksOrdered", autoPlayer->tanksOrdered()},
                                   {"drags", autoPlayer->drags()},
-                                  {"tutorialTaps", autoPlayer->tutorialTaps()}};
+                                  {"tutorialTaps", autoPlayer->tutorialTaps()},
+                                  {"weaponsDropped", autoPlayer->weaponsDropped()},
+                                  {"supportsCalled", autoPlayer->supportsCalled()}};
         });
+    }
+    if (hooks.campaign) {
+        report.addSection("campaign", [campaign = hooks.campaign] { return campaign->report(); });
     }
     // Wall-clock figures differ run to run: only a paced window reports them,
     // so headless reports stay the same for the same seed.

@@ -23,6 +23,8 @@ class Scene;
 
 namespace host {
 
+class CampaignPlayer;
+
 class RunReport;
 
 // The design size for a frame size; the game shell replaces it with its table.
@@ -51,6 +53,8 @@ struct ProgramHooks {
     // The game's answer to the player turning to another window. Only a run a
     // person plays hears it: a script or the built-in player looks nowhere else.
     std::function<void()> lostFocus;
+    // With --campaign, the player of the screens between battles (owned by the caller).
+    CampaignPlayer* campaign = nullptr;
 };
 
 // Returns the exit status; problems go to `errors` as one line each.

@@ -27,6 +27,7 @@
 #include "game/screens/home/AppShell.h"
 #include "game/shell/RemoteSwitch.h"
 #include "game/ui/Util.h"
+#include "host/desktop/CampaignPlayer.h"
 #include "host/desktop/CommandLine.h"
 #include "host/desktop/DataFolder.h"
 #include "host/desktop/DesktopUtilHost.h"
@@ -240,9 +241,17 @@ int main(int argc, char** argv) {
     hooks.toBackground = [&app] { app.toBackground(); };
     hooks.toForeground = [&app] { app.toForeground(); };
     hooks.lostFocus = [&app] { app.lostFocus(); };
-    hooks.openDataFolder = [&utilHost](const std::string& dataDir, std::string& error) {
+    std::optional<host::CampaignPlayer> campaign;
+    if (options.campaign) campaign.emplace(options.campaignTo);
+    hooks.campaign = campaign ? &*campaign : nullptr;
+    hooks.openDataFolder = [&utilHost, &campaign](const std::string& dataDir, std::string& error) {
+        if (campaign && host::holdsSave(dataDir)) {
+            error = "--campaign starts from a fresh save, and " + dataDir + " holds one";
+            return false;
+        }
         if (!host::openDataFolder(dataDir, error)) return false;
         utilHost = std::make_unique<host::DesktopUtilHost>(engine::FilePaths::shared().stateDir());
+        if (campaign) utilHost->setClock([&campaign] { return campaign->now(); });
         Util::setHost(utilHost.get());
         return true;
     };

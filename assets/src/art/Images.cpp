@@ -389,10 +389,11 @@ void firstAward(cairo_t* cr, double w, double h) {
     setSource(cr, p);
     cairo_fill_preserve(cr);
     strokePath(cr, rgb(255, 220, 120), 2.5);
-    for (int i = 0; i < 3; ++i) {
-        star(cr, w * (0.3 + i * 0.2), h * 0.43, h * (i == 1 ? 0.24 : 0.18),
-             h * (i == 1 ? 0.1 : 0.075), 5);
-        fillStroke(cr, rgb(255, 220, 60), rgb(140, 80, 0), 1.2);
+    // The middle holds the game's "FIRST CLEAR" label: a row of stars there read as a
+    // rating. A small star at each end only dresses the ribbon.
+    for (double x : {0.13, 0.87}) {
+        star(cr, w * x, h * 0.43, h * 0.13, h * 0.055, 5);
+        fillStroke(cr, rgb(255, 220, 60), rgb(140, 80, 0), 1.0);
     }
 }
 

@@ -14,10 +14,11 @@ namespace engine {
 namespace {
 
 constexpr SDL_Keycode kBackKeys[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK};
-constexpr std::pair<SDL_Keycode, Key> kGameKeys[] = {
-    {SDLK_SPACE, Key::Space},  {SDLK_f, Key::F},           {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
-    {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
+constexpr std::pair<SDL_Keycode, Key> kGameKeys[] = {{SDLK_SPACE, Key::Space}, {SDLK_f, Key::F}};
+// The desktop's keys for walking the buttons (a phone keeps to touch).
+constexpr std::pair<SDL_Keycode, Key> kFocusKeys[] = {
+    {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
 
 bool onSomeDisplay(const WindowPlace& place) {
     const SDL_Point corner{place.x, place.y};
@@ -376,6 +377,12 @@ bool SdlWindow::key(SDL_Keycode code, WindowEvent& out) {
     }
     for (auto [sdlKey, gameKey] : kGameKeys) {
         if (code == sdlKey) {
+            out = {}, out.type = WindowEvent::Type::Key, out.key = gameKey;
+            return true;
+        }
+    }
+    for (auto [sdlKey, gameKey] : kFocusKeys) {
+        if (code == sdlKey && controllers_) {
             out = {}, out.type = WindowEvent::Type::Key, out.key = gameKey;
             return true;
         }

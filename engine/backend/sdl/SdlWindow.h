@@ -92,7 +92,7 @@ class SdlWindow {
     SDL_FingerID finger_ = 0;
     bool background_ = false;
     WindowPlace windowed_;
-    // The desktop's game controllers; none on a phone.
+    // The desktop's game controllers, and with them the arrows and Enter; none on a phone.
     std::unique_ptr<SdlControllers> controllers_;
 };
 

@@ -198,6 +198,14 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
         Menu* menu = Menu::create({call});
         menu->setPosition(0, 0);
         panel->addChild(menu, kMenuZ);
+        // Where the button stands while none is held: nothing to press, only a word.
+        Label* none =
+            Label::create(Texts::row(TEXT_AIDS_NONE)[language], GameFonts::kBold, kCallSize,
+                          kCallShown, TextAlignment::Center, VerticalTextAlignment::Center);
+        none->setColor(kCallOffText);
+        none->setPosition(call->position());
+        panel->addChild(none);
+        noneLabels_[static_cast<size_t>(code)] = none;
         callItems_[static_cast<size_t>(code)] = call;
     }
     setSupportNum(code, Globals::instance()->supportCount(code));
@@ -207,13 +215,10 @@ Node* AidsPanel::createItem(int code, Vec2 point, Size size, Lan_Type language) 
 void AidsPanel::setSupportNum(int index, int count) {
     if (index < 0 || index >= kSupports) return;
     if (Label* label = countLabels_[static_cast<size_t>(index)]) label->setString(countText(count));
-    // None held: the button looks off, yet a tap still answers by blinking the count.
-    if (MenuItemSpriteEx* item = callItems_[static_cast<size_t>(index)]) {
-        const bool held = count > 0;
-        if (Node* plate = item->normalImage())
-            plate->setColor(held ? Color3B{255, 255, 255} : kCallOffTint);
-        if (Label* text = item->label(0)) text->setColor(held ? kCallColour : kCallOffText);
-    }
+    // None held: no button to press, the word "None" in its place.
+    const bool held = count > 0;
+    if (MenuItemSpriteEx* item = callItems_[static_cast<size_t>(index)]) item->setVisible(held);
+    if (Label* none = noneLabels_[static_cast<size_t>(index)]) none->setVisible(!held);
     const bool running =
         index != GameAi::kSupportPlain && director_ && director_->isSupportStarted(index);
     setSupportButtonEnable(index, !running);
@@ -266,6 +271,8 @@ void AidsPanel::flushLabel() {
             d->setString(Texts::get(kRows[i].description));
         if (MenuItemSpriteEx* call = callItems_[static_cast<size_t>(i)])
             call->setString(Texts::get(TEXT_AIDS_CALL));
+        if (Label* none = noneLabels_[static_cast<size_t>(i)])
+            none->setString(Texts::get(TEXT_AIDS_NONE));
         setSupportNum(i, Globals::instance()->supportCount(i));
     }
 }

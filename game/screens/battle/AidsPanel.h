@@ -54,6 +54,7 @@ class AidsPanel : public PopWindow {
     engine::MenuItem* closeItem() const { return closeItem_; }
     MenuItemSpriteEx* callItem(int index) const { return callItems_[static_cast<size_t>(index)]; }
     engine::Label* countLabel(int index) const { return countLabels_[static_cast<size_t>(index)]; }
+    engine::Label* noneLabel(int index) const { return noneLabels_[static_cast<size_t>(index)]; }
 
   private:
     void addTitle();
@@ -66,6 +67,7 @@ class AidsPanel : public PopWindow {
     engine::MenuItem* closeItem_ = nullptr;
     std::array<MenuItemSpriteEx*, kSupports> callItems_{};
     std::array<engine::Label*, kSupports> countLabels_{};
+    std::array<engine::Label*, kSupports> noneLabels_{};
     std::array<engine::Label*, kSupports> descriptions_{};
     bool resumed_ = false;
 };

@@ -28,7 +28,8 @@ constexpr int kFrameZ = 99;
 constexpr float kFrameLift = 20;
 constexpr float kNameBoxLift = 3;
 constexpr float kNameDrop = 14;
-constexpr float kNameFontSize = 12;
+// Read at three quarters size on a 1280x720 window: no smaller than this.
+constexpr float kNameFontSize = 15;
 constexpr Size kNameBox{200, 40};
 constexpr Color3B kNameColour{200, 200, 200};
 constexpr float kTankLift = 6;

@@ -50,15 +50,14 @@ constexpr std::array<int, 3> kBombCap{0, 3, 2};  // 0: no cap
 // The medals a victory at a stage number reaching their threshold earns.
 constexpr std::array<int, 3> kStageMedals{15, 16, 17};
 constexpr int kAllTanksMedal = 14;
-// The new tank's picture stands on its place, between the NEW TANK line and CHECK IT, and
-// its NEW mark keeps one on-screen size whatever the tank's scale: both stay clear of the
-// button below. That is its size on the 960-high screen; on a taller one its place stands
-// further below the line (by 0.07 of the extra height) and the picture grows into that room.
-const engine::Size kNewTankPicture{80, 34};
-constexpr float kShortScreenHeight = 960;
-// How far below the line the picture's place stands, as a share of the screen's height.
-constexpr float kNewTankDrop = 0.07f;
-constexpr float kNewMarkScale = 0.5f;
+// The new tank's picture fills the room between the NEW TANK line and CHECK IT at a size a
+// player knows the tank by, and wears its NEW mark on its top right corner, large enough
+// to read; the line stands closer under the bonus row to make that room.
+const engine::Size kNewTankPicture{96, 80};
+constexpr float kNewTankLineDrop = 0.09f;  // of the screen's height, below the bonus row
+constexpr float kNewTankBelowLine = 60;    // the picture's centre, below the line's
+constexpr float kNewMarkScale = 0.8f;
+constexpr Color3B kAwardColour{255, 236, 150};
 
 // Rarer draws give more: r below each bound gives that many.
 struct CountStep {
@@ -325,6 +324,13 @@ void MissionResult::showVictory(float lossY) {
         if (Sprite* award = Sprite::create("img/FirstTimeAward.png")) {
             award->setPosition(0.5f * box_->contentSize().width, box_->contentSize().height);
             box_->addChild(award, 100);
+            // The ribbon says what it rewards, on its face between the end stars.
+            const Size ribbon = award->contentSize();
+            Label* words = text(Texts::get(TEXT_RESULT_FIRST_CLEAR), GameFonts::kBold, 20,
+                                {0.66f * ribbon.width, 0.5f * ribbon.height}, TextAlignment::Center,
+                                kAwardColour);
+            words->setPosition(0.5f * ribbon.width, 0.57f * ribbon.height);
+            award->addChild(words);
         }
     }
     checkVictoryMedals(reward_.mission);
@@ -408,19 +414,13 @@ void MissionResult::showNewTank(Vec2 gem) {
     homeAd_ = 0;
     Label* line = text(Texts::get(TEXT_RESULT_NEW_TANK), GameFonts::kBold, 28, {600, 36},
                        TextAlignment::Center, kLineColour);
-    line->setPosition(0.5f * w.width, gem.y - 0.12f * w.height);
+    line->setPosition(0.5f * w.width, gem.y - kNewTankLineDrop * w.height);
     content_->addChild(line);
-    // The place is only a little above the button, so the picture rises from it (its
-    // bottom edge on the place) and the mark that hangs below stays clear of the button.
-    const engine::Size most{
-        kNewTankPicture.width,
-        kNewTankPicture.height + kNewTankDrop * std::max(0.0f, w.height - kShortScreenHeight)};
-    if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, most)) {
-        tank->setAnchorPoint({0.5f, 0});
-        tank->setPosition(0.5f * w.width, line->position().y - kNewTankDrop * w.height);
+    if (Sprite* tank = Globals::getPlainIcon(reward_.newTank, 1, kNewTankPicture)) {
+        tank->setPosition(0.5f * w.width, line->position().y - kNewTankBelowLine);
         content_->addChild(tank, 1);
         if (Sprite* mark = Sprite::createWithSpriteFrameName(Texts::newBadgeFrame())) {
-            mark->setPosition(0.5f * tank->contentSize().width, -12);
+            mark->setPosition(tank->contentSize().width, tank->contentSize().height);
             mark->setScale(kNewMarkScale / tank->scale());
             tank->addChild(mark);
         }

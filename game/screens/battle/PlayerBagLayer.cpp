@@ -498,7 +498,7 @@ void PlayerBagLayer::setAidButton(Vec2 minimapBottomCentre, float minimapFrameHe
     MenuItemSpriteEx* item = MenuItemSpriteEx::itemWithSpriteFiles(
         "img/bt_support_0.png", "img/bt_support_1.png", "img/bt_support_1.png",
         Texts::get(TEXT_BAG_AID), kAidColour, kAidColour, kAidColour, {200, 24},
-        TextAlignment::Center, VerticalTextAlignment::Center, GameFonts::kBold, 13,
+        TextAlignment::Center, VerticalTextAlignment::Center, GameFonts::kBold, kAidFontSize,
         [this](Node* sender) { callForAid(sender); });
     if (!item) return;
     item->setTag(kAidTag);

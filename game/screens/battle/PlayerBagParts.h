@@ -54,6 +54,8 @@ constexpr Vec2 kGemTipOffset{40, 91};
 constexpr Vec2 kUpgradeFullAt{-0.5f, -0.12f};
 constexpr Vec2 kUpgradeHalfAt{-0.5f, -0.78f};
 constexpr float kAidDrop = 11;
+// Large enough to read at three quarters size on a 1280x720 window.
+constexpr float kAidFontSize = 18;
 constexpr float kToTitleFade = 0.4f;
 
 // Where the counters sit on the number plate (the art decides these).

@@ -81,10 +81,11 @@ void Tutorial::placeArrow(Vec2 at, Size size, ArrowPosType arrow) {
 
 void Tutorial::setString(const std::string& text, Size size, TextAlignment alignment,
                          const std::string& fontName, float fontSize, Vec2 at, Color3B colour) {
-    if (NineSliceSprite* box = NineSliceSprite::createWithSpriteFrameName("numBackground.png")) {
-        box->setPreferredSize(size);
-        box->setPosition(at);
-        addChild(box);
+    textBox_ = NineSliceSprite::createWithSpriteFrameName("numBackground.png");
+    if (textBox_) {
+        textBox_->setPreferredSize(size);
+        textBox_->setPosition(at);
+        addChild(textBox_);
     }
     Label* label = Label::create(text, fontName, fontSize, {size.width - 40, size.height - 40},
                                  alignment, VerticalTextAlignment::Center);

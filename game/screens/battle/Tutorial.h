@@ -74,6 +74,7 @@ class Tutorial : public engine::Layer {
     bool tapToContinue() const { return tapToContinue_; }
     engine::NineSliceSprite* frame() const { return frame_; }
     engine::Sprite* arrow() const { return arrow_; }
+    engine::NineSliceSprite* textBox() const { return textBox_; }
     TutorialMask* mask() const { return mask_; }
     engine::Label* label() const;
     // Frame and arrow hidden: a tip that only shows its text.
@@ -88,6 +89,7 @@ class Tutorial : public engine::Layer {
 
     engine::NineSliceSprite* frame_ = nullptr;
     engine::Sprite* arrow_ = nullptr;
+    engine::NineSliceSprite* textBox_ = nullptr;
     TutorialMask* mask_ = nullptr;
     engine::Node* target_ = nullptr;
     Callback callback_;

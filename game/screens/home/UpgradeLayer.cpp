@@ -41,6 +41,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float kPanelWidth = 0.9f;  // of the window, for each of the three panels
+
 constexpr Color3B kLabelNormal = Palette::kSand;
 constexpr Color3B kLabelActive = Palette::kSky;
 constexpr Color3B kLabelDisabled{220, 200, 150};
@@ -202,12 +204,14 @@ void UpgradeLayer::computeLayout() {
     // The panels keep the height of their image; the tank panel is taller.
     const SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName("upgrade_box.png");
     const Size box = frame ? frame->originalSize() : Size{};
+    // One width and one left edge for the three: a column of panels, not a stack of
+    // ragged ones.
     ratePanelAt_ = {w.width / 2, w.height * 0.77f};
-    ratePanel_ = {w.width * 0.84f, box.height};
+    ratePanel_ = {w.width * kPanelWidth, box.height};
     maxPanelAt_ = {w.width / 2, w.height * 0.586f};
-    maxPanel_ = {w.width * 0.87f, box.height};
+    maxPanel_ = {w.width * kPanelWidth, box.height};
     plainPanelAt_ = {w.width / 2, w.height * 0.35f};
-    plainPanel_ = {w.width * 0.9f, box.height + 100};
+    plainPanel_ = {w.width * kPanelWidth, box.height + 100};
     spotAt_ = {w.width * 0.19f, w.height * 0.387f};
     firstRowAt_ = {w.width * 0.46f, w.height * (isTall() ? 0.43f : 0.44f)};
     rowStep_ = w.height * (isTall() ? 0.046f : 0.054f);

@@ -143,7 +143,8 @@ TEST_F(MediaTest, KeysAndTheWheelBecomeWindowEventsAndF11GoesFullscreen) {
     while (window->pollEvent(out)) {
     }
     const WindowPlace before = window->windowedPlace();
-    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE, SDLK_a, SDLK_f, SDLK_F11}) {
+    // The arrows walk buttons only in the desktop's window (open()); this one is a phone's.
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_SPACE, SDLK_a, SDLK_UP, SDLK_f, SDLK_F11}) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.state = SDL_PRESSED;

@@ -92,13 +92,13 @@ TEST_F(AidsPanelTest, CallingTheLastMissileSpendsItClosesThePanelAndLocksTheItem
 TEST_F(AidsPanelTest, ASupportNotHeldOrRefusedCostsNothingAndKeepsThePanelOpen) {
     start(1);
     AidsPanel* p = open();
-    // Looks off while none is held, but still takes the tap and blinks the count.
-    const auto plate = [&](int index) { return p->callItem(index)->normalImage()->color(); };
-    EXPECT_NE(plate(2), plate(1));
-    EXPECT_NE(p->callItem(2)->label(0)->color(), p->callItem(1)->label(0)->color());
-    EXPECT_TRUE(p->callItem(2)->isEnabled());
+    // None held: no button to press, "None" in its place; a tap there does nothing.
+    EXPECT_FALSE(p->callItem(2)->isVisible());
+    EXPECT_TRUE(p->noneLabel(2)->isVisible());
+    EXPECT_EQ(p->noneLabel(2)->string(), "None");
+    EXPECT_TRUE(p->callItem(1)->isVisible());
+    EXPECT_FALSE(p->noneLabel(1)->isVisible());
     press(p->callItem(2));  // no freeze held
-    EXPECT_GT(p->countLabel(2)->numberOfRunningActions(), 0);
     EXPECT_FALSE(ai_->isSupportStarted(2));
     EXPECT_EQ(panel(), p);
     EXPECT_FALSE(p->isClosing());

@@ -143,6 +143,41 @@ TEST_F(BarTutorialsTest, TheWeaponTourSlidesThePageInAndGivesThreeSuperBombsPast
     EXPECT_EQ(bombs(1), 7);
 }
 
+engine::Rect worldBox(const engine::Node& node) {
+    return node.nodeToWorldTransform().applyToRect(
+        {0, 0, node.contentSize().width, node.contentSize().height});
+}
+
+// A tip's text never lies over the spot it explains nor over the counters the
+// player reads while it shows: the tour of the upgrade panel at both heights,
+// and the weapon tip over the gold and gem counters.
+TEST_F(BarTutorialsTest, ATipsTextLeavesItsSpotAndTheCountersInView) {
+    for (int height : {960, 1136}) {
+        SCOPED_TRACE(height);
+        useWindow(640, height);
+        Data::SET_HAVE_TUTORIAL(2, false);
+        Data::SET_PLAIN_IS_NEW(2, true);
+        start(3);
+        press(bar_->tankButton(2));
+        for (int step = 0; step < 4; ++step) {
+            Tutorial* tip = barTip();
+            ASSERT_TRUE(tip && tip->textBox() && tip->frame());
+            EXPECT_FALSE(worldBox(*tip->textBox()).intersects(worldBox(*tip->frame()))) << step;
+            tapTip(tip);
+        }
+    }
+    Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+    Data::SET_HAVE_TUTORIAL(3, false);
+    start(3);
+    tick(framesFor(1));  // the bar has risen
+    Tutorial* tip = barTip();
+    ASSERT_TRUE(tip && tip->textBox());
+    const engine::Rect text = worldBox(*tip->textBox());
+    for (const engine::Node* counter : {static_cast<const engine::Node*>(bar_->goldLabel()),
+                                        static_cast<const engine::Node*>(bar_->gemLabel())})
+        EXPECT_FALSE(text.intersects(worldBox(*counter)));
+}
+
 // Anywhere on the framed spot, also beside the narrow arrow, opens the page:
 // the weapon tips never point at the tank page.
 TEST_F(BarTutorialsTest, ATapOnTheWeaponTipsSpotBesideTheArrowStillOpensThePage) {

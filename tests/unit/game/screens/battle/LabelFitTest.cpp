@@ -222,7 +222,8 @@ struct Frame {
     int width, height;
     float designHeight;
 };
-constexpr Frame kFrames[] = {{640, 960, 960}, {1080, 1920, 1136}};
+// Two phones upright and a desktop window lying down (the short design area, letterboxed).
+constexpr Frame kFrames[] = {{640, 960, 960}, {1080, 1920, 1136}, {1280, 720, 960}};
 
 struct Language {
     const char* saved;
@@ -358,23 +359,31 @@ TEST_F(LabelFitTest, MedalsWonTogetherTakeTurnsOnTheResultPanel) {
     }
 }
 
-// A new tank's mark sits on its button above the cost, never on its digits.
-TEST_F(LabelFitTest, ANewTanksMarkLeavesItsCostReadable) {
-    for (const Language& language : kLanguages) {
-        useFrame(kFrames[0], language);
-        Data::SET_HAVE_PLAIN(2, true);
-        Data::SET_PLAIN_IS_NEW(2, true);
-        start(3, 0);
-        Button* button = bar_->tankButton(2);
-        ASSERT_TRUE(button);
-        const auto* cost =
-            dynamic_cast<const engine::Label*>(button->getChildByTag(PlayerBagLayer::kCostTag));
-        const engine::Node* mark = button->getChildByTag(PlayerBagLayer::kNewTag);
-        ASSERT_TRUE(cost && mark);
-        const Rect digits = worldRect(*cost, inkOf(*cost)), badge = boxOf(*mark);
-        EXPECT_FALSE(badge.intersects(digits))
-            << language.name << ": mark " << describe(badge) << ", cost " << describe(digits);
-    }
+// A tank's price reads on the face of its slot, clear of the slot's rim; a new
+// tank's mark sits on its button above the price, never on its digits.
+TEST_F(LabelFitTest, TankPricesSitOnTheirSlotsAndANewMarkLeavesThemReadable) {
+    constexpr float kRim = 8;  // the slot picture's frame, in points
+    for (const Frame& frame : kFrames)
+        for (const Language& language : kLanguages) {
+            useFrame(frame, language);
+            Data::SET_HAVE_PLAIN(2, true);
+            Data::SET_PLAIN_IS_NEW(2, true);
+            start(3, 0);
+            Button* button = bar_->tankButton(2);
+            ASSERT_TRUE(button);
+            const auto* cost =
+                dynamic_cast<const engine::Label*>(button->getChildByTag(PlayerBagLayer::kCostTag));
+            const engine::Node* mark = button->getChildByTag(PlayerBagLayer::kNewTag);
+            ASSERT_TRUE(cost && mark);
+            const Rect digits = worldRect(*cost, inkOf(*cost)), badge = boxOf(*mark);
+            EXPECT_FALSE(badge.intersects(digits))
+                << language.name << ": mark " << describe(badge) << ", cost " << describe(digits);
+            const Rect slot = boxOf(*button);
+            const Rect face{slot.minX() + kRim, slot.minY() + kRim, slot.size.width - 2 * kRim,
+                            slot.size.height - 2 * kRim};
+            EXPECT_TRUE(inside(digits, face, 0)) << frame.height << ": cost " << describe(digits)
+                                                 << " on the rim of " << describe(slot);
+        }
 }
 
 TEST_F(LabelFitTest, BattleWithItsHud) {
