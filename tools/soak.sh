@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Seeded autoplay sessions under ASan, UBSan and LSan that fight real battles:
 # every stage SOAK_STAGES (default 1-50) with each seed of SOAK_SEEDS (default
-# "1 2") on a strong save (every tank owned at level 12, special weapons held,
-# gold levels raised), plus the same stages on a hostile but well-formed save
+# "1 2") on a strong save (every tank owned at level 15, special weapons held,
+# gold levels at the top), plus the same stages on a hostile but well-formed save
 # (every count and level at the largest int) with the first seed. Every third
 # session draws each frame offscreen through the software renderer, so texture
 # and renderer leaks show too. A session ends SOAK_AFTER frames (default 600,

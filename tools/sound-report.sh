@@ -43,7 +43,7 @@ for given in "$@"; do
 done
 
 spectrogram() {  # spectrogram FILE.wav PNG TITLE
-    sox "$1" -n remix - spectrogram -x 1600 -y 513 -z 100 -t "$3" -o "$2"
+    sox "$1" -n remix 1v0.5,2v0.5 spectrogram -x 1600 -y 513 -z 100 -t "$3" -o "$2"
 }
 for wav in "${recordings[@]}"; do
     spectrogram "$wav" "${wav%.wav}.png" "$(basename "$wav")"

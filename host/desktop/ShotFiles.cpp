@@ -75,18 +75,25 @@ bool ShotFiles::setFolder(const std::string& folder, std::string& error) {
 void ShotFiles::protect(const std::vector<std::string>& gameFolders, const std::string& assetRoot) {
     gameFolders_.clear();
     assetRoot_ = canonical(assetRoot);
-    owned_.clear();
     for (const std::string& folder : gameFolders) {
-        if (folder.empty()) continue;
-        gameFolders_.push_back(canonical(folder));
+        if (!folder.empty()) gameFolders_.push_back(canonical(folder));
+    }
+}
+
+// Read at each check, never kept: the save is replaced by a rename at every
+// flush, and a number its old file had may come back as a new screenshot's.
+std::vector<engine::FileIdentity> ShotFiles::ownedNow() const {
+    std::vector<engine::FileIdentity> owned;
+    for (const std::string& folder : gameFolders_) {
         std::error_code ec;
         for (const auto& entry : fs::directory_iterator(folder, ec)) {
             engine::FileIdentity id;
             if (isGameFileName(entry.path().filename().string()) &&
                 engine::identityOf(entry.path().string(), id))
-                owned_.push_back(id);
+                owned.push_back(id);
         }
     }
+    return owned;
 }
 
 bool ShotFiles::ownedByName(const std::string& path) const {
@@ -105,8 +112,10 @@ std::string ShotFiles::problem(const ScriptShot& shot) const {
         path = (fs::path(folder_) / shot.file).string();
     }
     engine::FileIdentity id;
-    if (ownedByName(path) || (engine::identityOf(path, id) &&
-                              std::find(owned_.begin(), owned_.end(), id) != owned_.end()))
+    if (ownedByName(path) || (engine::identityOf(path, id) && [&] {
+            const auto owned = ownedNow();
+            return std::find(owned.begin(), owned.end(), id) != owned.end();
+        }()))
         return "it would replace one of the game's own files";
     return {};
 }
@@ -114,7 +123,7 @@ std::string ShotFiles::problem(const ScriptShot& shot) const {
 bool ShotFiles::write(const ScriptShot& shot, std::string_view png, std::string& why) const {
     if (why = problem(shot); !why.empty()) return false;
     engine::WriteRules rules;
-    rules.refused = owned_;
+    rules.refused = ownedNow();
     if (shot.fromCommandLine) return engine::writeWholeFileAt(AT_FDCWD, shot.file, png, rules, why);
     rules.links = engine::FollowLinks::No;
     std::string leaf;

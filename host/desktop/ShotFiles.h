@@ -37,12 +37,13 @@ class ShotFiles {
 
   private:
     bool ownedByName(const std::string& path) const;
+    // The files of the game's folders as they are now.
+    std::vector<engine::FileIdentity> ownedNow() const;
 
     std::string folder_;
     int folderFd_ = -1;
     std::vector<std::string> gameFolders_;  // canonical
     std::string assetRoot_;                 // canonical
-    std::vector<engine::FileIdentity> owned_;
 };
 
 // The names the game keeps in its data folder; a name starting "settings.dat"

@@ -1,7 +1,7 @@
 // Writes a save for the soak and for checks that need one made by hand:
 //   write_save hostile FILE  every flag set, every count and level at the largest
 //                            int, as a tampered or very long-lived save may hold
-//   write_save strong FILE   a player far along: every tank owned and upgraded,
+//   write_save strong FILE   a player far along: every tank owned at the top level,
 //                            special weapons held, the gold levels raised, every
 //                            tutorial seen, energy full
 // then any KEY=VALUE (a save key's number and its text) on top, e.g. 12=25.
@@ -48,17 +48,17 @@ void writeStrong() {
     for (int key = 0; key < kSaveKeyCount; ++key) {
         const KEYS k = static_cast<KEYS>(key);
         if (key >= KEY_PLAIN_LEVEL_1 && key <= KEY_PLAIN_LEVEL_6) {
-            Data::SAVE(k, "12");
+            Data::SAVE(k, "15");
         } else if (key >= KEY_PLAIN_IS_NEW_1 && key <= KEY_PLAIN_IS_NEW_6) {
             Data::SAVE(k, "0");
         } else if (key >= KEY_BOMB_COUNT_1 && key <= KEY_BOMB_COUNT_3) {
-            Data::SAVE(k, "5");
+            Data::SAVE(k, "9");
         } else if (key >= KEY_BOMB_LEVEL_1 && key <= KEY_BOMB_LEVEL_3) {
-            Data::SAVE(k, "6");
+            Data::SAVE(k, "10");
         } else if (key >= KEY_HAVE_MEDAL_1 && key <= KEY_HAVE_MEDAL_BONUS_15) {
             Data::SAVE(k, "0");  // medals still to win
         } else if (key == KEY_GOLD_MAX_LEVEL || key == KEY_GOLD_RATE_LEVEL) {
-            Data::SAVE(k, "16");
+            Data::SAVE(k, "20");
         } else if (key == KEY_GEMS) {
             Data::SAVE(k, "5000");
         } else if (key == KEY_MISSION_DONE) {

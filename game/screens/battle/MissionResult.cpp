@@ -203,8 +203,9 @@ VictoryReward MissionResult::applyVictory(Random& rng) {
     }
     // A mission past the next one (a hand-edited save) would divide by zero
     // or less; it pays as a first clear.
-    const int steps = std::max(h - m + 2, 1);
-    int b = static_cast<int>(baseGemBonus(m) / (steps * 0.5));
+    // Worked out wide: a save may hold the largest int as the mission done.
+    const long long steps = std::max(static_cast<long long>(h) - m + 2, 1LL);
+    int b = static_cast<int>(baseGemBonus(m) / (static_cast<double>(steps) * 0.5));
     b += static_cast<int>(rng.range(-0.1 * b, 0.1 * b));
     out.gems = b;
     if (Data::LOAD(KEY_BOMBS_UNLOCKED) == 0) {

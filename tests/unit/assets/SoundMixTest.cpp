@@ -17,37 +17,38 @@
 
 namespace {
 
-using sound_measure::Figures;
-
+// Figures of the generated sounds, decoded as the game decodes them. Each test measures
+// only the kind it checks: the loops are long, and the tests run side by side.
 class SoundMix : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
+    using Figures = sound_measure::Figures;
+    static std::map<std::string, Figures> measureAll(bool music) {
         std::string error;
         auto manifest =
             assets_test::readManifest(std::string(TA_ASSET_DIR) + "/manifest.txt", error);
-        ASSERT_TRUE(manifest) << error;
+        EXPECT_TRUE(manifest) << error;
+        std::map<std::string, Figures> figures;
+        if (!manifest) return figures;
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
         Mix_Init(MIX_INIT_MP3);
-        ASSERT_TRUE(engine::openMixer(error)) << error;
-        for (const auto* names : {&manifest->sounds, &manifest->music}) {
-            auto& into = names == &manifest->sounds ? effects() : loops();
-            for (const std::string& name : *names) {
-                auto pcm = engine::decodeSound(std::string(TA_ASSET_DIR) + "/" + name, error);
-                ASSERT_TRUE(pcm) << name << ": " << error;
-                into[name] = sound_measure::measure(pcm->samples);
-            }
+        EXPECT_TRUE(engine::openMixer(error)) << error;
+        for (const std::string& name : music ? manifest->music : manifest->sounds) {
+            auto pcm = engine::decodeSound(std::string(TA_ASSET_DIR) + "/" + name, error);
+            EXPECT_TRUE(pcm) << name << ": " << error;
+            if (pcm) figures[name] = sound_measure::measure(pcm->samples);
         }
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return figures;
     }
     static std::map<std::string, Figures>& effects() {
-        static std::map<std::string, Figures> figures;
+        static std::map<std::string, Figures> figures = measureAll(false);
         return figures;
     }
     static std::map<std::string, Figures>& loops() {
-        static std::map<std::string, Figures> figures;
+        static std::map<std::string, Figures> figures = measureAll(true);
         return figures;
     }
 };

@@ -95,4 +95,29 @@ TEST(ShotFiles, ScreenshotsLandOnlyWhereTheyMay) {
     }
 }
 
+// The save is replaced by a rename at every flush, so what counts as the
+// game's is what its folder holds when a screenshot is written, not at start.
+TEST(ShotFiles, TheGamesFilesAreThoseItsFolderHoldsAtTheWrite) {
+    const auto dir = testfiles::scratchDir();
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "shots");
+    testfiles::writeFile(dir / "data" / "settings.dat", "old save");
+    host::ShotFiles files;
+    std::string error;
+    ASSERT_TRUE(files.setFolder((dir / "shots").string(), error)) << error;
+    files.protect({(dir / "data").string()}, "");
+
+    // The old save's file leaves the folder (here under a screenshot's name); a new one comes.
+    fs::rename(dir / "data" / "settings.dat", dir / "shots" / "old.png");
+    testfiles::writeFile(dir / "data" / "settings.dat", "new save");
+    fs::create_hard_link(dir / "data" / "settings.dat", dir / "shots" / "new.png");
+
+    host::ScriptShot old{1, "old.png", 1, false};
+    EXPECT_EQ(files.problem(old), "");
+    EXPECT_TRUE(files.write(old, "png", error)) << error;
+    host::ScriptShot now{1, "new.png", 1, false};
+    EXPECT_NE(files.problem(now), "");
+    EXPECT_EQ(testfiles::readFile(dir / "data" / "settings.dat"), "new save");
+}
+
 }  // namespace

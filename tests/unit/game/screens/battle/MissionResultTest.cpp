@@ -3,6 +3,8 @@
 // replay costs.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -95,14 +97,16 @@ TEST_F(MissionResultTest, GemBonusShrinksWithTheAgeOfTheMissionReplayed) {
                           {20, 20, 1, false},
                           {20, 22, 0.5, false},
                           {20, 30, 1.0 / 6, false},
-                          {20, 10, 2, false}};
+                          {20, 10, 2, false},
+                          // The largest count a save may hold: no overflow, next to nothing paid.
+                          {20, INT_MAX, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
         setKey(KEY_ENERGY, 50);
         const VictoryReward r = win(c.m, c.h);
         const double b = int(9500 * c.factor);
         EXPECT_GE(r.gems, 0.9 * b - 1);
-        EXPECT_LT(r.gems, 1.1 * b);
+        EXPECT_LE(r.gems, 1.1 * b);
         EXPECT_EQ(r.firstClear, c.first);
         EXPECT_EQ(key(KEY_ENERGY), c.first ? 60 : 50);
         EXPECT_EQ(key(KEY_MISSION_DONE), c.first ? 20 : c.h);
