@@ -6,6 +6,13 @@
 
 function(ta_find_asset_file var file what)
   cmake_parse_arguments(PARSE_ARGV 3 arg "FONTCONFIG" "DEBIAN_DIR" "")
+  # A value this function found for another file (the build has since chosen
+  # another face) is searched again; one given by hand is kept.
+  set(searched "${file} ${arg_DEBIAN_DIR}")
+  if(DEFINED ${var}_SEARCHED_FOR AND NOT ${var}_SEARCHED_FOR STREQUAL searched)
+    unset(${var} CACHE)
+    unset(${var}_SEARCHED_FOR CACHE)
+  endif()
   if(NOT ${var} AND DEFINED ENV{${var}})
     set(${var} "$ENV{${var}}" CACHE FILEPATH "${what}" FORCE)
   endif()
@@ -25,7 +32,12 @@ function(ta_find_asset_file var file what)
       endforeach()
     endif()
   endif()
-  find_file(${var} ${file} PATHS ${hints} ${arg_DEBIAN_DIR} NO_DEFAULT_PATH DOC "${what}")
+  if(NOT ${var})
+    find_file(${var} ${file} PATHS ${hints} ${arg_DEBIAN_DIR} NO_DEFAULT_PATH DOC "${what}")
+    if(${var})
+      set(${var}_SEARCHED_FOR "${searched}" CACHE INTERNAL "what ${var} was found for")
+    endif()
+  endif()
   if(NOT ${var} OR NOT EXISTS "${${var}}")
     message(FATAL_ERROR "no ${what} (${file}): install it or set ${var}=/path/to/it "
                         "(a CMake -D option or an environment variable)")

@@ -121,7 +121,7 @@ double shareAbove(const std::vector<int16_t>& s, double hz) {
     const size_t first = size_t(std::ceil(hz * double(n) / kRate));
     double above = 0, total = 0;
     std::vector<std::complex<double>> buf(n);
-    auto window = [n](size_t i) { return 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n)); };
+    auto window = [&](size_t i) { return 0.5 - 0.5 * std::cos(2 * M_PI * double(i) / double(n)); };
     for (size_t at = 0; at < std::max<size_t>(frames, 1); at += n / 2) {
         for (int c = 0; c < 2; ++c) {
             for (size_t i = 0; i < n; ++i) {

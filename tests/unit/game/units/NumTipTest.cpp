@@ -35,7 +35,7 @@ TEST_F(NumTipTest, ANumberStaysOnOneLineInsideTheBox) {
     const Case cases[] = {{7, "+7", false},
                           {-250, "-250", false},
                           {-80000000, "-80000000", true},
-                          {1234567, "+1234567", true}};
+                          {12345678, "+12345678", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         NumTip* tip = NumTip::tipWithNum(c.value, {230, 230, 230}, true);
