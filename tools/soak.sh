@@ -11,11 +11,12 @@
 #
 # A session passes when it exits 0 with no sanitizer report and its memory is
 # flat: the resident size when its battle's last wave begins is at most
-# SOAK_SLACK_MB (default 24) above the size when its first wave began. That
-# slack is what a later wave may load for the first time (a boss's atlas, the
-# sounds of units not yet seen; about 12 MiB at most in the soak that set it)
-# with the same again for the allocator's own caches under ASan; a leak of a
-# few kilobytes a frame passes it within a few thousand frames. Prints one line
+# SOAK_SLACK_MB (default 16) above the size when its first wave began. That
+# slack is about three times the largest growth a healthy session showed when
+# it was set (5.3 MiB from the first to the 36th wave of stage 30, drawn
+# offscreen: the atlases and sounds later waves use first, and the allocator's
+# caches under ASan); a leak of one kilobyte a frame passes it within 16000
+# frames, a texture a wave within a few waves. Prints one line
 # per session with its kills and the share of its frames spent off the battle
 # (loading and result screens), and a summary; exits 1 if any session failed.
 set -uo pipefail
@@ -26,7 +27,7 @@ seeds=${SOAK_SEEDS:-1 2}
 frames=${SOAK_FRAMES:-20000}
 after=${SOAK_AFTER:-600}
 jobs=${SOAK_JOBS:-4}
-slack_mb=${SOAK_SLACK_MB:-24}
+slack_mb=${SOAK_SLACK_MB:-16}
 binary=$build/host/desktop/tankascent
 out=$build/soak
 rm -rf "$out"

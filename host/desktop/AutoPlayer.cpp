@@ -37,6 +37,9 @@ constexpr float kTipInPlace = 1.5f;
 constexpr uint64_t kPromptWait = 3 * AutoPlayer::kThinkEvery;
 // The support panel grows in for 0.6 s before its buttons stand still.
 constexpr uint64_t kPanelSettles = 25;
+// A list is held still this many frames before the finger lifts, so it stops
+// where it was dragged to instead of flinging on.
+constexpr int kListHold = 12;
 // Weapons land above the bar's strip (a fraction of the window height).
 constexpr float kLowestDrop = 0.2f;
 
@@ -70,7 +73,7 @@ void AutoPlayer::think(uint64_t frame) {
     if (campaign_) {
         const ScreenStep step = campaign_->next(frame);
         if (step.kind == ScreenStep::Tap) tap(frame, step.at);
-        if (step.kind == ScreenStep::Drag) drag(frame, step.at, step.to);
+        if (step.kind == ScreenStep::Drag) drag(frame, step.at, step.to, kListHold);
         if (step.kind == ScreenStep::Quit) {
             engine::HostEvent quit;
             quit.type = Type::Quit;
@@ -242,13 +245,13 @@ void AutoPlayer::followFront(uint64_t frame, GameAi& director) {
     lastDrag_ = frame;
 }
 
-void AutoPlayer::drag(uint64_t frame, engine::Vec2 from, engine::Vec2 to) {
+void AutoPlayer::drag(uint64_t frame, engine::Vec2 from, engine::Vec2 to, int hold) {
     plan(frame, Type::TouchDown, from);
-    for (int step = 1; step <= kDragSteps; ++step) {
+    for (int step = 1; step <= kDragSteps + hold; ++step) {
         plan(frame + step, Type::TouchMove,
              from + (to - from) * (static_cast<float>(step) / kDragSteps));
     }
-    plan(frame + kDragSteps + 1, Type::TouchUp, to);
+    plan(frame + kDragSteps + hold + 1, Type::TouchUp, to);
     ++drags_;
 }
 

@@ -75,7 +75,8 @@ class AutoPlayer : public engine::FrameInput {
     void followFront(uint64_t frame, GameAi& director);
     void plan(uint64_t frame, engine::HostEvent::Type type, engine::Vec2 point);
     void tap(uint64_t frame, engine::Vec2 point);
-    void drag(uint64_t frame, engine::Vec2 from, engine::Vec2 to);
+    // A drag over kDragSteps frames; held still at its end for `hold` more.
+    void drag(uint64_t frame, engine::Vec2 from, engine::Vec2 to, int hold = 0);
 
     CampaignPlayer* campaign_;
     std::deque<Planned> planned_;

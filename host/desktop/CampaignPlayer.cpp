@@ -160,8 +160,11 @@ ScreenStep CampaignPlayer::collectBonuses(Medal& medals) {
     Button* button = medals.bonusButton(id);
     if (!button || !medals.list() || medals.list()->numberOfRunningActions() > 0) return {};
     const engine::Vec2 at = button->convertToWorldSpaceAR({0, 0});
+    // A medal earned while the window is open (a bonus lifting the gems past
+    // a gem medal's mark) shows there only once it is opened again.
+    if (!button->getDisabled()) return tapWhenStill(pressPoint(medals.backItem()));
     if (std::optional<ScreenStep> drag = bringIntoView(at, kMedalsInView)) return *drag;
-    if (!button->getDisabled() || !button->getTouchEnabled()) return {};
+    if (!button->getTouchEnabled()) return {};
     ScreenStep tap = tapWhenStill(at);
     if (tap.kind == ScreenStep::Tap) {
         const MedalInfo* medal = MedalTable::find(id);

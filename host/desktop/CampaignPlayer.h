@@ -32,7 +32,7 @@ class CampaignPlayer {
     // The next stage lost this often in a row (with a replay of the last one
     // cleared after each loss) ends the campaign: it cannot be won with what
     // the rules have earned so far.
-    static constexpr int kLossesInARow = 40;
+    static constexpr int kLossesInARow = 150;
     // Steps away from a battle, not waiting for energy, after which a screen
     // is taken to hold the player fast (ten minutes of game time).
     static constexpr uint64_t kStuckAfter = 18000;

@@ -93,7 +93,7 @@ const BattleRule kBattleRules[] = {
 // Weapons worth carrying: at least this many, while they cost at most this
 // share of the gems.
 constexpr int kWeaponStock = 2;
-constexpr int kStockShare = 10;
+constexpr int kStockShare = 40;
 
 }  // namespace
 

@@ -328,6 +328,12 @@ void MissionLayer::buildList(const std::vector<engine::Layer*>& entries) {
         static_cast<int>(box.height - 306), true,
         static_cast<int>(entries.front()->contentSize().height));
     if (!list_) return;
+    // A row's planet reaches into the row below it: each row draws over the one below,
+    // so no planet is cut by its neighbour.
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (engine::Node* holder = entries[i]->parent())
+            holder->reorderChild(entries[i], -static_cast<int>(i));
+    }
     list_->setPageCount(list_->getPageCount() - layout().pagesHidden);
     list_->setTouchRange(0, design().width, design().height, 0);
     addChild(list_, 0);

@@ -79,6 +79,17 @@ TEST_F(TextsTest, ChineseLinesKeepTheListedWordsWhole) {
     int checked = 0;
     for (int id = 0; id < TEXT_COUNT; ++id) {
         const std::string text = Texts::row(static_cast<TextId>(id))[LAN_CHINESE];
+        // The table's own line breaks split no word either.
+        std::string unbroken = text;
+        std::erase(unbroken, '\n');
+        const auto count = [](const std::string& in, const std::string& word) {
+            int n = 0;
+            for (size_t at = in.find(word); at != std::string::npos; at = in.find(word, at + 1))
+                ++n;
+            return n;
+        };
+        for (const std::string& word : words)
+            EXPECT_EQ(count(text, word), count(unbroken, word)) << "\"" << word << "\" in " << text;
         for (int width = 160; width <= 520; width += 8) {
             const std::vector<std::string> lines = engine::LineBreaker::lines(text, width, measure);
             // Each line boundary as a place in its paragraph, skipping the text's own breaks.

@@ -115,7 +115,7 @@ TEST(PlayPolicy, ShoppingBuysTheCheapestLevelAndKeepsWeaponsStocked) {
     EXPECT_EQ(host::decideShopping(s).kind, ShopMove::Done);
 
     s.weaponsUnlocked = true;
-    s.weaponPrice = {30, 370, 660};
+    s.weaponPrice = {10, 370, 660};
     s.weaponCapacity = {5, 1, 1};
     s.weaponCost = {900, 1600, 5000};
     EXPECT_EQ(host::decideShopping(s).kind, ShopMove::BuyWeapon);
