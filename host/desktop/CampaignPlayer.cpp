@@ -379,6 +379,7 @@ nlohmann::json CampaignPlayer::report() const {
     for (const StageRecord& r : stages_) {
         stages.push_back({{"stage", r.stage},
                           {"attempts", r.attempts},
+                          {"wins", r.wins},
                           {"won", r.won},
                           {"battleFrames", r.frames},
                           {"gemsEarned", r.gemsEarned},
