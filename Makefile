@@ -39,7 +39,12 @@ FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 
 .PHONY: deps configure build run test bench contact-sheet gallery campaign readme-shots format clean install uninstall \
-  fuzz soak
+  fuzz soak web web-serve
+
+# The browser page (tools/web-build.sh): built in $(BUILD)/web, copied to
+# $(WEB_OUT); `make web-serve` serves it on 127.0.0.1:$(WEB_PORT).
+WEB_OUT ?= build-web
+WEB_PORT ?= 8033
 
 deps:
 	@bash tools/deps.sh $(DEPS)
@@ -89,6 +94,13 @@ soak: deps
 	@cmake --build build-asan --target tankascent write_save -j $(JOBS)
 	@bash tools/soak.sh build-asan
 
+web: build
+	@bash tools/web-build.sh $(BUILD) $(WEB_OUT)
+
+web-serve: web
+	@echo "the game: http://127.0.0.1:$(WEB_PORT)/  (Ctrl-C stops the server)"
+	@python3 -m http.server --bind 127.0.0.1 --directory $(WEB_OUT) $(WEB_PORT)
+
 # `make uninstall` removes what the last `make install` of this build wrote.
 install: build
 	@cmake --install $(BUILD)
@@ -102,4 +114,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan $(FUZZ_BUILD)
+	rm -rf build build-asan $(FUZZ_BUILD) $(WEB_OUT)

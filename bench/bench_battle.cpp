@@ -7,8 +7,9 @@
 //    BM_ReferenceKernel, a flat-array kernel doing the battle's work (crowd
 //    separation, re-targeting as throttled in the battle, driving, as many
 //    projectiles as the battle has in flight, hit tests and splashes), timed
-//    in the same benchmark in stretches between the battle's. The last line
-//    holds p99 and that ratio against their goals.
+//    in the same benchmark in stretches between the battle's, in three
+//    rounds. The last lines hold the median round's ratio against its goal
+//    (the exit status is 1 when it misses) and p99 beside the budget.
 //  - BM_BattleDraw: the same battle drawn by the software renderer at
 //    640x1136, the whole frame and the drawing alone. Set
 //    TA_BENCH_DRAW_PNG=<file> to keep one more frame drawn after the run.
@@ -69,9 +70,13 @@
 #include "game/units/TankStats.h"
 #include "tests/support/StandInBattle.h"
 
+#include "Goals.h"
+
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 30.0;
+// A battle frame may cost at most this many reference-kernel frames.
+constexpr double kKernelGoal = 2.5;
 constexpr int kSide = 64;
 constexpr int kProjectiles = 128;
 constexpr float kSplash = 60;  // the reference kernel's splash radius
@@ -370,7 +375,7 @@ void stepKernel(Kernel& k, int steps, std::vector<double>& ms) {
 
 // --- benchmarks ---
 
-double battleP99Ms = 0, battleXKernel = 0;
+std::vector<double> battleP99Ms, battleXKernel;  // one per round
 
 void BM_BattleFrame(benchmark::State& state) {
     HeavyBattle battle;
@@ -408,8 +413,8 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     const double median = percentile(ms, 0.5);
     const double kernelMedian = percentile(kernelMs, 0.5);
-    battleP99Ms = percentile(ms, 0.99);
-    battleXKernel = median / kernelMedian;
+    battleP99Ms.push_back(percentile(ms, 0.99));
+    battleXKernel.push_back(median / kernelMedian);
     state.counters["kernel_projectiles"] = kernel.projectiles;
     state.counters["median_ms"] = median;
     state.counters["p90_ms"] = percentile(ms, 0.90);
@@ -427,7 +432,10 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["super_missiles_avg"] =
         static_cast<double>(battle.superMissiles) / static_cast<double>(battle.frames);
 }
-BENCHMARK(BM_BattleFrame)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)
+    ->Iterations(kFrames)
+    ->Repetitions(bench::Goals::kMinRounds)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceKernel(benchmark::State& state) {
     Kernel k;
@@ -596,6 +604,7 @@ void reportCallgrind(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::Goals goals(argc, argv);
     // Without the atlases no unit could be made and the battle would be empty.
     if (!std::filesystem::exists(std::filesystem::path(assetRoot()) / "img/battle.plist")) {
         std::fprintf(stderr, "bench_battle: no assets at '%s'; build them or set TA_ASSET_DIR\n",
@@ -613,11 +622,13 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     removeStore();
     reportCallgrind(argv[0]);
-    if (battleP99Ms > 0) {
+    if (!battleP99Ms.empty()) {
+        // A time, so a figure to read rather than a goal to check.
         std::printf(
-            "battle frame p99 %.3f ms (goal 0.25 ms, was held to 0.33 ms); median %.2fx the "
-            "reference kernel (goal within 2.5x)\n",
-            battleP99Ms, battleXKernel);
+            "battle frame p99, median of %zu rounds: %.3f ms, %.2f%% of the %.1f ms frame\n",
+            battleP99Ms.size(), bench::medianOf(battleP99Ms),
+            100 * bench::medianOf(battleP99Ms) / kBudgetMs, kBudgetMs);
     }
-    return 0;
+    goals.atMost("battle frame median / reference kernel", battleXKernel, kKernelGoal);
+    return goals.exitStatus("bench_battle");
 }

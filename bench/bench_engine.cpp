@@ -1,6 +1,7 @@
 // The engine's own frame cost, headless: a scene tree of 2,000 nodes updated
 // and drawn (through the null renderer) each frame, and 500 nodes with timers.
-// Each prints its cost per frame beside the 33.3 ms a frame may take.
+// Each prints its cost per frame beside the 33.3 ms a frame may take: a time,
+// so a figure to read; the benches that pass or fail hold ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::printf(
         "engine frame, the dearer of 2,000 nodes and 1,500 timers: %.3f ms, %.2f%% of the "
-        "%.1f ms frame (goal within the frame)\n",
+        "%.1f ms frame\n",
         worstFrameMs, 100 * worstFrameMs / kFrameBudgetMs, kFrameBudgetMs);
     return 0;
 }

@@ -1,7 +1,12 @@
 // One crowded battle-like frame at 640x1136 drawn through the scene graph,
 // against the identical sprite list drawn by a plain SDL loop on the same
 // software renderer in the same process, the two taking turns in one run.
-// Prints the ratio of the two last, and the scene graph's draw calls per frame.
+// Prints the scene graph's draw calls per frame and, last, the ratio of the
+// two (the median of three rounds) against its goal; exits 1 when it misses.
+//
+// The sprites drive across the field and wrap at its edges, a step every
+// frame, as a battle's units do; the plain loop works out the same positions
+// each frame.
 //
 // The atlases and the font are made here, in a temporary asset folder.
 // Three particle systems and two streaks (moved every frame, as missiles
@@ -36,6 +41,8 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
+#include "Goals.h"
+
 using namespace engine;
 
 namespace {
@@ -43,6 +50,8 @@ namespace {
 constexpr int kWidth = 640, kHeight = 1136;
 constexpr int kSprites = 600, kLabels = 40;
 constexpr int kFramesPerAtlas = 16, kCell = 64;
+// The scene graph's frame may cost at most this many plain SDL frames.
+constexpr double kRenderGoal = 1.2;
 
 // One atlas: 4 x 4 cells of soft-edged blobs in its own hue, saved as PNG + plist.
 void writeAtlas(const std::string& folder, const std::string& name, Color4B hue) {
@@ -151,14 +160,26 @@ Vec2 flightPoint(int streak, int frame) {
     return centre + Vec2{std::cos(turn), std::sin(turn)} * 140;
 }
 
-// What both loops draw for one sprite.
+// What both loops draw for one sprite; `position` is where it starts.
 struct Placed {
     std::string frame;
     Vec2 position;
     float rotation;
     float scale;
     Color4B color;
+    Vec2 step;  // how far it drives each frame
 };
+
+float wrapped(float v, float span) {
+    const float w = std::fmod(v, span);
+    return w < 0 ? w + span : w;
+}
+
+// Where a sprite is on a frame: driven from its start, wrapping at the edges.
+Vec2 drivenPoint(const Placed& p, int frame) {
+    const Vec2 at = p.position + p.step * static_cast<float>(frame);
+    return {wrapped(at.x, kWidth), wrapped(at.y, kHeight)};
+}
 
 struct Fixture {
     std::filesystem::path folder;
@@ -169,7 +190,8 @@ struct Fixture {
     Ptr<Texture> dot;
     std::vector<Ptr<ParticleSystem>> systems;
     std::vector<Ptr<MotionStreak>> streaks;
-    int flightFrame = 0;
+    std::vector<Sprite*> units;  // the scene's, one per entry of `sprites`
+    int flightFrame = 0, driveFrame = 0;
 
     Fixture() {
         folder = std::filesystem::temp_directory_path() /
@@ -201,6 +223,9 @@ struct Fixture {
             p.scale = static_cast<float>(random.range(0.4, 1.0));
             // Most units are opaque; one in five fades (hit, cloak, dying).
             p.color = {255, 255, 255, i % 5 == 4 ? uint8_t(160) : uint8_t(255)};
+            // Headings spread round the compass, at one of four speeds.
+            const float heading = degreesToRadians(i * 137.5f);
+            p.step = Vec2{std::cos(heading), std::sin(heading)} * (0.5f + (i % 4) * 0.4f);
             sprites.push_back(p);
         }
         scene = Scene::create();
@@ -211,6 +236,7 @@ struct Fixture {
             s->setScale(p.scale);
             s->setOpacity(p.color.a);
             scene->addChild(s);
+            units.push_back(s);
         }
         for (int i = 0; i < kLabels; ++i) {
             Label* label = Label::create(std::to_string(100 + i * 37) + (i % 2 ? " HP" : " 金"),
@@ -220,6 +246,12 @@ struct Fixture {
             labels.emplace_back(label);
         }
         addEffects();
+        scene->schedule("drive", [this](float) {
+            ++driveFrame;
+            for (size_t i = 0; i < units.size(); ++i) {
+                units[i]->setPosition(drivenPoint(sprites[i], driveFrame));
+            }
+        });
         Director::instance().runWithScene(scene.get());
         // Long enough for the effects to fill up and the streaks to grow whole.
         for (int i = 0; i < 60; ++i) Director::instance().tick(renderer.get());
@@ -256,6 +288,7 @@ struct Fixture {
         streaks.clear();
         dot.reset();
         labels.clear();
+        units.clear();
         scene.reset();
         SpriteFrameCache::instance().removeAllSpriteFrames();
         TextureCache::instance().setRenderer(nullptr);
@@ -342,10 +375,11 @@ std::vector<Ribbon> effectRibbons(Fixture& f) {
     return ribbons;
 }
 
-// The same sprites and label images, one SDL call each, positions worked out once.
+// The same sprites and label images, one SDL call each; the sprites' positions
+// worked out every frame as they drive, the labels' once.
 class PlainSdlFrame {
   public:
-    explicit PlainSdlFrame(Fixture& f) : sdl_(f.renderer->sdlRenderer()) {
+    explicit PlainSdlFrame(Fixture& f) : sdl_(f.renderer->sdlRenderer()), frame_(f.driveFrame) {
         for (const Placed& p : f.sprites) {
             SpriteFrame* frame = SpriteFrameCache::instance().spriteFrameByName(p.frame);
             const Rect& r = frame->rect();
@@ -355,7 +389,8 @@ class PlainSdlFrame {
                                static_cast<int>(r.size.width), static_cast<int>(r.size.height)},
                               {p.position.x - w / 2, kHeight - p.position.y - h / 2, w, h},
                               p.rotation,
-                              p.color.a});
+                              p.color.a,
+                              &p});
         }
         for (auto& label : f.labels) {
             Size s = label->contentSize();
@@ -364,7 +399,8 @@ class PlainSdlFrame {
                               {0, 0, static_cast<int>(s.width), static_cast<int>(s.height)},
                               {p.x - s.width / 2, kHeight - p.y - s.height / 2, s.width, s.height},
                               0,
-                              255});
+                              255,
+                              nullptr});
         }
         ribbons_ = effectRibbons(f);
     }
@@ -372,7 +408,12 @@ class PlainSdlFrame {
     void draw() {
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
         SDL_RenderClear(sdl_);
-        for (const Call& c : calls_) {
+        ++frame_;
+        for (Call& c : calls_) {
+            if (c.driven) {
+                const Vec2 at = drivenPoint(*c.driven, frame_);
+                c.dst.x = at.x - c.dst.w / 2, c.dst.y = kHeight - at.y - c.dst.h / 2;
+            }
             SDL_SetTextureAlphaMod(c.texture, c.alpha);
             SDL_RenderCopyExF(sdl_, c.texture, &c.src, &c.dst, c.angle, nullptr, SDL_FLIP_NONE);
         }
@@ -393,8 +434,10 @@ class PlainSdlFrame {
         SDL_FRect dst;
         double angle;
         uint8_t alpha;
+        const Placed* driven;  // null for what stands still
     };
     SDL_Renderer* sdl_;
+    int frame_;
     std::vector<Call> calls_;
     std::vector<Ribbon> ribbons_;
 };
@@ -408,7 +451,7 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double renderRatio = 0;
+std::vector<double> renderRatios;  // one per round
 
 // The scene graph and the plain loop take turns, a stretch of frames each
 // (A, B, A, B ...), so a neighbour's load on a shared machine falls on both
@@ -432,15 +475,18 @@ void SceneGraphVsPlainSdl(benchmark::State& state) {
         }
     }
     const double scene = median(sceneMs), bare = median(plainMs);
-    renderRatio = scene / bare;
+    renderRatios.push_back(scene / bare);
     state.counters["scene_graph_ms"] = scene;
     state.counters["plain_sdl_ms"] = bare;
-    state.counters["x_plain"] = renderRatio;
+    state.counters["x_plain"] = scene / bare;
     state.counters["draw_calls"] = f.renderer->drawCallCount();
     state.counters["plain_draw_calls"] = static_cast<double>(plain.drawCalls());
 }
 
-BENCHMARK(SceneGraphVsPlainSdl)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneGraphVsPlainSdl)
+    ->Iterations(30)
+    ->Repetitions(bench::Goals::kMinRounds)
+    ->Unit(benchmark::kMillisecond);
 // The same scene with rotated quads through SDL_RenderGeometry, to keep the path choice honest.
 BENCHMARK_CAPTURE(SceneGraph, geometry_only, SdlRenderer::RotatedPath::Geometry)
     ->Unit(benchmark::kMillisecond)
@@ -477,13 +523,11 @@ BENCHMARK(RotatedSprite)
 }  // namespace
 
 int main(int argc, char** argv) {
+    bench::Goals goals(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (renderRatio > 0) {
-        std::printf(
-            "render ratio scene graph / plain SDL, interleaved: %.2fx (goal within 1.30x)\n",
-            renderRatio);
-    }
-    return 0;
+    goals.atMost("render scene graph / plain SDL, interleaved", renderRatios, kRenderGoal);
+    return goals.exitStatus("bench_render");
 }

@@ -3,8 +3,9 @@
 // against a bare SDL probe (window, renderer, one present), all as child
 // processes of this benchmark taking turns in one run, under each video
 // driver it can use (X11 with a display, offscreen, dummy). Also compares
-// their peak resident memory. The last line is the goal: the game's title
-// within 3x the probe under every driver.
+// their peak resident memory. The last lines are the goals, per driver: the
+// engine's title within 4x the probe and the game's within 3x, each the median
+// of the rounds' ratios; the exit status is 1 when one misses.
 
 #include <benchmark/benchmark.h>
 
@@ -37,9 +38,13 @@
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
+#include "Goals.h"
+
 using namespace engine;
 
 namespace {
+
+constexpr double kEngineGoal = 4, kGameGoal = 3;  // start-up over the bare probe's
 
 std::string selfPath;
 std::string gamePath;
@@ -226,11 +231,13 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// What one video driver gave: median seconds and peak memory of each side.
+// What one video driver gave: median seconds and peak memory of each side,
+// and each round's ratios over the probe of the same round.
 struct DriverResult {
     std::string driver;
     double probe = 0, engine = 0, game = 0;
     long probeKb = 0, engineKb = 0, gameKb = 0;
+    std::vector<double> engineX, gameX;
 };
 std::vector<DriverResult> results;
 
@@ -240,14 +247,20 @@ std::vector<DriverResult> results;
 void StartUpInterleaved(benchmark::State& state, std::string driver) {
     setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
     std::vector<double> probe, engine, game;
-    DriverResult r{driver};
+    DriverResult r;
+    r.driver = driver;
     for (auto _ : state) {
         ChildResult p = spawn("--probe"), e = spawn("--engine"), g = spawnGame();
         if (p.status != 0 || e.status != 0 || g.status != 0) {
-            state.SkipWithError(("a child failed under " + driver).c_str());
+            const std::string why = "a child failed under " + driver + " (exit status: probe " +
+                                    std::to_string(p.status) + ", engine " +
+                                    std::to_string(e.status) + ", tankascent " +
+                                    std::to_string(g.status) + ")";
+            state.SkipWithError(why.c_str());
             return;
         }
         probe.push_back(p.seconds), engine.push_back(e.seconds), game.push_back(g.seconds);
+        r.engineX.push_back(e.seconds / p.seconds), r.gameX.push_back(g.seconds / p.seconds);
         r.probeKb = std::max(r.probeKb, p.peakKb);
         r.engineKb = std::max(r.engineKb, e.peakKb);
         r.gameKb = std::max(r.gameKb, g.peakKb);
@@ -256,8 +269,8 @@ void StartUpInterleaved(benchmark::State& state, std::string driver) {
     state.counters["probe_ms"] = 1000 * r.probe;
     state.counters["engine_ms"] = 1000 * r.engine;
     state.counters["game_ms"] = 1000 * r.game;
-    state.counters["x_probe_engine"] = r.engine / r.probe;
-    state.counters["x_probe_game"] = r.game / r.probe;
+    state.counters["x_probe_engine"] = bench::medianOf(r.engineX);
+    state.counters["x_probe_game"] = bench::medianOf(r.gameX);
     state.counters["game_extra_MB"] = (r.gameKb - r.probeKb) / 1024.0;
     results.push_back(r);
 }
@@ -284,6 +297,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--engine") == 0) {
         return reportPeak(runEngine(argv[2]));
     }
+    bench::Goals goals(argc, argv);
 
     selfPath = std::filesystem::canonical("/proc/self/exe").string();
     gamePath = (std::filesystem::path(selfPath).parent_path().parent_path() / "host" / "desktop" /
@@ -301,31 +315,25 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
-    double worstEngine = 0, worstGame = 0, worstExtraMb = 0;
-    std::string drivers;
     for (const DriverResult& r : results) {
-        const double extraMb = (r.gameKb - r.probeKb) / 1024.0;
         std::printf(
-            "%-9s probe %6.1f ms  engine %6.1f ms (%.2fx)  tankascent %6.1f ms (%.2fx)  "
+            "%-9s probe %6.1f ms  engine %6.1f ms  tankascent %6.1f ms  "
             "peak RSS probe %.1f MB, engine %+.1f MB, tankascent %+.1f MB\n",
-            r.driver.c_str(), 1000 * r.probe, 1000 * r.engine, r.engine / r.probe, 1000 * r.game,
-            r.game / r.probe, r.probeKb / 1024.0, (r.engineKb - r.probeKb) / 1024.0, extraMb);
-        worstEngine = std::max(worstEngine, r.engine / r.probe);
-        worstGame = std::max(worstGame, r.game / r.probe);
-        worstExtraMb = std::max(worstExtraMb, extraMb);
-        drivers += (drivers.empty() ? "" : ", ") + r.driver;
-    }
-    if (!results.empty()) {
-        std::printf(
-            "peak RSS tankascent title over the probe, worst of %s: %+.1f MB (goal +64 MB)\n",
-            drivers.c_str(), worstExtraMb);
-        std::printf("start-up engine title / bare SDL, worst of %s: %.2fx (goal within 4x)\n",
-                    drivers.c_str(), worstEngine);
-        std::printf("start-up tankascent title / bare SDL, worst of %s: %.2fx (goal within 3x)\n",
-                    drivers.c_str(), worstGame);
+            r.driver.c_str(), 1000 * r.probe, 1000 * r.engine, 1000 * r.game, r.probeKb / 1024.0,
+            (r.engineKb - r.probeKb) / 1024.0, (r.gameKb - r.probeKb) / 1024.0);
     }
     benchmark::Shutdown();
     std::filesystem::remove_all(assetFolder);
     std::filesystem::remove_all(assetFolder.string() + "-data");
-    return 0;
+    // A driver whose children failed has no rounds, and so misses its goals.
+    for (const std::string& driver : videoDrivers()) {
+        DriverResult none;
+        none.driver = driver;
+        auto found = std::find_if(results.begin(), results.end(),
+                                  [&](const DriverResult& r) { return r.driver == driver; });
+        const DriverResult& r = found == results.end() ? none : *found;
+        goals.atMost("start-up engine title / bare SDL, " + driver, r.engineX, kEngineGoal);
+        goals.atMost("start-up tankascent title / bare SDL, " + driver, r.gameX, kGameGoal);
+    }
+    return goals.exitStatus("bench_startup");
 }

@@ -3,7 +3,8 @@
 # 30 per second), ROUNDS times at each size. Each round also starts the bare SDL probe
 # (window, renderer, one present) of the same size on the same display. Prints every
 # round, then the medians and the goals: peak RSS within the probe + 64 MB, and
-# present-to-present p95 <= 34 ms and p99 <= 40 ms.
+# present-to-present p95 <= 34 ms and p99 <= 40 ms, as medians of at least 3 rounds.
+# Exits 1 when a goal is missed.
 #
 # usage: bench/window_battle.sh [BUILD] [SIZES] [ROUNDS]
 #   BUILD   build folder (build)
@@ -54,15 +55,21 @@ EOF
 done
 python3 - "$results" <<'EOF'
 import json, statistics, sys
+RSS_OVER_MB, P95_MS, P99_MS, MIN_ROUNDS = 64, 34, 40, 3
 runs = [json.loads(line) for line in open(sys.argv[1])]
 ok = True
 for size in dict.fromkeys(r["size"] for r in runs):
     mine = [r for r in runs if r["size"] == size]
     med = lambda key: statistics.median(r[key] for r in mine)
     over = statistics.median(r["rss"] - r["probe"] for r in mine)
-    ok = ok and over <= 64 and med("p95") <= 34 and med("p99") <= 40
-    print(f"{size}, median of {len(mine)}: peak RSS over the probe {over:+.1f} MB (goal +64 MB);"
-          f" present-to-present p95 {med('p95'):.2f} ms (goal 34), p99 {med('p99'):.2f} ms"
-          f" (goal 40); work p99 {med('work99'):.2f} ms")
+    met = (len(mine) >= MIN_ROUNDS and over <= RSS_OVER_MB and med("p95") <= P95_MS
+           and med("p99") <= P99_MS)
+    ok = ok and met
+    print(f"{size}, median of {len(mine)}: peak RSS over the probe {over:+.1f} MB"
+          f" (goal +{RSS_OVER_MB} MB); present-to-present p95 {med('p95'):.2f} ms"
+          f" (goal {P95_MS}), p99 {med('p99'):.2f} ms (goal {P99_MS}); work p99"
+          f" {med('work99'):.2f} ms: {'met' if met else 'MISSED'}"
+          + ("" if len(mine) >= MIN_ROUNDS else f" (fewer than {MIN_ROUNDS} rounds)"))
 print("window battle goals:", "met" if ok else "NOT met")
+sys.exit(0 if ok else 1)
 EOF

@@ -30,7 +30,7 @@ for row, (seed, (report, seconds)) in enumerate(runs.items()):
     step = (W - 2 * PAD) / 50
     parts.append(f'<text x="{PAD}" y="{top - 10}" font-size="14">seed {seed}: '
                  f'{"won stage " + str(c["lastStage"]) if c["finished"] else "stopped"}; bars = attempts '
-                 f'(max {most_attempts}), orange = gems earned (max {most_gems}), blue = tank levels owned</text>')
+                 f'(max {most_attempts}), orange = gems earned (max {most_gems}), blue = tank levels owned at the first win (of 90)</text>')
     parts.append(f'<rect x="{PAD}" y="{top}" width="{W - 2 * PAD}" height="{H}" fill="none" stroke="#999"/>')
     for s in stages:
         x = PAD + (s["stage"] - 1) * step
@@ -41,10 +41,10 @@ for row, (seed, (report, seconds)) in enumerate(runs.items()):
             parts.append(f'<text x="{x + step / 2:.1f}" y="{top + H + 14}" text-anchor="middle">{s["stage"]}</text>')
     def polyline(values, most, colour):
         pts = " ".join(f'{PAD + (s["stage"] - 0.5) * step:.1f},{top + H - H * v / most:.1f}'
-                       for s, v in zip(stages, values))
+                       for s, v in zip(stages, values) if v is not None)
         parts.append(f'<polyline points="{pts}" fill="none" stroke="{colour}" stroke-width="2"/>')
     polyline([s["gemsEarned"] + s["gemsFromMedals"] for s in stages], most_gems, colours[0])
-    polyline([s["tankLevels"] for s in stages], 6 * 15, colours[1])
+    polyline([s["tankLevels"] if s["won"] else None for s in stages], 6 * 15, colours[1])
 
     battles = sum(s["attempts"] for s in stages)
     battle_hours = sum(s["battleFrames"] for s in stages) / FPS / 3600

@@ -10,7 +10,7 @@ cd "$root"
 # folders with a lower rank. Folders sharing a rank form one layer and may
 # include each other. Keep in step with docs/architecture.md.
 declare -A rank=(
-    [host/desktop]=40 [host/android/jni]=40 [host/android/native]=40
+    [host/desktop]=40 [host/android/jni]=40 [host/android/native]=40 [host/web]=40
     [game/screens/home]=37 [game/screens/battle]=36 [game/battle]=35 [game/units]=34
     [game/shell]=33 [game/ui]=32 [game/data]=31
     [engine/backend/sdl]=18 [engine/backend/null]=17

@@ -33,6 +33,9 @@ other_packages=(
   aapt ca-certificates
   time python3 desktop-file-utils appstream groff-base
   sox
+  # The browser page: emscripten builds it (SDL2 from Debian's sources, fetched
+  # by tools/web-deps.sh through a deb-src list of its own), Chromium plays it.
+  emscripten chromium
 )
 
 packages=("${run_packages[@]}")

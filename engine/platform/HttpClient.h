@@ -1,6 +1,7 @@
 #pragma once
 // Asynchronous HTTP for the game's few requests (the maintenance switch).
-// Transfers run on one worker thread; their responses wait until the frame
+// Transfers run on one worker thread (in a browser: as the browser's own
+// fetches, HttpClientFetch.cpp); their responses wait until the frame
 // loop calls `dispatchResponses()`, so callbacks always run on the main thread
 // between frames, never during one.
 //

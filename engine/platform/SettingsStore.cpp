@@ -157,8 +157,20 @@ std::string writeTemporary(const std::string& path, std::string_view bytes) {
     return {};
 }
 
-// Points <path>.bak at the current file. A failure only costs the backup's
-// freshness, so it is logged and the flush goes on.
+// A copy of the current file under a new temporary name, for file systems
+// without hard links (the browser's); empty when it cannot be made.
+std::string copyToTemporary(const std::string& path) {
+    std::string bytes, why;
+    if (readBounded(path, SettingsStore::kMaxFileBytes, FileKinds::RegularOnly, bytes, why) !=
+        ReadStatus::Read) {
+        return {};
+    }
+    return writeTemporary(path, bytes);
+}
+
+// Points <path>.bak at the current file (a copy of it where there are no hard
+// links). A failure only costs the backup's freshness, so it is logged and
+// the flush goes on.
 void refreshBackup(const std::string& path) {
     if (::access(path.c_str(), F_OK) != 0) return;
     std::string name = tempPattern(path);
@@ -166,8 +178,13 @@ void refreshBackup(const std::string& path) {
     if (fd < 0) return;
     ::close(fd);
     ::unlink(name.c_str());
-    if (::link(path.c_str(), name.c_str()) != 0 ||
-        ::rename(name.c_str(), SettingsStore::backupPath(path).c_str()) != 0) {
+    bool made = ::link(path.c_str(), name.c_str()) == 0;
+    if (!made && (errno == EMLINK || errno == EPERM || errno == ENOTSUP || errno == ENOSYS)) {
+        std::string copy = copyToTemporary(path);
+        made = !copy.empty();
+        if (made) name = copy;
+    }
+    if (!made || ::rename(name.c_str(), SettingsStore::backupPath(path).c_str()) != 0) {
         ENGINE_LOG_WARN("settings: could not refresh the backup of %s: %s", path.c_str(),
                         std::strerror(errno));
         ::unlink(name.c_str());
@@ -338,6 +355,7 @@ bool SettingsStore::flush() {
         ::unlink(temporary.c_str());
         return false;
     }
+    ++filesWritten_;
     if (!syncFolder(folderOf(path_))) {
         ENGINE_LOG_ERROR("settings: could not sync the folder of %s", path_.c_str());
         return false;

@@ -14,13 +14,14 @@
 // bytes, a repeated key, a checksum mismatch) makes the file unreadable.
 //
 // flush() writes <file>.tmp.XXXXXX beside the file, fsyncs it, re-links the
-// current file as <file>.bak, renames the temporary over the file and fsyncs the
-// folder, so the file is always one complete version: a kill or a full disk at
-// any point leaves the last completed flush readable. open() sets a file that
-// was read but does not decode aside as <file>.bad.N (never deleted), then tries
-// the backup, and only then starts empty. A file that cannot be read at all (no
-// permission, an I/O error, a FIFO, a device, a folder, over the size cap) is
-// not damaged, only out of reach: it is reported and left where it is, the
+// current file as <file>.bak (copies it, where there are no hard links),
+// renames the temporary over the file and fsyncs the folder, so the file is
+// always one complete version: a kill or a full disk at any point leaves the
+// last completed flush readable. open() sets a file that was read but does not
+// decode aside as <file>.bad.N (never deleted), then tries the backup, and only
+// then starts empty. A file that cannot be read at all (no permission, an I/O
+// error, a FIFO, a device, a folder, over the size cap) is not damaged, only
+// out of reach: it is reported and left where it is, the
 // store starts empty and flush() writes nothing while that lasts.
 //
 // A file that is a symbolic link is read and written through to its target
@@ -30,6 +31,7 @@
 //
 // Main thread only; one process per file.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -74,6 +76,10 @@ class SettingsStore {
     // that could not be read at open); the file then still holds the previous
     // version and a later flush retries.
     bool flush();
+    // How many times flush() has replaced the file: a host that keeps the
+    // folder somewhere else as well (the browser's storage) copies it when
+    // this moves.
+    uint64_t filesWritten() const { return filesWritten_; }
 
     static std::string backupPath(const std::string& path) { return path + ".bak"; }
 
@@ -90,6 +96,7 @@ class SettingsStore {
     std::map<std::string, std::string> values_;
     bool dirty_ = false;
     bool writable_ = true;
+    uint64_t filesWritten_ = 0;
 };
 
 }  // namespace engine

@@ -175,7 +175,7 @@ __attribute__((target("avx"))) int nearestBetweenWide(const float* xs, const flo
 
 bool wideLanesAllowed = true;
 
-bool hasWideLanes() {
+[[maybe_unused]] bool hasWideLanes() {
 #ifdef TA_CROWD_WIDE
     static const bool wide = __builtin_cpu_supports("avx");
     return wide && wideLanesAllowed;

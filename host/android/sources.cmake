@@ -12,6 +12,8 @@ function(ta_android_sources root out)
     ${root}/host/android/jni/*.cpp ${root}/host/android/native/*.cpp)
   # Of the Android system calls, the Android-only one is chosen by the caller.
   list(FILTER sources EXCLUDE REGEX "/backend/sdl/AndroidStorage[A-Za-z]*\\.cpp$")
+  # HTTP through curl; the browser's fetch is the web build's.
+  list(FILTER sources EXCLUDE REGEX "/platform/HttpClientFetch\\.cpp$")
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

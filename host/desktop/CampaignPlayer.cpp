@@ -333,9 +333,9 @@ void CampaignPlayer::recordBattle() {
     if (gemsAtStart_ >= 0) r.gemsEarned += std::max(0, gems - gemsAtStart_);
     const bool frontier = b.stage > passedAtStart_ || b.stage == kLastStage;
     if (b.outcome == "won") {
+        if (!r.won) r.tankLevelsAfter = tankLevelsOwned();
         r.won = true;
         ++r.wins;
-        r.tankLevelsAfter = tankLevelsOwned();
         if (frontier) lossesInARow_ = 0;
     } else if (frontier) {
         ++lossesInARow_;

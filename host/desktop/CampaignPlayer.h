@@ -74,7 +74,7 @@ class CampaignPlayer {
         std::vector<int> medals;
         int weaponsUsed = 0;
         std::vector<std::string> upgrades;
-        int tankLevelsAfter = 0;  // sum over owned kinds, when the stage was won
+        int tankLevelsAfter = 0;  // sum over owned kinds, when the stage was first won
     };
 
     ScreenStep onTitle();

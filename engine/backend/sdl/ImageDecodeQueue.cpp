@@ -50,6 +50,13 @@ struct ImageDecodeQueue::Shared {
 
 namespace {
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A build without threads (the browser's) has no helpers: each picture is
+// decoded where it is first taken.
+size_t mostHelpers() {
+    return 0;
+}
+#else
 // The cores this process may run on, which a pinned process has fewer of
 // than the machine.
 size_t usableCores() {
@@ -61,6 +68,13 @@ size_t usableCores() {
 #endif
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+// One helper per waiting job, up to one per core but the one that draws
+// (which decodes too), and at least one.
+size_t mostHelpers() {
+    return std::max<size_t>(1, usableCores() - 1);
+}
+#endif
 
 // Runs only when nothing else wants the core, and gives it up the moment
 // something does: on a busy core the frames come first.
@@ -111,10 +125,7 @@ std::shared_ptr<ImageDecodeQueue::Job> ImageDecodeQueue::add(std::string path) {
     job->path = std::move(path);
     std::lock_guard<std::mutex> lock(shared_->mutex);
     shared_->waiting.push_back(job);
-    // One helper per waiting job, up to one per core but the one that draws
-    // (which decodes too), and at least one.
-    const size_t most = std::max<size_t>(1, usableCores() - 1);
-    if (shared_->waiting.size() > shared_->idleHelpers && shared_->helpers < most) {
+    if (shared_->waiting.size() > shared_->idleHelpers && shared_->helpers < mostHelpers()) {
         ++shared_->helpers;
         std::thread(helperLoop, shared_).detach();
     }

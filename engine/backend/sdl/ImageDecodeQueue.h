@@ -4,7 +4,9 @@
 // decoded on the spot if no helper has started it, waited for if one has.
 // A job nobody needs any more is dropped before it starts. Going away, the
 // queue drops what has not started and does not wait for what has: a helper
-// finishes its file on its own (or the process ends under it).
+// finishes its file on its own (or the process ends under it). A build
+// without threads (the browser's) has no helpers: a picture is decoded when
+// it is first taken.
 
 #include <memory>
 #include <string>

@@ -200,8 +200,9 @@ void OptionLayer::createMenu(int language) {
 void OptionLayer::createBox() {
     const Size size = visibleSize();
     const float fraction = mode_ == kFromBattle ? 0.74f : mode_ == kFromHome ? 0.58f : 0.42f;
-    int height = int(size.height * fraction);
-    if (isTall()) height -= 40;
+    // The same share of a tall screen: 40 points less there left the last button on the
+    // window's bottom rim, since the buttons stand a fixed step apart.
+    const int height = int(size.height * fraction);
     NineSliceSprite* box = windowBox({float(int(size.width * 0.9f)), float(height)},
                                      {float(int(size.width / 2)), float(int(size.height * 0.97f))});
     if (box) contentLayer()->addChild(box, kBoxZ);

@@ -74,6 +74,29 @@ TEST_F(SettingsStoreTest, ValuesSurviveAReopenAndTheBackupHoldsThePreviousFlush)
     EXPECT_EQ(previous.keys(), (Names{"empty", "gone"}));
 }
 
+// A host that copies the folder elsewhere copies it exactly when the file changed.
+TEST_F(SettingsStoreTest, FilesWrittenCountsOnlyFlushesThatReplacedTheFile) {
+    SettingsStore store;
+    store.open(file());
+    EXPECT_EQ(store.filesWritten(), 0u);
+    EXPECT_TRUE(store.flush());  // nothing changed yet
+    EXPECT_EQ(store.filesWritten(), 0u);
+    store.setString("a", "1");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.filesWritten(), 1u);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.filesWritten(), 1u);
+    store.setString("a", "2");
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(store.filesWritten(), 2u);
+
+    SettingsStore nowhere;
+    nowhere.open(dir.file("missing-folder/settings.dat"));
+    nowhere.setString("a", "b");
+    EXPECT_FALSE(nowhere.flush());
+    EXPECT_EQ(nowhere.filesWritten(), 0u);
+}
+
 TEST_F(SettingsStoreTest, FlushWithoutAFileFails) {
     SettingsStore store;
     store.setString("a", "b");
