@@ -717,7 +717,8 @@ bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const Texture& engineTexture,
 // The software renderer's triangles lose precision when a corner lies far past
 // the target: a ground picture reaching above the screen came out shifted and
 // squashed, so its edge no longer met the next copy. An upright, unflipped
-// rectangle that reaches past the clip is copied instead, which is exact.
+// rectangle that reaches past the clip, or is drawn scaled, is copied
+// instead, which is exact.
 bool SdlRenderer::tryCopyPastClip(SDL_Texture* texture, const Texture& engineTexture,
                                   const SDL_Vertex v[4], SDL_BlendMode mode) {
     float tw = static_cast<float>(engineTexture.pixelWidth());
@@ -745,7 +746,13 @@ bool SdlRenderer::tryCopyPastClip(SDL_Texture* texture, const Texture& engineTex
     const bool inside = minX >= static_cast<float>(clip.x) && minY >= static_cast<float>(clip.y) &&
                         maxX <= static_cast<float>(clip.x + clip.w) &&
                         maxY <= static_cast<float>(clip.y + clip.h);
-    if (inside) return false;  // small coordinates: the batch draws it well
+    // Small coordinates at the texture's own size: the batch draws it well. A
+    // scaled picture is copied even inside: the two triangles of a quad sample
+    // it on slightly different grids, so a line across their diagonal shows a
+    // step (the title's searchlights at 1080x1920).
+    const bool scaled = std::fabs((maxX - minX) - (u1 - u0)) > kPixel ||
+                        std::fabs((maxY - minY) - (v1 - v0)) > kPixel;
+    if (inside && !scaled) return false;
     // A copy takes whole texels only.
     auto whole = [](float t) { return std::fabs(t - std::round(t)) <= kTexel; };
     if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;

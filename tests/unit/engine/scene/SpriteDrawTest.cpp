@@ -482,5 +482,33 @@ TEST_F(MediaTest, AnOpaqueFullScreenPictureHidesWhatIsUnderIt) {
     }
 }
 
+// A picture drawn larger than its texels (the title on a tall window) keeps a
+// straight line straight: the two triangles of a quad sample it on grids of
+// their own, which put a step into the line along their shared diagonal.
+TEST_F(MediaTest, AScaledPictureKeepsAStraightLineStraight) {
+    useFrame({1080, 1920}, {640, 1136});
+    Image stripe(640, 960, kBlue);
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 302; x < 305; ++x) stripe.setPixel(x, y, kRed);
+    }
+    Scene* scene = Scene::create();
+    Sprite* sprite =
+        Sprite::createWithTexture(textures_.emplace_back(renderer_->createTexture(stripe)).get());
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(0, 88);
+    scene->addChild(sprite);
+    drawScene(scene);
+    const Vec2 bottom = Director::instance().designToPixel({0, 88});
+    const Vec2 top = Director::instance().designToPixel({640, 1048});
+    int firstRed = -1;
+    for (int y = static_cast<int>(std::min(bottom.y, top.y)) + 2;
+         y < static_cast<int>(std::max(bottom.y, top.y)) - 2; ++y) {
+        int x = static_cast<int>(bottom.x);
+        while (x < static_cast<int>(top.x) && !near(atPixel(x, y), kRed, 60)) ++x;
+        if (firstRed < 0) firstRed = x;
+        ASSERT_EQ(x, firstRed) << "row " << y;
+    }
+}
+
 }  // namespace
 }  // namespace media_test
