@@ -69,7 +69,9 @@ constexpr Color3B kDimIcon{120, 120, 120};
 constexpr Color3B kDimText{155, 155, 155};
 constexpr Color3B kGoldTipColour{230, 230, 230};
 constexpr Color3B kGemTipColour{0, 0, 0};
-constexpr Color3B kAidColour{0, 255, 0};
+// The UI kit's caption sand on the navy plate, where a neon green stood apart
+// from every other button.
+constexpr Color3B kAidColour{240, 210, 165};
 constexpr Color3B kTutorialTipColour{255, 255, 0};
 
 inline Size window() {
