@@ -20,6 +20,7 @@ constexpr engine::Color3B kLowColor{255, 0, 0};
 constexpr engine::Color3B kBarColor{255, 255, 255};
 // "100 / 100" centred at x 105 of the gauge stays clear of its right rim.
 constexpr float kCountSize = 15;
+constexpr float kRimClear = 10;
 constexpr const char* kTickKey = "updateTime";
 constexpr const char* kNotices[] = {EnergyManager::kNumChanged, EnergyManager::kRestoreStart,
                                     EnergyManager::kRestoreCancel};
@@ -113,10 +114,21 @@ void EnergyDisplayLayer::onExit() {
     engine::Node::onExit();
 }
 
+// The count stands centred at x 105 of the gauge: a face wider than the one
+// its size was chosen for shrinks it, so it stays clear of the gauge's rim.
+void EnergyDisplayLayer::fitCount() {
+    if (!gaugeFrame_) return;
+    const float room =
+        2 * (gaugeFrame_->contentSize().width - countLabel_->position().x - kRimClear);
+    const float width = countLabel_->contentSize().width;
+    countLabel_->setScale(width > room && width > 0 ? room / width : 1.0f);
+}
+
 void EnergyDisplayLayer::refreshCount() {
     const int energy = EnergyManager::energy();
     countLabel_->setString(std::to_string(energy) + " / " +
                            std::to_string(EnergyManager::kMaxEnergy));
+    fitCount();
     if (!bar_) return;
     bar_->setPercentage(static_cast<float>(energy));
     bar_->sprite()->setColor(bar_->percentage() <= kLowPercentage ? kLowColor : kBarColor);

@@ -33,6 +33,7 @@ class EnergyDisplayLayer : public engine::Node {
     void addGauge();
     void addLabels();
     void refreshCount();
+    void fitCount();
     void restartCountdown();
     void stopCountdown();
     void showLeft();

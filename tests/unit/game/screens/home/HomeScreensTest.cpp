@@ -206,6 +206,21 @@ TEST_F(HomeScreensTest, TheEnergyBarIsRedWhenLowAndBlueOtherwise) {
     }
 }
 
+// The widest count, "100 / 100", stays inside its gauge, clear of the rim.
+TEST_F(HomeScreensTest, TheFullEnergyCountFitsItsGauge) {
+    Data::SAVE(KEY_ENERGY, "100");
+    MissionLayer* select = openStageSelect(0);
+    ASSERT_TRUE(select);
+    auto* gauge =
+        dynamic_cast<EnergyDisplayLayer*>(select->getChildByTag(MissionLayer::kEnergyTag));
+    ASSERT_TRUE(gauge && gauge->countLabel() && gauge->bar());
+    engine::Label* count = gauge->countLabel();
+    ASSERT_EQ(count->string(), "100 / 100");
+    const engine::Node* frame = count->parent();
+    const float right = count->position().x + count->contentSize().width * count->scaleX() / 2;
+    EXPECT_LE(right, frame->contentSize().width - 8) << "the count reaches the gauge's rim";
+}
+
 TEST_F(HomeScreensTest, TheDoorsCoverTheListWhileTheyOpenAndClose) {
     Data::SAVE(KEY_OPEN_STAGE_SELECT, "1");
     run(SpaceStationScene::scene());
