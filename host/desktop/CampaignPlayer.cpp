@@ -37,12 +37,7 @@ constexpr CampaignPlayer::ListView kStagesInView{0.3f, 0.75f};
 
 template <class T>
 T* onScreen() {
-    return findNode<T>(settledScene(), [](const T& node) {
-        for (const engine::Node* n = &node; n; n = n->parent()) {
-            if (!n->isVisible()) return false;
-        }
-        return true;
-    });
+    return findNode<T>(settledScene(), [](const T& node) { return showsOnScreen(node); });
 }
 
 int load(KEYS key) {

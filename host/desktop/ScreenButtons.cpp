@@ -14,13 +14,6 @@ namespace host {
 
 namespace {
 
-bool showsOnScreen(const engine::Node& node) {
-    for (const engine::Node* n = &node; n; n = n->parent()) {
-        if (!n->isVisible()) return false;
-    }
-    return true;
-}
-
 bool pressable(const MenuItemSpriteEx& item, const char* text) {
     const auto* menu = dynamic_cast<const engine::Menu*>(item.parent());
     const engine::Label* label = item.label(0);
@@ -39,6 +32,13 @@ ScreenStep turnBarPage(PlayerBagLayer& bar, bool weapons) {
     if (showingWeapons == weapons) return {ScreenStep::Battle};
     if (!arrow->getTouchEnabled() || first->numberOfRunningActions() > 0) return {};
     return {ScreenStep::Tap, arrow->convertToWorldSpaceAR({0, 0})};
+}
+
+bool showsOnScreen(const engine::Node& node) {
+    for (const engine::Node* n = &node; n; n = n->parent()) {
+        if (!n->isVisible()) return false;
+    }
+    return true;
 }
 
 engine::Scene* settledScene() {

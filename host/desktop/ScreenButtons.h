@@ -39,6 +39,9 @@ engine::Scene* settledScene();
 // looks only below that node.
 std::optional<engine::Vec2> textButton(TextId text, engine::Node* within = nullptr);
 
+// True when the node and every parent are visible.
+bool showsOnScreen(const engine::Node& node);
+
 // The centre of a menu item a tap would press now (it, its menu and every
 // parent visible, both enabled), in design points; nothing otherwise.
 std::optional<engine::Vec2> pressPoint(const engine::Node* item);
