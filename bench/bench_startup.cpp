@@ -110,7 +110,7 @@ int runEngine(const std::string& assets) {
     auto window = SdlWindow::create("Tank Ascent", 640, 960);
     if (!window) return 3;
     AssetPaths::setRoot(assets);
-    TextureCache::instance().setRenderer(&window->renderer());
+    TextureCache::instance().setRenderer(window->renderer());
     Director::instance().setDesignSize({640, 960});
     if (!SpriteFrameCache::instance().addSpriteFramesWithFile("buttons.plist")) return 4;
 
@@ -143,7 +143,7 @@ int runEngine(const std::string& assets) {
     scene->addChild(bar);
 
     Director::instance().runWithScene(scene);
-    Director::instance().tick(&window->renderer());
+    Director::instance().tick(window->renderer());
     window->present();
     Director::instance().reset();
     SpriteFrameCache::instance().removeAllSpriteFrames();

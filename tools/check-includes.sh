@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails on an include against the folder order of docs/architecture.md, and on
-# an SDL header anywhere outside engine/backend/sdl (the hosts included).
+# an SDL header anywhere outside engine/backend/sdl (the hosts included), also
+# one reached through other headers: a header of engine/backend/sdl that the
+# hosts include must keep SDL's headers to its own .cpp files.
 # Usage: check-includes.sh [ROOT]   (ROOT defaults to the repository)
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -30,6 +32,12 @@ for file in $files; do
     [[ -n "${rank[$(dirname "$file")]:-}" ]] || fail "$file: folder $(dirname "$file") has no place in the order"
 done
 
+declare -A known=()
+for file in $files; do known[$file]=1; done
+# Per file: the project headers it includes ("header@line ..."), and the
+# first SDL header it includes itself.
+declare -A includes=() sdl=()
+
 # One pass over every include line: "file:line:text".
 # shellcheck disable=SC2086
 while IFS=: read -r file line text; do
@@ -38,8 +46,10 @@ while IFS=: read -r file line text; do
     dir=${file%/*}
     if [[ "$header" =~ ^SDL2?/ || "$header" =~ ^SDL[_.a-zA-Z0-9]*\.h$ ]]; then
         [[ "$dir" == engine/backend/sdl ]] || fail "$file:$line: SDL header $header outside engine/backend/sdl"
+        [[ -n "${sdl[$file]:-}" ]] || sdl[$file]=$header
         continue
     fi
+    [[ -n "${known[$header]:-}" ]] && includes[$file]+="$header@$line "
     [[ "$header" == */* ]] || continue
     target=${header%/*}
     [[ -n "${rank[$target]:-}" ]] || continue # a system or third-party header
@@ -50,5 +60,34 @@ while IFS=: read -r file line text; do
         fail "$file:$line: $dir may not include $header (against the folder order)"
     fi
 done < <(grep -n '^[[:space:]]*#[[:space:]]*include' $files /dev/null || true)
+
+# The folder order holds through other headers by itself (each step goes down
+# or stays in one layer); SDL does not. `via[h]`: how header h reaches an SDL
+# header ("h -> ... -> SDL.h"), worked out until nothing changes.
+declare -A via=()
+for file in "${!sdl[@]}"; do via[$file]="$file -> ${sdl[$file]}"; done
+changed=1
+while ((changed)); do
+    changed=0
+    for file in "${!includes[@]}"; do
+        [[ -z "${via[$file]:-}" ]] || continue
+        for entry in ${includes[$file]}; do
+            header=${entry%@*}
+            if [[ -n "${via[$header]:-}" ]]; then
+                via[$file]="$file -> ${via[$header]}"
+                changed=1
+                break
+            fi
+        done
+    done
+done
+for file in "${!includes[@]}"; do
+    [[ "${file%/*}" == engine/backend/sdl ]] && continue
+    for entry in ${includes[$file]}; do
+        header=${entry%@*}
+        [[ -n "${via[$header]:-}" ]] || continue
+        fail "$file:${entry#*@}: reaches an SDL header through ${via[$header]}"
+    done
+done
 
 exit $bad

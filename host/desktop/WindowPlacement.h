@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/WindowFit.h"
 
 namespace host {
 

@@ -12,10 +12,10 @@
 
 #include "engine/backend/null/NullRenderer.h"
 #include "engine/backend/sdl/MixRecorder.h"
-#include "engine/backend/sdl/OffscreenRenderer.h"
+#include "engine/backend/sdl/OffscreenFrame.h"
 #include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/SdlHostWindow.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/core/HeadlessWindow.h"
 #include "engine/platform/Audio.h"
@@ -68,8 +68,8 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     // Pixels cost time: draw for real only when a screenshot is asked for.
     std::unique_ptr<engine::Renderer> renderer;
     if (host::needsPixels(options)) {
-        renderer = engine::OffscreenRenderer::create(static_cast<int>(options.frameSize.width),
-                                                     static_cast<int>(options.frameSize.height));
+        renderer = engine::createOffscreenFrame(static_cast<int>(options.frameSize.width),
+                                                static_cast<int>(options.frameSize.height));
         if (!renderer) {
             std::cerr << "tankascent: cannot create the offscreen frame\n";
             return 2;
@@ -129,16 +129,16 @@ int runInWindow(host::CommandLine options, host::ProgramHooks hooks) {
         return 2;
     }
     options.frameSize = sdlWindow->drawableSize();
-    engine::SdlHostWindow window(std::move(sdlWindow));
+    engine::SdlWindow& window = *sdlWindow;
     engine::Renderer* frame = window.renderer();
     hooks.framePng = [frame](std::string& png) { return frame->encodePng(png); };
     engine::TextureCache::instance().setRenderer(frame);
     engine::Audio::setShared(std::make_unique<engine::SdlAudio>(
         [](const std::string& name) { return engine::AssetPaths::resolve(name); }));
-    engine::SdlMessageBox::install(window.window().sdlWindow());
+    engine::SdlMessageBox::install(window.sdlWindow());
 
     int status = host::runProgram(options, window, hooks, std::cerr);
-    host::saveWindowPlace(placeFile, window.window().placeToRemember());
+    host::saveWindowPlace(placeFile, window.placeToRemember());
 
     engine::SdlMessageBox::uninstall();
     engine::Audio::setShared(nullptr);

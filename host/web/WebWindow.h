@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/backend/sdl/SdlHostWindow.h"
+#include "engine/backend/sdl/SdlWindow.h"
 
 namespace host {
 
@@ -13,15 +13,15 @@ class WebWindow : public engine::HostWindow {
   public:
     explicit WebWindow(std::unique_ptr<engine::SdlWindow> window) : window_(std::move(window)) {}
 
-    bool poll(engine::HostEvent& event) override { return window_.poll(event); }
-    engine::Renderer* renderer() override { return window_.renderer(); }
-    void present() override { window_.present(); }
+    bool poll(engine::HostEvent& event) override { return window_->poll(event); }
+    engine::Renderer* renderer() override { return window_->renderer(); }
+    void present() override { window_->present(); }
     bool paced() const override { return false; }
 
-    engine::SdlWindow& window() { return window_.window(); }
+    engine::SdlWindow& window() { return *window_; }
 
   private:
-    engine::SdlHostWindow window_;
+    std::unique_ptr<engine::SdlWindow> window_;
 };
 
 }  // namespace host

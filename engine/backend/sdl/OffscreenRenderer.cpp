@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/OffscreenRenderer.h"
 
+#include "engine/backend/sdl/OffscreenFrame.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -28,6 +29,10 @@ OffscreenRenderer::~OffscreenRenderer() {
     // The renderer draws into the surface, so it goes first.
     release();
     SDL_FreeSurface(surface_);
+}
+
+std::unique_ptr<Renderer> createOffscreenFrame(int pixelWidth, int pixelHeight) {
+    return OffscreenRenderer::create(pixelWidth, pixelHeight);
 }
 
 }  // namespace engine

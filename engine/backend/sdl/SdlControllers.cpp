@@ -6,8 +6,8 @@ namespace engine {
 
 namespace {
 
-bool keyEvent(Key key, WindowEvent& out) {
-    out = {}, out.type = WindowEvent::Type::Key, out.key = key;
+bool keyEvent(Key key, HostEvent& out) {
+    out = {}, out.type = HostEvent::Type::Key, out.key = key;
     return true;
 }
 
@@ -41,7 +41,7 @@ void SdlControllers::open(int deviceIndex) {
     ENGINE_LOG_INFO("game controller: %s", SDL_GameControllerName(pad));
 }
 
-bool SdlControllers::translate(const SDL_Event& in, WindowEvent& out) {
+bool SdlControllers::translate(const SDL_Event& in, HostEvent& out) {
     switch (in.type) {
         case SDL_CONTROLLERDEVICEADDED:
             open(in.cdevice.which);
@@ -63,7 +63,7 @@ bool SdlControllers::translate(const SDL_Event& in, WindowEvent& out) {
     }
 }
 
-bool SdlControllers::button(Uint8 button, WindowEvent& out) const {
+bool SdlControllers::button(Uint8 button, HostEvent& out) const {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return keyEvent(Key::Up, out);
@@ -81,14 +81,14 @@ bool SdlControllers::button(Uint8 button, WindowEvent& out) const {
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
             return keyEvent(Key::F, out);
         case SDL_CONTROLLER_BUTTON_B:
-            out = {}, out.type = WindowEvent::Type::Back;
+            out = {}, out.type = HostEvent::Type::Back;
             return true;
         default:
             return false;
     }
 }
 
-bool SdlControllers::axis(SDL_JoystickID pad, Uint8 axis, Sint16 value, WindowEvent& out) {
+bool SdlControllers::axis(SDL_JoystickID pad, Uint8 axis, Sint16 value, HostEvent& out) {
     if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return false;
     int& was = pushed_[{pad, axis}];
     if (value > -kRest && value < kRest) {

@@ -14,7 +14,7 @@
 
 #include <map>
 
-#include "engine/backend/sdl/WindowEvent.h"
+#include "engine/core/HostWindow.h"
 
 namespace engine {
 
@@ -31,13 +31,13 @@ class SdlControllers {
 
     // A controller event as the game's input; false for one it gives no meaning
     // (or that only opened or closed a pad).
-    bool translate(const SDL_Event& in, WindowEvent& out);
+    bool translate(const SDL_Event& in, HostEvent& out);
     int openCount() const { return static_cast<int>(pads_.size()); }
 
   private:
     void open(int deviceIndex);
-    bool button(Uint8 button, WindowEvent& out) const;
-    bool axis(SDL_JoystickID pad, Uint8 axis, Sint16 value, WindowEvent& out);
+    bool button(Uint8 button, HostEvent& out) const;
+    bool axis(SDL_JoystickID pad, Uint8 axis, Sint16 value, HostEvent& out);
 
     bool started_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;

@@ -1,11 +1,14 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "engine/backend/sdl/SdlControllers.h"
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -46,6 +49,22 @@ SDL_Renderer* createSdlRenderer(SDL_Window* window) {
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     return r;
+}
+
+using Type = HostEvent::Type;
+
+// Touches carry drawable pixels, origin top left.
+bool touch(Type type, Vec2 pixel, HostEvent& out) {
+    out = {};
+    out.type = type;
+    out.position = pixel;
+    return true;
+}
+
+bool plain(Type type, HostEvent& out) {
+    out = {};
+    out.type = type;
+    return true;
 }
 
 }  // namespace
@@ -214,6 +233,14 @@ void SdlWindow::present() {
     SDL_RenderPresent(renderer_->sdlRenderer());
 }
 
+Renderer* SdlWindow::renderer() {
+    return renderer_.get();
+}
+
+SdlRenderer& SdlWindow::sdlRenderer() {
+    return *renderer_;
+}
+
 // Mouse positions are in window units; on high-DPI screens pixels are more.
 Vec2 SdlWindow::windowToPixel(float x, float y) const {
     int ww = 1, wh = 1;
@@ -222,27 +249,17 @@ Vec2 SdlWindow::windowToPixel(float x, float y) const {
     return {x * d.width / std::max(ww, 1), y * d.height / std::max(wh, 1)};
 }
 
-bool SdlWindow::touch(WindowEvent::Type type, Vec2 pixel, WindowEvent& out) const {
-    out = {};
-    out.type = type;
-    out.pixel = pixel;
-    out.point = Director::instance().pixelToDesign(pixel);
-    return true;
-}
-
 // Each way in and out is reported once, whichever of SDL's events says it.
-bool SdlWindow::toBackground(WindowEvent& out) {
+bool SdlWindow::toBackground(HostEvent& out) {
     if (background_) return false;
     background_ = true;
-    out = {}, out.type = WindowEvent::Type::Background;
-    return true;
+    return plain(Type::Background, out);
 }
 
-bool SdlWindow::toForeground(WindowEvent& out) {
+bool SdlWindow::toForeground(HostEvent& out) {
     if (!background_) return false;
     background_ = false;
-    out = {}, out.type = WindowEvent::Type::Foreground;
-    return true;
+    return plain(Type::Foreground, out);
 }
 
 bool SdlWindow::resetDevice() {
@@ -252,7 +269,7 @@ bool SdlWindow::resetDevice() {
     return remade;
 }
 
-bool SdlWindow::pollEvent(WindowEvent& event) {
+bool SdlWindow::poll(HostEvent& event) {
     SDL_Event in;
     while (SDL_PollEvent(&in)) {
         if (translate(in, event)) return true;
@@ -260,12 +277,10 @@ bool SdlWindow::pollEvent(WindowEvent& event) {
     return false;
 }
 
-bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
-    using Type = WindowEvent::Type;
+bool SdlWindow::translate(const SDL_Event& in, HostEvent& out) {
     switch (in.type) {
         case SDL_QUIT:
-            out = {}, out.type = Type::Quit;
-            return true;
+            return plain(Type::Quit, out);
         case SDL_MOUSEBUTTONDOWN:
             if (in.button.which == SDL_TOUCH_MOUSEID || in.button.button != SDL_BUTTON_LEFT ||
                 fingerDown_) {
@@ -322,33 +337,28 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
         case SDL_APP_DIDENTERFOREGROUND:
             return toForeground(out);
         case SDL_APP_TERMINATING:
-            out = {}, out.type = Type::Quit;
-            return true;
+            return plain(Type::Quit, out);
         // The surface's context was lost: every texture died with it.
         case SDL_RENDER_DEVICE_RESET:
             resetDevice();
-            out = {}, out.type = Type::DeviceReset;
-            return true;
+            return plain(Type::DeviceReset, out);
         case SDL_WINDOWEVENT: {
             switch (in.window.event) {
                 case SDL_WINDOWEVENT_CLOSE:
-                    out = {}, out.type = Type::Quit;
-                    return true;
+                    return plain(Type::Quit, out);
                 case SDL_WINDOWEVENT_MOVED:
                     noteWindowedPlace();
                     return false;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     noteWindowedPlace();
                     updateFrameSize();
-                    out = {}, out.type = Type::Resized, out.frame = drawableSize();
-                    return true;
+                    return false;
                 // Out of sight is the phone's background. A window that only
                 // lost focus goes on running (another window opening on the
                 // same display must not stop a scripted run for good); what
                 // the focus means is the game's business.
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    out = {}, out.type = Type::FocusLost;
-                    return true;
+                    return plain(Type::FocusLost, out);
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     return toBackground(out);
@@ -364,26 +374,27 @@ bool SdlWindow::translate(const SDL_Event& in, WindowEvent& out) {
     }
 }
 
-bool SdlWindow::key(SDL_Keycode code, WindowEvent& out) {
+bool SdlWindow::key(int32_t code, HostEvent& out) {
     if (code == SDLK_F11) {
         toggleFullscreen();
         return false;
     }
     for (SDL_Keycode back : kBackKeys) {
         if (code == back) {
-            out = {}, out.type = WindowEvent::Type::Back;
-            return true;
+            return plain(Type::Back, out);
         }
     }
     for (auto [sdlKey, gameKey] : kGameKeys) {
         if (code == sdlKey) {
-            out = {}, out.type = WindowEvent::Type::Key, out.key = gameKey;
+            plain(Type::Key, out);
+            out.key = gameKey;
             return true;
         }
     }
     for (auto [sdlKey, gameKey] : kFocusKeys) {
         if (code == sdlKey && controllers_) {
-            out = {}, out.type = WindowEvent::Type::Key, out.key = gameKey;
+            plain(Type::Key, out);
+            out.key = gameKey;
             return true;
         }
     }

@@ -1,26 +1,33 @@
 #pragma once
-// The desktop window: resizable and high-DPI aware, drawing through an SDL
-// renderer (accelerated when the machine has one, software otherwise) in
-// drawable pixels. It keeps the director's frame size equal to the drawable
-// size, so the design area stays scaled uniformly with borders, and turns
-// SDL's events into WindowEvents. On the desktop it opens sized to the
-// display (WindowFit.h), with a smallest size and its icon. Presenting does not wait for vsync; the
-// main loop paces the frames. F11 switches between the window and the whole
-// screen; the window's place and size are kept for the next start. On Android
-// the same window fills the screen.
+// The SDL window as the main loop sees it, on the desktop and on Android
+// alike: resizable and high-DPI aware, drawing through an SDL renderer
+// (accelerated when the machine has one, software otherwise) in drawable
+// pixels, and turning SDL's window and app events into host events. It keeps
+// the director's frame size equal to the drawable size, so the design area
+// stays scaled uniformly with borders. On the desktop it opens sized to the
+// display (WindowFit.h), with a smallest size and its icon. Presenting does
+// not wait for vsync; the main loop paces the frames. F11 switches between the
+// window and the whole screen; the window's place and size are kept for the
+// next start. On Android the same window fills the screen.
+//
+// SDL's own types are only named here, so the hosts that hold a window never
+// see SDL's headers.
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/backend/sdl/SdlControllers.h"
-#include "engine/backend/sdl/SdlRenderer.h"
-#include "engine/backend/sdl/WindowEvent.h"
 #include "engine/backend/sdl/WindowFit.h"
+#include "engine/core/HostWindow.h"
+
+struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
+
+class SdlControllers;
+class SdlRenderer;
 
 // What a desktop program asks of its window.
 struct WindowRequest {
@@ -32,7 +39,7 @@ struct WindowRequest {
     std::string iconFile;  // a PNG for the title bar and task list; empty: none
 };
 
-class SdlWindow {
+class SdlWindow : public HostWindow {
   public:
     // Null (one log line) if there is no video device or no renderer. A
     // position off every display is replaced by the centre of the first.
@@ -46,16 +53,19 @@ class SdlWindow {
                                            bool* noDisplay = nullptr);
     // The desktop window's game controllers (open() starts them); null elsewhere.
     SdlControllers* controllers() { return controllers_.get(); }
-    ~SdlWindow();
+    ~SdlWindow() override;
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // The next event, if any; never blocks.
-    bool pollEvent(WindowEvent& event);
-    void present();
+    // The next event, if any; never blocks. Resizes are the window's own
+    // business (it keeps the director's frame size) and are not reported.
+    bool poll(HostEvent& event) override;
+    Renderer* renderer() override;
+    void present() override;
     // Waits until the renderer has drawn everything sent to it so far.
-    void finishDrawing();
-    SdlRenderer& renderer() { return *renderer_; }
+    void finishDrawing() override;
+    bool paced() const override { return true; }
+    SdlRenderer& sdlRenderer();
     Size drawableSize() const;
     SDL_Window* sdlWindow() const { return window_; }
     void toggleFullscreen();
@@ -70,26 +80,25 @@ class SdlWindow {
     // False (one log line) when the file is no picture.
     bool setIcon(const std::string& pngFile);
     // Makes the renderer and every texture again after the device was lost
-    // (SDL reports it, and pollEvent does this itself); false when a texture
+    // (SDL reports it, and poll does this itself); false when a texture
     // could not be remade.
     bool resetDevice();
 
   private:
     SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer);
-    bool translate(const SDL_Event& in, WindowEvent& out);
-    bool touch(WindowEvent::Type type, Vec2 pixel, WindowEvent& out) const;
-    bool toBackground(WindowEvent& out);
-    bool toForeground(WindowEvent& out);
+    bool translate(const SDL_Event& in, HostEvent& out);
+    bool toBackground(HostEvent& out);
+    bool toForeground(HostEvent& out);
     Vec2 windowToPixel(float x, float y) const;
     void updateFrameSize();
     void noteWindowedPlace();
-    bool key(SDL_Keycode code, WindowEvent& out);
+    bool key(int32_t code, HostEvent& out);  // an SDL_Keycode
 
     SDL_Window* window_;
     std::unique_ptr<SdlRenderer> renderer_;
     bool mouseDown_ = false;
     bool fingerDown_ = false;
-    SDL_FingerID finger_ = 0;
+    int64_t finger_ = 0;  // an SDL_FingerID
     bool background_ = false;
     WindowPlace windowed_;
     // The desktop's game controllers, and with them the arrows and Enter; none on a phone.

@@ -7,8 +7,8 @@
 
 #include "engine/backend/sdl/AndroidSystem.h"
 #include "engine/backend/sdl/SdlAudio.h"
-#include "engine/backend/sdl/SdlHostWindow.h"
 #include "engine/backend/sdl/SdlMessageBox.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
@@ -103,11 +103,11 @@ int runAndroidGame() {
     // The window keeps the director's frame size at the surface's size.
     auto sdlWindow = engine::SdlWindow::create("Tank Ascent", kRequestedWidth, kRequestedHeight);
     if (!sdlWindow) return EXIT_FAILURE;
-    engine::SdlHostWindow window(std::move(sdlWindow));
+    engine::SdlWindow& window = *sdlWindow;
     engine::TextureCache::instance().setRenderer(window.renderer());
     engine::Audio::setShared(std::make_unique<engine::SdlAudio>(
         [](const std::string& name) { return engine::AssetPaths::resolve(name); }));
-    engine::SdlMessageBox::install(window.window().sdlWindow());
+    engine::SdlMessageBox::install(window.sdlWindow());
     seedRandomSources();
 
     AppShell app;

@@ -68,14 +68,14 @@ TEST_F(MediaTest, WindowFrameMatchesTheHeadlessOne) {
     }
     auto window = SdlWindow::create("capture", 640, 960);
     ASSERT_TRUE(window);
-    TextureCache::instance().setRenderer(&window->renderer());
+    TextureCache::instance().setRenderer(&window->sdlRenderer());
     ASSERT_EQ(window->drawableSize(), Size(640, 960));
-    Director::instance().runWithScene(testScene(window->renderer(), keep));
-    Director::instance().tick(&window->renderer());
+    Director::instance().runWithScene(testScene(window->sdlRenderer(), keep));
+    Director::instance().tick(&window->sdlRenderer());
     Image windowed;
-    ASSERT_TRUE(window->renderer().readPixels(windowed));
+    ASSERT_TRUE(window->sdlRenderer().readPixels(windowed));
     if (const char* dir = std::getenv("TA_CAPTURE_DIR")) {
-        window->renderer().savePng(std::string(dir) + "/window.png");
+        window->sdlRenderer().savePng(std::string(dir) + "/window.png");
         renderer_->savePng(std::string(dir) + "/headless.png");
     }
     window->present();
@@ -105,21 +105,21 @@ TEST_F(MediaTest, OnlyAHiddenWindowGoesToTheBackground) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     auto window = SdlWindow::create("focus", 320, 480);
     ASSERT_TRUE(window);
-    WindowEvent drained;
-    while (window->pollEvent(drained)) {
+    HostEvent drained;
+    while (window->poll(drained)) {
     }
     struct Case {
         Uint8 sdlEvent;
         bool reported;
-        WindowEvent::Type type;
+        HostEvent::Type type;
     };
     const std::vector<Case> cases = {
-        {SDL_WINDOWEVENT_FOCUS_LOST, true, WindowEvent::Type::FocusLost},
-        {SDL_WINDOWEVENT_FOCUS_LOST, false, WindowEvent::Type::Background},
-        {SDL_WINDOWEVENT_MINIMIZED, true, WindowEvent::Type::Background},
-        {SDL_WINDOWEVENT_HIDDEN, false, WindowEvent::Type::Background},  // already there
-        {SDL_WINDOWEVENT_FOCUS_GAINED, false, WindowEvent::Type::Foreground},
-        {SDL_WINDOWEVENT_RESTORED, true, WindowEvent::Type::Foreground},
+        {SDL_WINDOWEVENT_FOCUS_LOST, true, HostEvent::Type::FocusLost},
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, HostEvent::Type::Background},
+        {SDL_WINDOWEVENT_MINIMIZED, true, HostEvent::Type::Background},
+        {SDL_WINDOWEVENT_HIDDEN, false, HostEvent::Type::Background},  // already there
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false, HostEvent::Type::Foreground},
+        {SDL_WINDOWEVENT_RESTORED, true, HostEvent::Type::Foreground},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.sdlEvent));
@@ -128,19 +128,19 @@ TEST_F(MediaTest, OnlyAHiddenWindowGoesToTheBackground) {
         event.window.event = c.sdlEvent;
         ASSERT_EQ(SDL_PushEvent(&event), 1);
         bool seen = false;
-        WindowEvent out;
-        while (window->pollEvent(out)) seen = seen || out.type == c.type;
+        HostEvent out;
+        while (window->poll(out)) seen = seen || out.type == c.type;
         EXPECT_EQ(seen, c.reported);
     }
 }
 
 // Keys and the wheel come out in the game's terms; F11 is the window's own.
-TEST_F(MediaTest, KeysAndTheWheelBecomeWindowEventsAndF11GoesFullscreen) {
+TEST_F(MediaTest, KeysAndTheWheelBecomeHostEventsAndF11GoesFullscreen) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     auto window = SdlWindow::create("keys", 320, 480);
     ASSERT_TRUE(window);
-    WindowEvent out;
-    while (window->pollEvent(out)) {
+    HostEvent out;
+    while (window->poll(out)) {
     }
     const WindowPlace before = window->windowedPlace();
     // The arrows walk buttons only in the desktop's window (open()); this one is a phone's.
@@ -155,18 +155,16 @@ TEST_F(MediaTest, KeysAndTheWheelBecomeWindowEventsAndF11GoesFullscreen) {
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.y = -2;
     ASSERT_EQ(SDL_PushEvent(&wheel), 1);
-    // The window's own events (shown, resized) may come between.
-    std::vector<WindowEvent> seen;
-    while (window->pollEvent(out)) {
-        if (out.type != WindowEvent::Type::Resized) seen.push_back(out);
-    }
+    // The window's own events (shown, resized) are its own business.
+    std::vector<HostEvent> seen;
+    while (window->poll(out)) seen.push_back(out);
     ASSERT_EQ(seen.size(), 4u);
-    EXPECT_EQ(seen[0].type, WindowEvent::Type::Back);
-    EXPECT_EQ(seen[1].type, WindowEvent::Type::Key);
+    EXPECT_EQ(seen[0].type, HostEvent::Type::Back);
+    EXPECT_EQ(seen[1].type, HostEvent::Type::Key);
     EXPECT_EQ(seen[1].key, Key::Space);
-    EXPECT_EQ(seen[2].type, WindowEvent::Type::Key);
+    EXPECT_EQ(seen[2].type, HostEvent::Type::Key);
     EXPECT_EQ(seen[2].key, Key::F);
-    EXPECT_EQ(seen[3].type, WindowEvent::Type::Wheel);
+    EXPECT_EQ(seen[3].type, HostEvent::Type::Wheel);
     EXPECT_FLOAT_EQ(seen[3].wheel, -2);
 
     EXPECT_TRUE(window->isFullscreen());
@@ -212,8 +210,8 @@ TEST_F(MediaTest, ArrowsEnterAndAGameControllerBecomeTheGamesKeys) {
     auto window = SdlWindow::open("pad", request);
     ASSERT_TRUE(window);
     ASSERT_NE(window->controllers(), nullptr);
-    WindowEvent out;
-    while (window->pollEvent(out)) {
+    HostEvent out;
+    while (window->poll(out)) {
     }
     for (SDL_Keycode key : {SDLK_UP, SDLK_RETURN}) {
         SDL_Event event{};
@@ -242,23 +240,23 @@ TEST_F(MediaTest, ArrowsEnterAndAGameControllerBecomeTheGamesKeys) {
         event.caxis.value = value;
         ASSERT_EQ(SDL_PushEvent(&event), 1);
     }
-    std::vector<WindowEvent> seen;
-    while (window->pollEvent(out)) {
-        if (out.type == WindowEvent::Type::Key || out.type == WindowEvent::Type::Back)
+    std::vector<HostEvent> seen;
+    while (window->poll(out)) {
+        if (out.type == HostEvent::Type::Key || out.type == HostEvent::Type::Back)
             seen.push_back(out);
     }
-    const std::vector<std::pair<WindowEvent::Type, Key>> expected = {
-        {WindowEvent::Type::Key, Key::Up},     {WindowEvent::Type::Key, Key::Enter},
-        {WindowEvent::Type::Key, Key::Down},   {WindowEvent::Type::Key, Key::Enter},
-        {WindowEvent::Type::Back, Key::Space}, {WindowEvent::Type::Key, Key::Space},
-        {WindowEvent::Type::Key, Key::F},      {WindowEvent::Type::Key, Key::Right},
-        {WindowEvent::Type::Key, Key::Left},   {WindowEvent::Type::Key, Key::Up},
+    const std::vector<std::pair<HostEvent::Type, Key>> expected = {
+        {HostEvent::Type::Key, Key::Up},     {HostEvent::Type::Key, Key::Enter},
+        {HostEvent::Type::Key, Key::Down},   {HostEvent::Type::Key, Key::Enter},
+        {HostEvent::Type::Back, Key::Space}, {HostEvent::Type::Key, Key::Space},
+        {HostEvent::Type::Key, Key::F},      {HostEvent::Type::Key, Key::Right},
+        {HostEvent::Type::Key, Key::Left},   {HostEvent::Type::Key, Key::Up},
     };
     ASSERT_EQ(seen.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(seen[i].type, expected[i].first);
-        if (seen[i].type == WindowEvent::Type::Key) {
+        if (seen[i].type == HostEvent::Type::Key) {
             EXPECT_EQ(seen[i].key, expected[i].second);
         }
     }
@@ -271,9 +269,9 @@ TEST_F(MediaTest, AResizedWindowRefitsTheDesignAreaAndItsTouches) {
     ASSERT_TRUE(window);
     Director::instance().setDesignSize({640, 960});
     SDL_SetWindowSize(window->sdlWindow(), 960, 480);
-    WindowEvent out;
+    HostEvent out;
     for (int i = 0; i < 50 && Director::instance().frameSize() != Size(960, 480); ++i) {
-        while (window->pollEvent(out)) {
+        while (window->poll(out)) {
         }
         SDL_Delay(10);
     }
@@ -287,10 +285,11 @@ TEST_F(MediaTest, AResizedWindowRefitsTheDesignAreaAndItsTouches) {
     click.button.y = 120;
     ASSERT_EQ(SDL_PushEvent(&click), 1);
     bool touched = false;
-    while (!touched && window->pollEvent(out)) touched = out.type == WindowEvent::Type::TouchDown;
+    while (!touched && window->poll(out)) touched = out.type == HostEvent::Type::TouchDown;
     ASSERT_TRUE(touched);
-    EXPECT_NEAR(out.point.x, 320, 1);
-    EXPECT_NEAR(out.point.y, 720, 1);
+    const Vec2 point = Director::instance().pixelToDesign(out.position);
+    EXPECT_NEAR(point.x, 320, 1);
+    EXPECT_NEAR(point.y, 720, 1);
 }
 
 }  // namespace

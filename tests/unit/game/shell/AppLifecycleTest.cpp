@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ShellFixture.h"
-#include "engine/backend/sdl/SdlHostWindow.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/MainLoop.h"
 #include "engine/core/NotificationCenter.h"
 #include "game/data/Data.h"
@@ -25,13 +25,12 @@ class AppLifecycleTest : public ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        auto sdlWindow = engine::SdlWindow::create("phone", 640, 960);
-        ASSERT_TRUE(sdlWindow);
+        window_ = engine::SdlWindow::create("phone", 640, 960);
+        ASSERT_TRUE(window_);
         // The new window's own shown and hidden notices are not the test's.
-        engine::WindowEvent drained;
-        while (sdlWindow->pollEvent(drained)) {
+        engine::HostEvent drained;
+        while (window_->poll(drained)) {
         }
-        window_ = std::make_unique<engine::SdlHostWindow>(std::move(sdlWindow));
         engine::TextureCache::instance().setRenderer(window_->renderer());
         engine::Director& director = engine::Director::instance();
         director.runWithScene(app_.launch());
@@ -68,7 +67,7 @@ class AppLifecycleTest : public ShellFixture {
     }
 
     AppShell app_;
-    std::unique_ptr<engine::SdlHostWindow> window_;
+    std::unique_ptr<engine::SdlWindow> window_;
     std::unique_ptr<engine::MainLoop> loop_;
     double now_ = 100;
 };
