@@ -58,8 +58,7 @@ double integratedLufs(const float* s, size_t frames, int channels, double rate) 
     if (frames == 0 || channels <= 0) return kSilent;
     const std::vector<double> power = weightedPower(s, frames, channels, rate);
     // A sound shorter than a block is one block.
-    const size_t block = std::min(frames, size_t(0.4 * rate)),
-                 hop = std::max<size_t>(1, block / 4);
+    const size_t block = std::min(frames, size_t(0.4 * rate)), hop = std::max<size_t>(1, block / 4);
     std::vector<double> blocks;
     for (size_t at = 0; at + block <= frames; at += hop) {
         double sum = 0;
