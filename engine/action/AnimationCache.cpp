@@ -1,12 +1,12 @@
 #include "engine/action/AnimationCache.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 namespace engine {
 
 AnimationCache& AnimationCache::instance() {
-    static AnimationCache cache;
-    return cache;
+    return EngineContext::current().animations();
 }
 
 void AnimationCache::forgetStale() {

@@ -17,6 +17,7 @@ namespace engine {
 
 class AnimationCache {
   public:
+    // The one of the engine context in use (EngineContext).
     static AnimationCache& instance();
 
     void addAnimation(Animation* animation, const std::string& name);
@@ -26,6 +27,7 @@ class AnimationCache {
     int animationCount() const { return static_cast<int>(animations_.size()); }
 
   private:
+    friend class EngineContext;  // which makes the one in use
     AnimationCache() = default;
     // Drops everything built from frames that may have changed.
     void forgetStale();

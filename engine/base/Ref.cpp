@@ -9,9 +9,29 @@ Ref* Ref::autorelease() {
     return this;
 }
 
+namespace {
+
+AutoreleasePool* current = nullptr;
+
+AutoreleasePool& waiting() {
+    // Never destroyed, like the pool of the context that takes it over.
+    static AutoreleasePool* pool = new AutoreleasePool;
+    return *pool;
+}
+
+}  // namespace
+
 AutoreleasePool& AutoreleasePool::instance() {
-    static AutoreleasePool pool;
-    return pool;
+    return current ? *current : waiting();
+}
+
+void AutoreleasePool::makeCurrent(AutoreleasePool* pool) {
+    if (pool && !current) {
+        std::vector<Ref*>& early = waiting().objects_;
+        pool->objects_.insert(pool->objects_.end(), early.begin(), early.end());
+        early.clear();
+    }
+    current = pool;
 }
 
 void AutoreleasePool::drain() {
@@ -25,8 +45,12 @@ bool AutoreleasePool::contains(const Ref* object) const {
     return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
 }
 
-AutoreleasePool::~AutoreleasePool() {
+void AutoreleasePool::drainAll() {
     while (!objects_.empty()) drain();
+}
+
+AutoreleasePool::~AutoreleasePool() {
+    drainAll();
 }
 
 }  // namespace engine

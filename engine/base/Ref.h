@@ -36,11 +36,21 @@ class Ref {
 };
 
 // Collects autoreleased objects and releases them when drained, once a frame.
+// The pool in use belongs to the engine's context, which makes it current.
 class AutoreleasePool {
   public:
+    AutoreleasePool() = default;
+    AutoreleasePool(const AutoreleasePool&) = delete;
+    AutoreleasePool& operator=(const AutoreleasePool&) = delete;
+    // The current pool; before any is made current, one that holds what comes
+    // until a pool made current takes it over.
     static AutoreleasePool& instance();
+    // Null: none until the next one.
+    static void makeCurrent(AutoreleasePool* pool);
     void add(Ref* object) { objects_.push_back(object); }
     void drain();
+    // Drains again until what releasing autoreleased is gone too.
+    void drainAll();
     bool contains(const Ref* object) const;
     ~AutoreleasePool();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/backend/Renderer.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/HiddenDraws.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +23,7 @@ Director& Director::instance() {
     return *director;
 }
 
-Director::Director() {
+Director::Director() : context_(new EngineContext) {
     scheduler_.scheduleUpdate(&actionManager_, kActionManagerPriority, false,
                               [this](float dt) { actionManager_.update(dt); });
     touchDispatcher_.setBlocker([this] { return isInTransition(); });
@@ -173,6 +174,12 @@ void Director::reset() {
     stepsPerFrame_ = 1;
     ended_ = false;
     animating_ = true;
+}
+
+void Director::startNewContext() {
+    reset();
+    delete context_;
+    context_ = new EngineContext;
 }
 
 }  // namespace engine

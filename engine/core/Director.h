@@ -21,6 +21,7 @@
 
 namespace engine {
 
+class EngineContext;
 class Node;
 class Renderer;
 class Scene;
@@ -32,6 +33,9 @@ class Director {
     static constexpr const char* kSceneEntered = "director.scene-entered";
 
     static Director& instance();
+
+    // The caches, the notification centre and the autorelease pool in use.
+    EngineContext& context() { return *context_; }
 
     Scheduler& scheduler() { return scheduler_; }
     ActionManager& actionManager() { return actionManager_; }
@@ -92,14 +96,22 @@ class Director {
     void advance();
     // Draws the running scene; null draws nothing.
     void draw(Renderer* renderer);
-    // Ends the running scene and forgets everything, so a test can start over.
+    // Ends the running scene and forgets the frame state: scheduled
+    // callbacks, actions, input handlers, the overlay, counters and speed.
     void reset();
+    // Resets, then replaces the engine context with a new one: empty caches
+    // (and no renderer for the textures), no observers, an empty pool. Tests
+    // start from here.
+    void startNewContext();
 
   private:
     Director();
     void setNextScene();
     void updateViewport();
 
+    // Owned; never destroyed with the director (see instance()). A raw
+    // pointer, so that while an old context goes, lookups still reach it.
+    EngineContext* context_;
     Ptr<Texture> borderPattern_;
     Scheduler scheduler_;
     ActionManager actionManager_;

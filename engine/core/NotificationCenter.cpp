@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/base/Ref.h"
+#include "engine/core/EngineContext.h"
 
 namespace engine {
 
 NotificationCenter& NotificationCenter::instance() {
-    // Never destroyed: nodes released during static destruction still reach it.
-    static NotificationCenter* center = new NotificationCenter;
-    return *center;
+    return EngineContext::current().notifications();
 }
 
 void NotificationCenter::addObserver(const void* target, const std::string& name,

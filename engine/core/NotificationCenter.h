@@ -21,6 +21,7 @@ class NotificationCenter {
   public:
     using Callback = std::function<void(Ref* object)>;
 
+    // The one of the engine context in use (EngineContext).
     static NotificationCenter& instance();
     NotificationCenter() = default;
     NotificationCenter(const NotificationCenter&) = delete;

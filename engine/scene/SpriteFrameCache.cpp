@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/core/EngineContext.h"
 #include "engine/scene/AssetPaths.h"
 #include "engine/scene/AtlasSubset.h"
 #include "engine/scene/PropertyList.h"
@@ -70,8 +71,7 @@ Rect storedBox(const SpriteFrameCache::Entry& e) {
 }  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
-    static SpriteFrameCache* cache = new SpriteFrameCache;
-    return *cache;
+    return EngineContext::current().spriteFrames();
 }
 
 namespace {

@@ -17,6 +17,7 @@ class PropertyList;
 
 class SpriteFrameCache {
   public:
+    // The one of the engine context in use (EngineContext).
     static SpriteFrameCache& instance();
     // One frame as an atlas lists it.
     struct Entry;
@@ -49,6 +50,7 @@ class SpriteFrameCache {
     unsigned generation() const { return generation_; }
 
   private:
+    friend class EngineContext;  // which makes the one in use
     SpriteFrameCache() = default;
     bool addFrames(const std::vector<Entry>& entries, Texture* texture, const std::string& path);
 

@@ -1,13 +1,13 @@
 #include "engine/scene/TextureCache.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/EngineContext.h"
 #include "engine/scene/AssetPaths.h"
 
 namespace engine {
 
 TextureCache& TextureCache::instance() {
-    static TextureCache* cache = new TextureCache;
-    return *cache;
+    return EngineContext::current().textures();
 }
 
 void TextureCache::setRenderer(Renderer* renderer) {

@@ -13,6 +13,7 @@ namespace engine {
 
 class TextureCache {
   public:
+    // The one of the engine context in use (EngineContext).
     static TextureCache& instance();
 
     // Changing the renderer drops every cached texture (they belong to the old one).
@@ -37,6 +38,7 @@ class TextureCache {
     int textureCount() const { return static_cast<int>(textures_.size()); }
 
   private:
+    friend class EngineContext;  // which makes the one in use
     TextureCache() = default;
 
     Renderer* renderer_ = nullptr;

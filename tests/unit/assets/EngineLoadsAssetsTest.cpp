@@ -28,12 +28,7 @@ class EngineLoadsAssets : public ::testing::Test {
         engine::AssetPaths::setRoot(TA_ASSET_DIR);
         engine::TextureCache::instance().setRenderer(&renderer_);
     }
-    void TearDown() override {
-        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-        engine::TextureCache::instance().removeAllTextures();
-        engine::TextureCache::instance().setRenderer(nullptr);
-        engine::Director::instance().reset();
-    }
+    void TearDown() override { engine::Director::instance().startNewContext(); }
 
     assets_test::Manifest manifest_;
     engine::NullRenderer renderer_;

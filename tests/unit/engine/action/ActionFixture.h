@@ -14,7 +14,7 @@ namespace actiontest {
 class ActionFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        director().reset();
+        director().startNewContext();
         scene = engine::Scene::create();
         node = engine::Node::create();
         scene->addChild(node.get());
@@ -22,10 +22,9 @@ class ActionFixture : public ::testing::Test {
         director().tick(nullptr);  // the scene enters at the end of this frame
     }
     void TearDown() override {
-        director().reset();
+        director().startNewContext();
         node.reset();
         scene.reset();
-        engine::AutoreleasePool::instance().drain();
     }
 
     static engine::Director& director() { return engine::Director::instance(); }

@@ -65,7 +65,7 @@ constexpr Color4B kGreen{0, 255, 0, 255};
 class FadeTransition : public ::testing::Test {
   protected:
     void SetUp() override {
-        director().reset();
+        director().startNewContext();
         a = makeAutoreleased<LoggedScene>("A", &log);
         b = makeAutoreleased<LoggedScene>("B", &log);
         a->addChild(ColorLayer::create(kRed));
@@ -75,10 +75,9 @@ class FadeTransition : public ::testing::Test {
         log.clear();
     }
     void TearDown() override {
-        director().reset();
+        director().startNewContext();
         a.reset();
         b.reset();
-        AutoreleasePool::instance().drain();
     }
     static Director& director() { return Director::instance(); }
 

@@ -63,8 +63,8 @@ TEST_F(MediaTest, WindowFrameMatchesTheHeadlessOne) {
     {
         drawScene(testScene(*renderer_, keep));
         headless = frame_;
-        Director::instance().reset();
         keep.clear();
+        Director::instance().startNewContext();
     }
     auto window = SdlWindow::create("capture", 640, 960);
     ASSERT_TRUE(window);
@@ -79,8 +79,8 @@ TEST_F(MediaTest, WindowFrameMatchesTheHeadlessOne) {
         renderer_->savePng(std::string(dir) + "/headless.png");
     }
     window->present();
-    Director::instance().reset();
     keep.clear();
+    Director::instance().startNewContext();
     TextureCache::instance().setRenderer(renderer_.get());
 
     ASSERT_EQ(windowed.width, headless.width);

@@ -36,8 +36,8 @@ struct FakeTransition : Scene {
 
 class LayerInput : public ::testing::Test {
   protected:
-    void SetUp() override { director.reset(); }
-    void TearDown() override { director.reset(); }
+    void SetUp() override { director.startNewContext(); }
+    void TearDown() override { director.startNewContext(); }
 
     void tap() {
         director.touchDispatcher().touchDown(0, {1, 1});

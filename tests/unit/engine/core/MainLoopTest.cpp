@@ -58,7 +58,7 @@ struct PacedWindow : HeadlessWindow {
 class MainLoopTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        director.reset();
+        director.startNewContext();
         director.setFrameSize({640, 960});
         director.setDesignSize({640, 960});
         Ptr<engine::Scene> scene = engine::Scene::create();
@@ -69,7 +69,7 @@ class MainLoopTest : public ::testing::Test {
         scene->addChild(probe.get());
         director.runWithScene(scene.get());
     }
-    void TearDown() override { director.reset(); }
+    void TearDown() override { director.startNewContext(); }
 
     // A clock that only moves when the loop sleeps or a frame "works".
     MainLoop::Clock fakeClock() {

@@ -17,12 +17,12 @@ using namespace engine;
 class FxTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Director::instance().reset();
+        Director::instance().startNewContext();
         scene_ = Scene::create();
         Director::instance().runWithScene(scene_.get());
         tick();  // enters the scene
     }
-    void TearDown() override { Director::instance().reset(); }
+    void TearDown() override { Director::instance().startNewContext(); }
 
     void tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) Director::instance().tick(&renderer_);

@@ -27,17 +27,13 @@ class MediaTest : public ::testing::Test {
     void SetUp() override { useFrame({640, 960}, {640, 960}); }
 
     void TearDown() override {
-        Director::instance().reset();
-        SpriteFrameCache::instance().removeAllSpriteFrames();
-        TextureCache::instance().setRenderer(nullptr);
+        Director::instance().startNewContext();
         renderer_.reset();
         if (!tempDir_.empty()) std::filesystem::remove_all(tempDir_);
     }
 
     void useFrame(Size frame, Size design) {
-        Director::instance().reset();
-        SpriteFrameCache::instance().removeAllSpriteFrames();
-        TextureCache::instance().setRenderer(nullptr);
+        Director::instance().startNewContext();
         renderer_ = OffscreenRenderer::create(static_cast<int>(frame.width),
                                               static_cast<int>(frame.height));
         ASSERT_TRUE(renderer_);

@@ -10,7 +10,7 @@ namespace {
 // A tap delivered the way a finger's is, through the director's dispatcher.
 TEST(MenuDispatch, TapThroughTheDispatcherActivatesTheItem) {
     auto& director = engine::Director::instance();
-    director.reset();
+    director.startNewContext();
     int pressed = 0;
     engine::MenuItem* item = engine::MenuItem::create([&](engine::Node*) { ++pressed; });
     item->setContentSize({100, 40});
@@ -29,7 +29,7 @@ TEST(MenuDispatch, TapThroughTheDispatcherActivatesTheItem) {
     touches.touchDown(2, {320, 600});  // off the item
     touches.touchUp(2, {320, 600});
     EXPECT_EQ(pressed, 1);
-    director.reset();
+    director.startNewContext();
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(Node, TransformsPlaceAnchorScaleAndClockwiseRotation) {
 
 TEST(Node, TimersRunOnlyInRunningSceneAndStopOnCleanup) {
     auto& director = engine::Director::instance();
-    director.reset();
+    director.startNewContext();
     Ptr<engine::Scene> scene = engine::Scene::create();
     Ptr<Node> node = Node::create();
     int fired = 0;
@@ -107,7 +107,7 @@ TEST(Node, TimersRunOnlyInRunningSceneAndStopOnCleanup) {
     node->removeFromParent(true);
     for (int i = 0; i < 10; ++i) director.tick(nullptr);
     EXPECT_EQ(fired, 1);
-    director.reset();
+    director.startNewContext();
 }
 
 }  // namespace
@@ -141,7 +141,7 @@ class AddsSiblingOnEnter : public engine::Node {
 
 TEST(Node, ChildAddingSiblingsWhileEnteringEntersEachOnce) {
     auto& director = engine::Director::instance();
-    director.reset();
+    director.startNewContext();
     Ptr<engine::Scene> scene = engine::Scene::create();
     Ptr<Node> holder = Node::create();
     auto* adder = new AddsSiblingOnEnter;
@@ -153,7 +153,7 @@ TEST(Node, ChildAddingSiblingsWhileEnteringEntersEachOnce) {
     EXPECT_EQ(adder->siblingsEntered, 1);
     EXPECT_EQ(holder->childCount(), 10);
     adder->release();
-    director.reset();
+    director.startNewContext();
 }
 
 }  // namespace

@@ -22,17 +22,14 @@ class BattleFixture : public SaveFixture {
   protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        engine::Director::instance().reset();
+        engine::Director::instance().startNewContext();
         engine::AssetPaths::setRoot(TA_ASSET_DIR);
         useRenderer(std::make_unique<engine::NullRenderer>());
         engine::Director::instance().setDesignSize({640, 960});
         engine::Random::game().setSeed(1);
     }
     void TearDown() override {
-        engine::Director::instance().reset();
-        engine::AutoreleasePool::instance().drain();
-        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-        engine::TextureCache::instance().setRenderer(nullptr);
+        engine::Director::instance().startNewContext();
         renderer_.reset();
         engine::AssetPaths::setRoot("assets");
     }

@@ -42,8 +42,7 @@ class AppLifecycleTest : public ShellFixture {
 
     void TearDown() override {
         loop_.reset();
-        engine::Director::instance().reset();
-        engine::TextureCache::instance().setRenderer(nullptr);
+        engine::Director::instance().startNewContext();
         window_.reset();
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         ShellFixture::TearDown();

@@ -50,7 +50,7 @@ class ShellFixture : public SaveFixture {
         notices.clear();
         quitFrames.clear();
         engine::Director& director = engine::Director::instance();
-        director.reset();
+        director.startNewContext();
         engine::AssetPaths::setRoot(TA_ASSET_DIR);
         renderer_ = engine::OffscreenRenderer::create(640, 960);
         ASSERT_TRUE(renderer_);
@@ -68,10 +68,8 @@ class ShellFixture : public SaveFixture {
     }
 
     void TearDown() override {
-        engine::Director::instance().reset();
+        engine::Director::instance().startNewContext();
         Globals::instance()->cleanWinStack();
-        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-        engine::TextureCache::instance().setRenderer(nullptr);
         renderer_.reset();
         engine::MessageBox::setPresenter({});
         RemoteSwitch::setQuitHandler({});

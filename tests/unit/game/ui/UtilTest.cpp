@@ -122,10 +122,10 @@ TEST(Util, WithoutAHostEveryCallGivesItsEmptyResult) {
 }
 
 TEST(UtilTest, QuitApplicationEndsTheMainLoopWithoutTheHost) {
-    engine::Director::instance().reset();
+    engine::Director::instance().startNewContext();
     Util::quitApplication();
     EXPECT_TRUE(engine::Director::instance().hasEnded());
-    engine::Director::instance().reset();
+    engine::Director::instance().startNewContext();
 }
 
 }  // namespace

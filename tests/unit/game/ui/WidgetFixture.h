@@ -26,7 +26,7 @@ using namespace engine;
 class WidgetTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        resetEngine();
+        Director::instance().startNewContext();
         renderer_ = OffscreenRenderer::create(640, 960);
         ASSERT_TRUE(renderer_);
         TextureCache::instance().setRenderer(renderer_.get());
@@ -39,7 +39,7 @@ class WidgetTest : public ::testing::Test {
 
     void TearDown() override {
         scene_.reset();
-        resetEngine();
+        Director::instance().startNewContext();
         renderer_.reset();
         if (!assetRoot_.empty()) {
             AssetPaths::setRoot("assets");
@@ -63,12 +63,6 @@ class WidgetTest : public ::testing::Test {
     void restart() {
         TearDown();
         SetUp();
-    }
-
-    static void resetEngine() {
-        Director::instance().reset();
-        SpriteFrameCache::instance().removeAllSpriteFrames();
-        TextureCache::instance().setRenderer(nullptr);
     }
 
     // A w x h frame of one colour, registered under `name`.

@@ -281,10 +281,10 @@ TEST(DesktopUtilHost, VersionComesFromTheBuildAndQuitEndsTheDirector) {
     const std::string version = host.getAppVersion();
     EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
     EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << version;
-    engine::Director::instance().reset();
+    engine::Director::instance().startNewContext();
     host.quitGame();
     EXPECT_TRUE(engine::Director::instance().hasEnded());
-    engine::Director::instance().reset();
+    engine::Director::instance().startNewContext();
 }
 
 }  // namespace

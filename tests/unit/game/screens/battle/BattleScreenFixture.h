@@ -101,12 +101,9 @@ class BattleScreenTest : public SaveFixture {
     void shutDown() {
         scene_.reset();
         screen_ = BattleScreen{};
-        engine::Director::instance().reset();
-        engine::SpriteFrameCache::instance().removeAllSpriteFrames();
-        engine::TextureCache::instance().setRenderer(nullptr);
         Globals::instance()->cleanWinStack();
         Globals::instance()->setGameRunning(false);
-        engine::AutoreleasePool::instance().drain();
+        engine::Director::instance().startNewContext();
         renderer_.reset();
     }
 
