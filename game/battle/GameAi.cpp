@@ -8,7 +8,6 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/ProcessMemory.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -16,7 +15,6 @@
 #include "game/battle/MedalAward.h"
 #include "game/battle/PlacementPrompt.h"
 #include "game/battle/ResultPanel.h"
-#include "game/data/Data.h"
 #include "game/data/Saturating.h"
 #include "game/ui/Util.h"
 #include "game/units/BagLink.h"
@@ -51,8 +49,8 @@ constexpr float kFreezeLength = 40;
 constexpr float kMissileInterval = 6;
 constexpr float kBombLaunchY = 0.06f;
 
-void addToKey(engine::SettingsStore& save, KEYS key, int n) {
-    Data::ADD(save, key, n);
+void addToKey(const SaveData& save, KEYS key, int n) {
+    save.add(key, n);
 }
 
 }  // namespace
@@ -112,11 +110,11 @@ void GameAi::onEnter() {
     missileWaiting_ = false;
     if (engine::Node* p = parent())
         plBag_ = dynamic_cast<BagLink*>(p->getChildByTag(BagLink::kTag));
-    const int rateLevel = Data::LOAD(save(), KEY_GOLD_RATE_LEVEL);
+    const int rateLevel = save().load(KEY_GOLD_RATE_LEVEL);
     goldPerTick_ =
         rateLevel >= 0 && rateLevel <= 20 ? GOLD_RATE_TABLE[static_cast<size_t>(rateLevel)] : 0;
     for (int id = 1; id <= MedalTable::kCount; ++id)
-        medalCache_[static_cast<size_t>(id)] = Data::GET_HAVE_MEDAL(save(), id);
+        medalCache_[static_cast<size_t>(id)] = save().haveMedal(id);
     scheduleUpdate();
     clock_.nextWaveTime = MISSION_START_TIME(mission_, random());
     const BossTimer boss = MISSION_BOOS_TIMER(mission_, random());
@@ -245,7 +243,7 @@ void GameAi::createBoos() {
     if (screens.bossWarning && context_.scene)
         screens.bossWarning->showBossWarning(context_.scene, warningAt);
     playBattleEffect("sound/boos_warning.mp3");
-    if (!Data::GET_HAVE_TUTORIAL(save(), 5) && map_) map_->tutorial_boos(warningAt);
+    if (!save().haveTutorial(5) && map_) map_->tutorial_boos(warningAt);
 }
 
 void GameAi::createPlain(int kind) {
@@ -307,8 +305,8 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
         if (layer) layer->addChild(bomb);
         bombList.add(bomb);
     }
-    const int count = Data::LOAD(save(), static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
-    Data::SET_BOMB_COUNT(save(), kind, saturatingAdd(count, -1));
+    const int count = save().load(static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
+    save().setBombCount(kind, saturatingAdd(count, -1));
     save().flush();
     if (engine::Node* button = armedButton_) {
         if (weaponHooks.showCount) weaponHooks.showCount(button, count - 1);
@@ -322,7 +320,7 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
 void GameAi::startCooldown(int kind, engine::Node* button) {
     engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("progressImg2.png");
     if (!face) return;
-    const int level = Data::LOAD(save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
+    const int level = save().load(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
     engine::ProgressTimer* indicator = engine::ProgressTimer::create(face);
     indicator->setType(engine::ProgressTimer::Type::Radial);
     indicator->setReverseDirection(true);
@@ -370,7 +368,7 @@ void GameAi::resumeGame() {
 
 void GameAi::awardMedals(std::initializer_list<int> ids) {
     for (int id : ids) {
-        if (medalCache_[static_cast<size_t>(id)] || !isMedalReached(save(), id)) continue;
+        if (medalCache_[static_cast<size_t>(id)] || !MedalTable::reached(save(), id)) continue;
         newMedal(id);
         medalCache_[static_cast<size_t>(id)] = 1;
     }

@@ -1,15 +1,14 @@
 #include "game/battle/MedalAward.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Node.h"
 #include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
-#include "game/data/Data.h"
+#include "game/data/SaveData.h"
 
-void awardMedal(int id, engine::SettingsStore& save, engine::Node* scene, MedalBanner* banner) {
+void awardMedal(int id, const SaveData& save, engine::Node* scene, MedalBanner* banner) {
     if (!MedalTable::find(id)) return;
-    Data::SET_HAVE_MEDAL(save, id, true);
+    save.setHaveMedal(id, true);
     save.flush();
     ENGINE_LOG_INFO("New medal: %d", id);
     if (!scene || !banner) return;

@@ -6,13 +6,13 @@
 
 namespace engine {
 class Node;
-class SettingsStore;
 }  // namespace engine
 class MedalBanner;
+class SaveData;
 
 // Above everything a screen shows, popups included.
 inline constexpr int kNewMedalTipZ = 999;
 
 // Grants medal `id` in `save` and puts the banner from `banner` into `scene`
 // (either may be null: no banner).
-void awardMedal(int id, engine::SettingsStore& save, engine::Node* scene, MedalBanner* banner);
+void awardMedal(int id, const SaveData& save, engine::Node* scene, MedalBanner* banner);

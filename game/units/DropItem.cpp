@@ -3,9 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
-#include "game/data/Data.h"
 #include "game/units/BagLink.h"
 #include "game/units/BattleMap.h"
 #include "game/units/UnitDirector.h"
@@ -107,8 +105,8 @@ void DropItem::credit() {
         if (bag_) bag_->setCurrentMoney(amount_, true);
         return;
     }
-    engine::SettingsStore& save = battleSave(director_);
-    Data::ADD(save, KEY_GEMS, amount_);
+    const SaveData save = battleSave(director_);
+    save.add(KEY_GEMS, amount_);
     save.flush();
     if (bag_) bag_->flushGem();
 }

@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "game/art/UnitArt.h"
-#include "game/data/Data.h"
 #include "game/units/PlainKinds.h"
 #include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
@@ -25,7 +24,7 @@ constexpr std::array<Plains* (*)(), 7> kClasses{make<Plains>,  make<Plain_1>, ma
 }  // namespace
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code) {
-    return initWithCode(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(battleSave(ai), code)));
+    return initWithCode(ai, code, std::max(1, battleSave(ai).plainLevel(code)));
 }
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
@@ -34,7 +33,7 @@ Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
 }
 
 bool Plains::initWithFrame(UnitDirector* ai, int code) {
-    return initWithFrame(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(battleSave(ai), code)));
+    return initWithFrame(ai, code, std::max(1, battleSave(ai).plainLevel(code)));
 }
 
 bool Plains::initWithFrame(UnitDirector* ai, int code, int lv) {

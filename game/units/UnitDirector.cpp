@@ -16,6 +16,6 @@ engine::Size battleField(const UnitDirector* director) {
     return director ? director->designSize() : engine::Director::instance().designSize();
 }
 
-engine::SettingsStore& battleSave(const UnitDirector* director) {
-    return director ? director->save() : engine::SettingsStore::shared();
+SaveData battleSave(const UnitDirector* director) {
+    return director ? director->save() : SaveData(engine::SettingsStore::shared());
 }

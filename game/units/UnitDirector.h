@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
+#include "game/data/SaveData.h"
 #include "game/units/BattleContext.h"
 #include "game/units/BattleList.h"
 #include "game/units/Elements.h"
@@ -36,7 +37,8 @@ class UnitDirector {
     engine::Random& random() const { return *context_.random; }
     engine::Random& visualRandom() const { return *context_.visual; }
     engine::Size designSize() const { return context_.designSize; }
-    engine::SettingsStore& save() const { return *context_.save; }
+    // The save this battle reads and writes, the one its context names.
+    SaveData save() const { return SaveData(*context_.save); }
 
     // --- the battle's registries ---
     BattleList<Elements> plainList{64};
@@ -61,4 +63,4 @@ class UnitDirector {
 engine::Random& battleRandom(const UnitDirector* director);
 engine::Random& battleVisual(const UnitDirector* director);
 engine::Size battleField(const UnitDirector* director);
-engine::SettingsStore& battleSave(const UnitDirector* director);
+SaveData battleSave(const UnitDirector* director);

@@ -2,7 +2,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
@@ -10,6 +9,7 @@
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
+#include "game/data/Data.h"
 #include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 
@@ -131,6 +131,5 @@ MedalBanner& NewMedalTip::banner() {
 }
 
 void NewMedalTip::award(int id) {
-    awardMedal(id, engine::SettingsStore::shared(), engine::Director::instance().runningScene(),
-               &banner());
+    awardMedal(id, Data::standard(), engine::Director::instance().runningScene(), &banner());
 }
