@@ -9,7 +9,6 @@
 #include "engine/scene/Scene.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Explode.h"
-#include "game/units/HudLink.h"
 #include "game/units/UnitDirector.h"
 
 namespace {
@@ -45,12 +44,6 @@ template <class B>
 B* makeBase(bool enemySide, int stage) {
     return engine::autoreleasedIfInit(new B(),
                                       [&](auto& b) { return b.initBase(enemySide, stage); });
-}
-
-// The battle scene's child with `tag`; none without a director.
-engine::Node* sceneChild(const UnitDirector* director, int tag) {
-    engine::Node* scene = director ? director->context().scene : nullptr;
-    return scene ? scene->getChildByTag(tag) : nullptr;
 }
 
 }  // namespace
@@ -89,9 +82,7 @@ void Base::addHalves(const Halves& halves) {
 void Base::setLife(int damage, bool /*raw*/) {
     if (dead) return;
     life -= damage;
-    if (auto* hud = dynamic_cast<HudLink*>(sceneChild(director, HudLink::kTag))) {
-        hud->setStationProgress(hudSide, maxLife, life);
-    }
+    if (director) director->view().showStationLife(hudSide, maxLife, life);
     showDamage();
     if (life > 0) return;
     dead = true;
@@ -136,9 +127,10 @@ void Base::fallTick(float /*dt*/) {
 }
 
 void Base::bombAnm() {
-    Explode* e = Explode::explodeWithName("explode_C", 20, nullptr, false);
+    if (!director) return;
+    Explode* e = Explode::explodeWithName("explode_C", 20, director, false);
     if (!e || !parent()) return;
-    auto& random = battleVisual(director);
+    auto& random = director->visualRandom();
     e->setPosition(position().x + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
                    position().y + static_cast<float>(random.range(-kFallSpreadY, kFallSpreadY)));
     e->setScale(static_cast<float>(1 + random.range(0, 0.79999995)));
@@ -146,7 +138,7 @@ void Base::bombAnm() {
     // A second, smaller blast over the body layers the fall; it belongs to the
     // headquarters' own drawing, not to the explosions the battle places around it.
     const engine::Size size = contentSize();
-    if (Explode* under = Explode::explodeWithName("explode_B", 16, nullptr, false)) {
+    if (Explode* under = Explode::explodeWithName("explode_B", 16, director, false)) {
         under->setPosition(
             size.width * 0.5f + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
             size.height * (enemy ? 0.8f : 0.55f) +

@@ -24,7 +24,8 @@ constexpr std::array<Plains* (*)(), 7> kClasses{make<Plains>,  make<Plain_1>, ma
 }  // namespace
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code) {
-    return initWithCode(ai, code, std::max(1, battleSave(ai).plainLevel(code)));
+    if (!ai) return nullptr;
+    return initWithCode(ai, code, std::max(1, ai->save().plainLevel(code)));
 }
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
@@ -33,7 +34,8 @@ Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
 }
 
 bool Plains::initWithFrame(UnitDirector* ai, int code) {
-    return initWithFrame(ai, code, std::max(1, battleSave(ai).plainLevel(code)));
+    if (!ai) return false;
+    return initWithFrame(ai, code, std::max(1, ai->save().plainLevel(code)));
 }
 
 bool Plains::initWithFrame(UnitDirector* ai, int code, int lv) {

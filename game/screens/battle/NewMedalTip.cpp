@@ -7,7 +7,6 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/MedalAward.h"
-#include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/ui/GameStyle.h"
@@ -114,22 +113,13 @@ void NewMedalTip::onExit() {
     Sprite::onExit();
 }
 
-namespace {
-
-class NamedBanner : public MedalBanner {
-  public:
-    engine::Node* medalBanner(int id) override {
-        return NewMedalTip::newMedalWithName(MedalTable::name(id));
-    }
-};
-
-}  // namespace
-
-MedalBanner& NewMedalTip::banner() {
-    static NamedBanner named;
-    return named;
+NewMedalTip* NewMedalTip::banner(int id) {
+    return newMedalWithName(MedalTable::name(id));
 }
 
 void NewMedalTip::award(int id) {
-    awardMedal(id, Data::standard(), engine::Director::instance().runningScene(), &banner());
+    if (!awardMedal(id, Data::standard())) return;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return;
+    if (NewMedalTip* tip = banner(id)) scene->addChild(tip, kNewMedalTipZ);
 }
