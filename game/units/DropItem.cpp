@@ -90,7 +90,7 @@ void DropItem::credit() {
     unscheduleUpdate();
     removeFromParent(true);
     if (type_ == kDropGold) {
-        director_->view().addGold(amount_, true);
+        director_->addGold(amount_, true);
         return;
     }
     const SaveData save = director_->save();

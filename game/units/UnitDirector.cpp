@@ -15,6 +15,11 @@ UnitDirector::UnitDirector(BattleMap* map, BattleContext context)
 
 UnitDirector::~UnitDirector() = default;
 
+void UnitDirector::addGold(int amount, bool withTip) {
+    purse_.add(amount);
+    view().showGold(amount, withTip);
+}
+
 void UnitDirector::setKillCount(int n) {
     ++killCount_;
     save().add(KEY_KILLS, n);
