@@ -68,7 +68,7 @@ GameAi::GameAi(BattleMap* map, BattleContext context) : UnitDirector(map, std::m
     for (int i = 0; i < kMakerSlots; ++i) {
         makerSlots[static_cast<size_t>(i)] = {-0.01f * designSize().width + 72.0f * (i + 1), 240};
     }
-    const int capacityLevel = Data::LOAD(save(), KEY_GOLD_MAX_LEVEL);
+    const int capacityLevel = save().load(KEY_GOLD_MAX_LEVEL);
     purse_ = GoldPurse(goldAtStart(capacityLevel), goldCapacity(capacityLevel));
     mission_ = context_.stage;
     ENGINE_LOG_INFO("==================== MISSION %d ====================", mission_);
