@@ -75,7 +75,7 @@ class Scheduler {
     void markPaused(const void* target);
     void unmarkPaused(const void* target);
 
-    std::vector<std::unique_ptr<UpdateEntry>> updates_;  // by priority, then as added
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;         // by priority, then as added
     std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;  // added during a tick
     std::unordered_map<const void*, std::unique_ptr<TargetTimers>> timers_;
     std::vector<const void*> timerOrder_;  // targets in the order they first scheduled
