@@ -252,8 +252,9 @@ class HeavyBattle {
 // Every shot flies to the point it was aimed at, testing only its distance to
 // that point, and where it lands it splashes over the other side. A unit that
 // falls stands up again elsewhere, as the benches keep the battle's sides
-// full; a shot that lands is fired again, so that as many are in the air as
-// the battle the kernel is paired with has on average.
+// full; a shot that lands is fired again. The kernel follows the battle it is
+// paired with: as many shots in the air, and as many units lost a frame (so
+// as many left without a target), as that battle has had on average.
 constexpr size_t kMaxSide = 64;
 constexpr int kMaxProjectiles = 512;
 constexpr float kFieldH = 960;
@@ -264,7 +265,7 @@ constexpr float kSpeed = 1.5f;
 constexpr float kShotSpeed = 14;
 constexpr float kLanded2 = 19 * 19;  // a shot lands 10..28 points short of its point
 constexpr float kSplash2 = Bullets::kSplashRadius * Bullets::kSplashRadius;
-constexpr int kLife = 100, kShotDamage = 10;
+constexpr int kLife = 1000, kShotDamage = 100;
 
 // Fixed-size arrays in one aligned block: where the heap happened to put
 // separate vectors (after the battle ran) moved the kernel's time by 5 %.
@@ -282,7 +283,9 @@ struct alignas(64) Kernel {
     std::array<float, kMaxProjectiles> bx, by, bdx, bdy, tx, ty;
     std::array<int, kMaxProjectiles> bside;
     int projectiles = 0;
-    long losses = 0;
+    int damage = kShotDamage;  // to each unit a landing splashes
+    long steps = 0, losses = 0;
+    long stepsFollowed = 0, lossesFollowed = 0;  // at the last follow()
     uint32_t seed = 7;
 
     Kernel(size_t players, size_t enemies, int shots) {
@@ -332,6 +335,20 @@ struct alignas(64) Kernel {
 
     void setProjectiles(int n) { projectiles = std::clamp(n, 0, kMaxProjectiles); }
 
+    // The paired battle's averages so far. The damage a landing deals is
+    // scaled by how far the kernel's own losses since the last call were
+    // from the battle's, which brings them together within a few calls.
+    void follow(double shots, double lostPerFrame) {
+        setProjectiles(static_cast<int>(std::lround(shots)));
+        if (const long frames = steps - stepsFollowed; frames > 0) {
+            const double own =
+                static_cast<double>(losses - lossesFollowed) / static_cast<double>(frames);
+            const double scale = own > 0 ? std::clamp(lostPerFrame / own, 0.25, 4.0) : 2.0;
+            damage = std::clamp(static_cast<int>(std::lround(damage * scale)), 1, kLife);
+        }
+        stepsFollowed = steps, lossesFollowed = losses;
+    }
+
     void moveSide(Side& f, const Side& o) {
         for (size_t i = 0; i < f.n; ++i) {
             float px = f.x[i], py = f.y[i];
@@ -370,6 +387,7 @@ struct alignas(64) Kernel {
     }
 
     void step() {
+        ++steps;
         moveSide(a, e);
         moveSide(e, a);
         for (int k = 0; k < projectiles; ++k) {
@@ -380,7 +398,7 @@ struct alignas(64) Kernel {
             for (size_t j = 0; j < hit.n; ++j) {
                 const float hx = hit.x[j] - bx[k], hy = hit.y[j] - by[k];
                 if (hx * hx + hy * hy >= kSplash2) continue;
-                if ((hit.life[j] -= kShotDamage) <= 0) {
+                if ((hit.life[j] -= damage) <= 0) {
                     standUp(hit, j);
                     ++losses;
                 }
@@ -421,6 +439,7 @@ void BM_BattleFrame(benchmark::State& state) {
     // both are timed over the same spell of the machine: on a shared host the
     // load of the neighbours comes and goes within a run.
     Kernel kernel(kSide, kSide, kProjectiles);
+    const long lostBefore = battle.refills;
     std::vector<double> ms, kernelMs;
     for (auto _ : state) {
         state.PauseTiming();
@@ -432,9 +451,9 @@ void BM_BattleFrame(benchmark::State& state) {
         state.PauseTiming();
         battle.census();
         if (ms.size() % static_cast<size_t>(kStretch) == 0) {
-            // As many shots in the kernel's air as the battle has had so far.
-            kernel.setProjectiles(static_cast<int>(std::lround(
-                static_cast<double>(battle.projectiles) / static_cast<double>(battle.frames))));
+            const double frames = static_cast<double>(battle.frames);
+            kernel.follow(static_cast<double>(battle.projectiles) / frames,
+                          static_cast<double>(battle.refills - lostBefore) / frames);
             stepKernel(kernel, kStretch, kernelMs);
         }
         state.ResumeTiming();
@@ -458,7 +477,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["chain_beams_per_frame"] =
         static_cast<double>(battle.chainBeams) / static_cast<double>(battle.frames);
     state.counters["units_lost_per_frame"] =
-        static_cast<double>(battle.refills) / static_cast<double>(battle.frames);
+        static_cast<double>(battle.refills - lostBefore) / static_cast<double>(battle.frames);
     state.counters["super_missiles_avg"] =
         static_cast<double>(battle.superMissiles) / static_cast<double>(battle.frames);
 }
@@ -573,8 +592,8 @@ void BM_Stage50Battle(benchmark::State& state) {
         projectiles += projectilesInFlight(ai);
         ++frames;
         if (ms.size() % static_cast<size_t>(kStretch) == 0) {
-            kernel.setProjectiles(static_cast<int>(
-                std::lround(static_cast<double>(projectiles) / static_cast<double>(frames))));
+            kernel.follow(static_cast<double>(projectiles) / static_cast<double>(frames),
+                          static_cast<double>(lost) / static_cast<double>(frames));
             stepKernel(kernel, kStretch, kernelMs);
         }
         state.ResumeTiming();
