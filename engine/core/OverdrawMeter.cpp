@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
-
 // Under these a source of alpha 0 leaves every pixel as it was.
 bool transparentChangesNothing(BlendFunc blend) {
     return blend.src == BlendFactor::SrcAlpha &&
@@ -118,10 +116,14 @@ double OverdrawMeter::coveredPixels(const Vec2* points, int count) const {
             return Vec2{a.x + t * (b.x - a.x), y};
         };
     };
-    clipAgainst(poly, [&](Vec2 p) { return p.x >= clip.x0; }, atX(clip.x0));
-    clipAgainst(poly, [&](Vec2 p) { return p.x <= clip.x1; }, atX(clip.x1));
-    clipAgainst(poly, [&](Vec2 p) { return p.y >= clip.y0; }, atY(clip.y0));
-    clipAgainst(poly, [&](Vec2 p) { return p.y <= clip.y1; }, atY(clip.y1));
+    clipAgainst(
+        poly, [&](Vec2 p) { return p.x >= clip.x0; }, atX(clip.x0));
+    clipAgainst(
+        poly, [&](Vec2 p) { return p.x <= clip.x1; }, atX(clip.x1));
+    clipAgainst(
+        poly, [&](Vec2 p) { return p.y >= clip.y0; }, atY(clip.y0));
+    clipAgainst(
+        poly, [&](Vec2 p) { return p.y <= clip.y1; }, atY(clip.y1));
     double twice = 0;
     for (size_t i = 0; i < poly.size(); ++i) {
         const Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
@@ -148,9 +150,9 @@ void OverdrawMeter::fillQuad(const Vec2 corners[4], Color4B color) {
 void OverdrawMeter::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc blend) {
     const bool seen = quad.color.a > 0 || !transparentChangesNothing(blend);
     if (!skipped() && seen && texture) {
-        const bool replaces = blend == BlendFunc::copy() ||
-                              (blend == BlendFunc::normal() && quad.color.a == 255 &&
-                               texture->isOpaque());
+        const bool replaces =
+            blend == BlendFunc::copy() ||
+            (blend == BlendFunc::normal() && quad.color.a == 255 && texture->isOpaque());
         add(coveredPixels(quad.corners, 4), replaces);
     }
     inner_.drawQuad(texture, quad, blend);
@@ -158,9 +160,9 @@ void OverdrawMeter::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFu
 
 void OverdrawMeter::drawTriangles(Texture* texture, const Vertex* vertices, int vertexCount,
                                   const int* indices, int indexCount, BlendFunc blend) {
-    const bool seen =
-        !transparentChangesNothing(blend) ||
-        std::any_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a > 0; });
+    const bool seen = !transparentChangesNothing(blend) ||
+                      std::any_of(vertices, vertices + vertexCount,
+                                  [](const Vertex& v) { return v.color.a > 0; });
     if (!skipped() && seen && vertexCount > 0) {
         double pixels = 0;
         for (int i = 0; i + 2 < indexCount; i += 3) {

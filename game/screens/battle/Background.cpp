@@ -232,8 +232,7 @@ void Background::visit(Renderer& renderer, const RenderState& parentState) {
     if (backdropLayer_) {
         const AffineTransform toDesign = parentState.transform * nodeToParentTransform();
         std::vector<Rect> strips;
-        const bool covered =
-            hidesCoveredBackdrop_ && isVisible() && groundStrips(toDesign, strips);
+        const bool covered = hidesCoveredBackdrop_ && isVisible() && groundStrips(toDesign, strips);
         backdropLayer_->showStripsOnly(covered, std::move(strips));
     }
     Layer::visit(renderer, parentState);
@@ -273,8 +272,8 @@ bool Background::groundStrips(const AffineTransform& toDesign, std::vector<Rect>
         if (child) add(*child, toThis * child->nodeToParentTransform());
     }
     // Three pixels either side of an edge, whatever the scale.
-    const float pixelsPerPoint =
-        std::min(std::fabs(toDesign.a), std::fabs(toDesign.d)) * Director::instance().contentScale();
+    const float pixelsPerPoint = std::min(std::fabs(toDesign.a), std::fabs(toDesign.d)) *
+                                 Director::instance().contentScale();
     const float margin = std::max(4.0f, 3.0f / std::max(pixelsPerPoint, 1e-3f));
     std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.minY < b.minY; });
     auto strip = [&strips, area](float y0, float y1) {

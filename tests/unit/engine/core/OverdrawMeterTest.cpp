@@ -83,8 +83,8 @@ TEST_F(OverdrawMeterTest, ClipsTurnedShapesAndTrianglesAreMeasuredByArea) {
     const int indices[6] = {0, 1, 2, 0, 1, 3};
     meter_.drawTriangles(clear_.get(), v, 4, indices, 6, BlendFunc::additive());
     const auto& f = finish();
-    EXPECT_NEAR(f.opaque, 2500, 1e-6);          // 1250 points x 4 pixels / 2
-    EXPECT_NEAR(f.blended, 50 * 4, 1e-6);       // 50 points
+    EXPECT_NEAR(f.opaque, 2500, 1e-6);     // 1250 points x 4 pixels / 2
+    EXPECT_NEAR(f.blended, 50 * 4, 1e-6);  // 50 points
     EXPECT_EQ(f.screenDraws, 2);
     EXPECT_NEAR(f.overdraw(), (20000 + 2700) / 20000.0, 1e-9);
 }
