@@ -59,6 +59,7 @@ class OverdrawMeter : public Renderer {
                        const int* indices, int indexCount, BlendFunc blend) override;
     void pushClip(const Rect& designRect) override;
     void popClip() override;
+    bool clipsExactly() const override { return inner_.clipsExactly(); }
 
     void beginTarget(Texture* target, float pointsToPixels, bool clear,
                      Color4B clearColor) override;

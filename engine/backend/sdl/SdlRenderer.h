@@ -70,6 +70,8 @@ class SdlRenderer : public Renderer {
                        const int* indices, int indexCount, BlendFunc blend) override;
     void pushClip(const Rect& designRect) override;
     void popClip() override;
+    // Software copies of a clipped picture sample it differently.
+    bool clipsExactly() const override { return !software_; }
 
     void beginTarget(Texture* target, float pointsToPixels, bool clear,
                      Color4B clearColor) override;

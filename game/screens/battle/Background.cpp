@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/ClipOutside.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -164,7 +165,7 @@ void Background::buildBases() {
     if (Sprite* back = Sprite::createWithSpriteFrameName("base_back.png")) {
         back->setAnchorPoint({0, 0});
         back->setPosition(kBaseBackAt);
-        decorationLayer_->addChild(back, kBaseBackZ);
+        decorationLayer_->addChild(underPlate(back), kBaseBackZ);
     }
 }
 
@@ -228,11 +229,22 @@ void BackdropLayer::draw(Renderer& renderer, const RenderState& state) {
     }
 }
 
+Rect Background::plateCover() const {
+    return leavesOutHidden_ && coveredByPlate_ ? coveredByPlate_() : Rect{};
+}
+
+Node* Background::underPlate(Node* node) {
+    ClipOutside* holder = ClipOutside::create();
+    holder->setCovered([this] { return plateCover(); });
+    holder->addChild(node);
+    return holder;
+}
+
 void Background::visit(Renderer& renderer, const RenderState& parentState) {
     if (backdropLayer_) {
         const AffineTransform toDesign = parentState.transform * nodeToParentTransform();
         std::vector<Rect> strips;
-        const bool covered = hidesCoveredBackdrop_ && isVisible() && groundStrips(toDesign, strips);
+        const bool covered = leavesOutHidden_ && isVisible() && groundStrips(toDesign, strips);
         backdropLayer_->showStripsOnly(covered, std::move(strips));
     }
     Layer::visit(renderer, parentState);
@@ -341,7 +353,7 @@ void Background::createMap(int n) {
     if (!first) return;
     first->setAnchorPoint({0, 0});
     first->setPosition(0, 0);
-    mapLayer_->addChild(first);
+    mapLayer_->addChild(underPlate(first));
     ground_ = first;
     const float h = first->contentSize().height;
     for (int i = 1; i < kGroundRepeats; ++i) {

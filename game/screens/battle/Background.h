@@ -124,9 +124,16 @@ class Background : public engine::Layer, public BattleMap {
     engine::Color4B backdropColour() const { return backdrop_; }
     // The colour layer under the ground (null until the field is built).
     BackdropLayer* backdrop() const { return backdropLayer_; }
-    // Whether the backdrop is left out where the ground covers it (on unless a
-    // test compares the frames drawn both ways).
-    void setHidesCoveredBackdrop(bool hides) { hidesCoveredBackdrop_ = hides; }
+    // Where a picture drawn later over the field (the build bar's console)
+    // hides it whole, asked every frame: the ground and the base's backing
+    // are not drawn there.
+    void setCoveredByPlate(std::function<engine::Rect()> covered) {
+        coveredByPlate_ = std::move(covered);
+    }
+    // Whether what cannot show is left out: the backdrop where the ground
+    // covers it, the field under the plate (on unless a test compares the
+    // frames drawn both ways).
+    void setLeavesOutHidden(bool leavesOut) { leavesOutHidden_ = leavesOut; }
     bool isDragging() const { return isTouchEnabled(); }
     double flingTime() const { return flingTime_; }
     double flingDistance() const { return flingDistance_; }
@@ -175,7 +182,12 @@ class Background : public engine::Layer, public BattleMap {
     engine::Node* decorationLayer_ = nullptr;
     engine::Node* ground_ = nullptr;
     BackdropLayer* backdropLayer_ = nullptr;
-    bool hidesCoveredBackdrop_ = true;
+    bool leavesOutHidden_ = true;
+    std::function<engine::Rect()> coveredByPlate_;
+    // What the field's plate hides now, or nothing.
+    engine::Rect plateCover() const;
+    // A holder for `node` that leaves out what the plate hides.
+    engine::Node* underPlate(engine::Node* node);
     XTrack* tracks_ = nullptr;
     engine::Ptr<Elements> playerBase_;
     engine::Ptr<Elements> enemyBase_;
