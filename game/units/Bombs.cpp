@@ -1,12 +1,12 @@
 #include "game/units/Bombs.h"
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/TextureCache.h"
+#include "game/art/UnitArt.h"
 #include "game/data/Data.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BombKinds.h"
@@ -28,16 +28,11 @@ Bombs* makeKind(int kind) {
     return kMakers[kind - 1]();
 }
 
-std::string frameName(int kind, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "bomb_%d_%d.png", kind, level);
-    return name;
-}
-
 }  // namespace
 
 Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, engine::Vec2 point) {
-    const int level = Data::LOAD(battleSave(ai), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
+    if (!ai) return nullptr;
+    const int level = Data::LOAD(ai->save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
     return bombWithID(ai, kind, level, point);
 }
 
@@ -53,8 +48,8 @@ Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 poi
 }
 
 bool Bombs::initWithID(UnitDirector* ai, int weaponKind, engine::Vec2 point) {
-    const int stored =
-        Data::LOAD(battleSave(ai), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + weaponKind - 1));
+    if (!ai) return false;
+    const int stored = Data::LOAD(ai->save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + weaponKind - 1));
     return initWithID(ai, weaponKind, stored, point);
 }
 
@@ -64,14 +59,14 @@ bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine
 
 bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine::Vec2 point,
                        const std::string& imageName, int imageType) {
-    if (weaponKind < 1 || weaponKind > kKinds || weaponLevel < 1 || weaponLevel > kLevels)
+    if (!ai || weaponKind < 1 || weaponKind > kKinds || weaponLevel < 1 || weaponLevel > kLevels)
         return false;
     if (imageType == kImageFile) {
         engine::Texture* texture = engine::TextureCache::instance().addImage(imageName);
         if (!texture) return false;
         setTexture(texture);
     } else if (!setSpriteFrame(imageType == kImageFrame ? imageName
-                                                        : frameName(weaponKind, weaponLevel))) {
+                                                        : bombFrame(weaponKind, weaponLevel))) {
         return false;
     }
     director = ai;
@@ -84,7 +79,7 @@ bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine
 }
 
 engine::Size Bombs::field() const {
-    return battleField(director);
+    return director->designSize();
 }
 
 engine::Node* Bombs::unitLayer() const {
