@@ -392,7 +392,7 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
     const QuadMapping mapping = QuadMapping::of(v, static_cast<float>(texture->pixelWidth()),
                                                 static_cast<float>(texture->pixelHeight()));
     if (tryCopyEx(handle, mapping, v, plan.mode)) return;
-    if (software_ && tryCopyPastClip(handle, *texture, mapping, v, plan.mode)) return;
+    if (software_ && tryStraightCopy(handle, *texture, mapping, v, plan.mode)) return;
     appendToBatch(handle, plan.mode, v, 4, kQuadIndices, 6);
 }
 
@@ -491,7 +491,7 @@ bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const QuadMapping& m, const SD
     constexpr float kTolerance = 1e-3f;
     const float sx = m.scaleX(), sy = m.scaleY();
     if (sx < kTolerance || sy < kTolerance) return true;  // nothing to see
-    // Axis-aligned quads batch as cheaply as they copy.
+    // Axis-aligned quads are left to the straight copy or the batch.
     if (m.isUpright(kTolerance)) return false;
     // SDL's software renderer turns screen-aligned geometry quads into plain
     // copies and loses a quarter turn of the texture (atlas frames stored
@@ -520,12 +520,15 @@ bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const QuadMapping& m, const SD
     return true;
 }
 
-// The software renderer's triangles lose precision when a corner lies far past
-// the target: a ground picture reaching above the screen came out shifted and
-// squashed, so its edge no longer met the next copy. An upright, unflipped
-// rectangle that reaches past the clip, or is drawn scaled, is copied
-// instead, which is exact.
-bool SdlRenderer::tryCopyPastClip(SDL_Texture* texture, const Texture& engineTexture,
+// On the software renderer an upright, unflipped rectangle of whole texels
+// is copied, never split into triangles: SDL's triangles resample a picture
+// even at its own size (one column and row shown twice, the last ones lost),
+// sample the two halves of a scaled one on slightly different grids (a step
+// along their diagonal: the title's searchlights at 1080x1920), and lose
+// precision when a corner lies far past the target (a ground picture reaching
+// above the screen came out shifted and squashed). The copy is exact, and at
+// a picture's own size several times cheaper.
+bool SdlRenderer::tryStraightCopy(SDL_Texture* texture, const Texture& engineTexture,
                                   const QuadMapping& m, const SDL_Vertex v[4], SDL_BlendMode mode) {
     if (m.maxX - m.minX < 1e-3f || m.maxY - m.minY < 1e-3f) return false;
     constexpr float kPixel = 1e-2f, kTexel = 1e-2f;
@@ -533,18 +536,6 @@ bool SdlRenderer::tryCopyPastClip(SDL_Texture* texture, const Texture& engineTex
                              static_cast<float>(engineTexture.pixelHeight()), kPixel, kTexel)) {
         return false;
     }
-    const SDL_Rect& clip = output().clips.back();
-    const bool inside = m.minX >= static_cast<float>(clip.x) &&
-                        m.minY >= static_cast<float>(clip.y) &&
-                        m.maxX <= static_cast<float>(clip.x + clip.w) &&
-                        m.maxY <= static_cast<float>(clip.y + clip.h);
-    // Small coordinates at the texture's own size: the batch draws it well. A
-    // scaled picture is copied even inside: the two triangles of a quad sample
-    // it on slightly different grids, so a line across their diagonal shows a
-    // step (the title's searchlights at 1080x1920).
-    const bool scaled = std::fabs((m.maxX - m.minX) - (m.u1 - m.u0)) > kPixel ||
-                        std::fabs((m.maxY - m.minY) - (m.v1 - m.v0)) > kPixel;
-    if (inside && !scaled) return false;
     // A copy takes whole texels only.
     if (!m.hasWholeTexels(kTexel)) return false;
     const SDL_Rect src = m.texelRect();

@@ -5,7 +5,8 @@
 // On SDL's software renderer an untinted, opaque rotated quad costs about
 // three times more through geometry than through SDL_RenderCopyEx, so there
 // such sprites go through RenderCopyEx; tinted or faded ones (where the copy
-// is the dearer path) and axis-aligned ones stay batched (bench_render).
+// is the dearer path) stay batched (bench_render). Upright rectangles of
+// whole texels are copied there too, which is exact where triangles resample.
 // Blend pairs SDL has no mode for on this renderer are composited on the CPU
 // (slow, only the shine sprite uses them).
 //
@@ -125,7 +126,7 @@ class SdlRenderer : public Renderer {
     void flush();
     bool tryCopyEx(SDL_Texture* texture, const QuadMapping& mapping, const SDL_Vertex v[4],
                    SDL_BlendMode mode);
-    bool tryCopyPastClip(SDL_Texture* texture, const Texture& engineTexture,
+    bool tryStraightCopy(SDL_Texture* texture, const Texture& engineTexture,
                          const QuadMapping& mapping, const SDL_Vertex v[4], SDL_BlendMode mode);
     // Around one SDL copy of `texture`: what is batched goes first, and the
     // tint, opacity and blend apply to this copy alone.

@@ -309,13 +309,13 @@ TEST_F(PictureChecksumTest, EveryPictureIsTheOneLastFoundRight) {
         uint64_t checksum;
     };
     const Case cases[] = {
-        {"battle", {640, 1136}, {640, 1136}, &PictureChecksumTest::battle, 40, 0x2765905eb8c5f247},
+        {"battle", {640, 1136}, {640, 1136}, &PictureChecksumTest::battle, 40, 0xab49da09f5b8e9e9},
         {"tints", {640, 960}, {640, 960}, &PictureChecksumTest::tints, 1, 0x50ae86b5bf443a33},
         {"turns", {640, 960}, {640, 960}, &PictureChecksumTest::turns, 1, 0xe62ebb1310d9700b},
         {"flips", {640, 960}, {640, 960}, &PictureChecksumTest::flips, 1, 0xabddf40a3e22fb90},
         {"scaled", {1080, 1920}, {640, 960}, &PictureChecksumTest::scaled, 1, 0x2cf8c9acefb4a0ee},
         {"labels", {720, 1280}, {640, 960}, &PictureChecksumTest::labels, 1, 0x7eb1ce93539146ef},
-        {"blends", {640, 960}, {640, 960}, &PictureChecksumTest::blends, 1, 0xf4449fa4ddfbe974},
+        {"blends", {640, 960}, {640, 960}, &PictureChecksumTest::blends, 1, 0x4a6bbf8160e8442d},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
