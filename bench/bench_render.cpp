@@ -484,10 +484,7 @@ void SceneGraphVsPlainSdl(benchmark::State& state) {
 }
 
 // Five rounds: the goal sits close to the ratio, so the median is taken of more.
-BENCHMARK(SceneGraphVsPlainSdl)
-    ->Iterations(30)
-    ->Repetitions(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneGraphVsPlainSdl)->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
 // The same scene with rotated quads through SDL_RenderGeometry, to keep the path choice honest.
 BENCHMARK_CAPTURE(SceneGraph, geometry_only, SdlRenderer::RotatedPath::Geometry)
     ->Unit(benchmark::kMillisecond)
