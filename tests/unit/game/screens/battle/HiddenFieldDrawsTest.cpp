@@ -30,14 +30,14 @@ class HiddenFieldDrawsTest : public BattleScreenTest {
         shutDown();
         window_ = engine::SdlWindow::create("hidden draws", w, h);
         ASSERT_TRUE(window_);
-        engine::TextureCache::instance().setRenderer(&window_->renderer());
+        engine::TextureCache::instance().setRenderer(&window_->sdlRenderer());
         engine::Director::instance().setFrameSize({float(w), float(h)});
         AllValue::InitialAllValues();
         for (const char* atlas : kAtlases)
             engine::SpriteFrameCache::instance().addSpriteFramesWithFile(atlas);
     }
     engine::Renderer& output() {
-        return window_ ? static_cast<engine::Renderer&>(window_->renderer()) : *renderer_;
+        return window_ ? static_cast<engine::Renderer&>(window_->sdlRenderer()) : *renderer_;
     }
     engine::Image frame(bool leaveOut) {
         map_->setLeavesOutHidden(leaveOut);
@@ -126,7 +126,7 @@ TEST_F(HiddenFieldDrawsTest, TheWindowFrameIsTheSameAsWithEverythingDrawn) {
     for (const auto& [w, h] : {std::pair{640, 960}, std::pair{768, 1024}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         useRealWindow(w, h);
-        if (!window_ || !window_->renderer().clipsExactly())
+        if (!window_ || !window_->sdlRenderer().clipsExactly())
             GTEST_SKIP() << "no accelerated renderer";
         // The backdrop and, under the console, the ground and the base's backing.
         EXPECT_GT(compareBattle(w, h, 960), 1.1);
