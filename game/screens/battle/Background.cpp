@@ -14,6 +14,7 @@
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionLayouts.h"
+#include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
 #include "game/ui/GameStyle.h"
@@ -405,6 +406,15 @@ Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(
     return tip;
 }
 
+// The build tips' frame lies on the first tank button, right under the bar's
+// gold counter: the bar moves their arrow off its icon and digits.
+Tutorial* clearOfCounters(Tutorial* tip, Node* scene) {
+    auto* bar =
+        scene ? dynamic_cast<PlayerBagLayer*>(scene->getChildByTag(NodeTags::kPlayerBag)) : nullptr;
+    if (tip && bar) bar->steerArrowOffCounters(tip, bar->convertToNodeSpace({0, 0}));
+    return tip;
+}
+
 // A tip that waits only for its timer ends at a tap anywhere as well.
 Tutorial* timedTip(Tutorial* tip) {
     if (tip) tip->endOnAnyTap();
@@ -464,9 +474,11 @@ void Background::tutorial3(Node* /*tip*/) {
 void Background::tutorial3_2() {
     removeMask();
     pauseBattle();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_3, {320, 110}, {180, 286}}, this,
-        &Background::tutorial4, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_3, {320, 110}, {180, 286}},
+            this, &Background::tutorial4, true),
+        battleScene()));
 }
 
 void Background::tutorial4(Node* /*tip*/) {
@@ -479,9 +491,11 @@ void Background::tutorial4(Node* /*tip*/) {
 void Background::tutorial4_2(Node* /*tip*/) {
     cancel(&Background::tutorial4_2);
     removeMask();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_4, {320, 155}, {180, 370}}, this,
-        &Background::tutorial5, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_4, {320, 155}, {180, 370}},
+            this, &Background::tutorial5, true),
+        battleScene()));
     pauseBattle();
 }
 
@@ -507,9 +521,11 @@ void Background::tutorial5_2(Node* /*tip*/) {
     cancel(&Background::tutorial5_2);
     removeTip();
     pauseBattle();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_6, {400, 155}, {220, 300}}, this,
-        &Background::tutorial6, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_6, {400, 155}, {220, 300}},
+            this, &Background::tutorial6, true),
+        battleScene()));
 }
 
 void Background::tutorial6(Node* /*tip*/) {

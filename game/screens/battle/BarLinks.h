@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class Node;
 }
@@ -18,6 +20,9 @@ class UpgradePanel {
     virtual void showPlain(int kind) = 0;
     virtual void showBomb(int kind) = 0;
     virtual void flushLabel() = 0;
+    // The panel of the picked tank's stats, in the panel's own space; empty
+    // when it has none.
+    virtual engine::Rect tankPanelBox() const { return {}; }
 };
 
 struct BarLinks {

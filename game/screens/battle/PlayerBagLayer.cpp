@@ -283,6 +283,7 @@ void PlayerBagLayer::onEnter() {
                                            kUpgradeFullAt.y * window().height);
             addChild(upgradePanelNode_.get(), -3);
             schedule(&PlayerBagLayer::createUpgradeLayer, 0.4f);
+            raiseNewTankTextOverPanel();
         }
     } else if (type_ == BAG_BATTLE) {
         setButtonStatus();

@@ -30,6 +30,7 @@ class Sprite;
 }  // namespace engine
 class GameAi;
 class TipWindow;
+class Tutorial;
 
 enum BagType { BAG_HOME = 0, BAG_BATTLE = 1 };
 
@@ -122,6 +123,13 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     engine::Label* gemLabel() const { return gemLabel_; }
     engine::Menu* aidMenu() const { return aidMenu_; }
     UpgradePanel* upgradePanel() const { return upgradePanel_; }
+    // Where an arrow that would stand at `spot` (in this bar's space) pointing
+    // down at a slot can stand without lying on the gold or gem counters:
+    // `spot` itself when it is clear of them.
+    engine::Vec2 arrowSpotClearOfCounters(engine::Vec2 spot) const;
+    // Moves a tip's arrow off the counters when it stands on them, leaning it
+    // toward the tip's frame; `tipOrigin` is the tip's origin in this bar's space.
+    void steerArrowOffCounters(Tutorial* tip, engine::Vec2 tipOrigin) const;
     bool isTutorialStepOpen() const { return tutorialStepOpen_; }
     void setTutorialStepOpen(bool open) { tutorialStepOpen_ = open; }
 
@@ -154,6 +162,7 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     void addBarTip(engine::Node* tip);
     void removeBarTip();
     void showNewTankTip(Button* button);
+    void raiseNewTankTextOverPanel();
     void startBombTour();
     void bombTourAfterOthers(engine::Node* tip);
 
@@ -178,6 +187,8 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     engine::Vec2 aidPlace_;
     UpgradePanel* upgradePanel_ = nullptr;
     engine::Ptr<engine::Node> upgradePanelNode_;
+    // The new-tank tip while its text waits to be placed over the home's panel.
+    engine::Ptr<engine::Node> newTankTip_;
     bool tutorialStepOpen_ = false;
     // The weapon tour waits while another tip of the bar is open: each tip's
     // mask would swallow the other's taps.

@@ -217,6 +217,11 @@ void UpgradeLayer::computeLayout() {
     rowStep_ = w.height * (isTall() ? 0.046f : 0.054f);
 }
 
+engine::Rect UpgradeLayer::tankPanelBox() const {
+    return {plainPanelAt_.x - plainPanel_.width / 2, plainPanelAt_.y - plainPanel_.height / 2,
+            plainPanel_.width, plainPanel_.height};
+}
+
 void UpgradeLayer::buildPanels() {
     const std::pair<Vec2, Size> panels[] = {
         {ratePanelAt_, ratePanel_}, {maxPanelAt_, maxPanel_}, {plainPanelAt_, plainPanel_}};

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -24,6 +26,7 @@
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionResult.h"
 #include "game/screens/battle/NewMedalTip.h"
+#include "game/screens/battle/Tutorial.h"
 #include "game/screens/home/HomeLayer.h"
 #include "game/screens/home/MainMenuScene.h"
 #include "game/screens/home/SpaceStationScene.h"
@@ -218,6 +221,12 @@ const engine::Label* findLabel(const engine::Node& root, const std::string& text
     return nullptr;
 }
 
+template <class T>
+void findAll(const engine::Node& root, std::vector<const T*>& found) {
+    if (const auto* node = dynamic_cast<const T*>(&root)) found.push_back(node);
+    for (const auto& child : root.children()) findAll(*child, found);
+}
+
 struct Frame {
     int width, height;
     float designHeight;
@@ -282,8 +291,10 @@ class LabelFitTest : public BattleScreenTest {
         tick(60);
     }
 
-    void openHome(bool stageSelect = false) {
+    // `prepare` changes the save once the game's data is set up.
+    void openHome(bool stageSelect = false, const std::function<void()>& prepare = {}) {
         MainMenuScene::initializeGameData();
+        if (prepare) prepare();
         Data::SAVE(KEY_FIRST_BATTLE_DONE, "1");
         Data::SAVE(KEY_OPEN_STAGE_SELECT, stageSelect ? "1" : "0");
         Data::SAVE(KEY_MISSION_DONE, "4");
@@ -293,8 +304,138 @@ class LabelFitTest : public BattleScreenTest {
         tick(40);
     }
 
+    // Whether `cover` lies on any of a label's ink: the pixels under the ink
+    // change when `cover` is hidden. Both pictures are drawn from one moment.
+    bool hidesInk(engine::Node& cover, const engine::Label& label, const Frame& frame) {
+        return hides(cover, worldRect(label, inkOf(label)), frame);
+    }
+    bool hides(engine::Node& cover, const Rect& ink, const Frame& frame) {
+        engine::Image with, without;
+        engine::Director::instance().draw(renderer_.get());
+        EXPECT_TRUE(renderer_->readPixels(with));
+        const bool wasVisible = cover.isVisible();
+        cover.setVisible(false);
+        engine::Director::instance().draw(renderer_.get());
+        EXPECT_TRUE(renderer_->readPixels(without));
+        cover.setVisible(wasVisible);
+        // The design area stands centred in the window, scaled to fit.
+        const float scale =
+            std::min(float(frame.width) / 640, float(frame.height) / frame.designHeight);
+        const float left = (float(frame.width) - 640 * scale) / 2;
+        const float bottom = (float(frame.height) - frame.designHeight * scale) / 2;
+        const int x0 = std::max(0, int(std::floor(left + ink.minX() * scale)));
+        const int x1 = std::min(frame.width, int(std::ceil(left + ink.maxX() * scale)));
+        const int y0 =
+            std::max(0, int(std::floor(float(frame.height) - bottom - ink.maxY() * scale)));
+        const int y1 = std::min(frame.height,
+                                int(std::ceil(float(frame.height) - bottom - ink.minY() * scale)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Color4B a = with.pixel(x, y), b = without.pixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24)
+                    return true;
+            }
+        return false;
+    }
+
+    // What a player reads on the bar's counters: the gold and gem icons, and the
+    // ink of the gold, capacity and gem counts.
+    std::vector<std::pair<std::string, Rect>> counters(const PlayerBagLayer& bar) const {
+        std::vector<std::pair<std::string, Rect>> found;
+        for (int tag : {PlayerBagLayer::kGoldIconTag, PlayerBagLayer::kGemIconTag})
+            if (const engine::Node* icon = bar.getChildByTag(tag))
+                found.emplace_back("icon " + std::to_string(tag), boxOf(*icon));
+        for (const engine::Label* count : {bar.goldLabel(), bar.maxLabel(), bar.gemLabel()})
+            found.emplace_back("\"" + count->string() + "\"", worldRect(*count, inkOf(*count)));
+        return found;
+    }
+
     shell_test::FakeHost host_;
 };
+
+// Where a tip's arrow points: its tip, half its length ahead of its centre.
+Vec2 arrowPoint(const Tutorial& tip) {
+    const engine::Sprite& arrow = *tip.arrow();
+    const float turn = arrow.rotation() * 3.14159265f / 180;
+    const float half = arrow.contentSize().height / 2;
+    return tip.convertToWorldSpace(arrow.position() +
+                                   Vec2{-std::sin(turn), -std::cos(turn)} * half);
+}
+
+float distance(Vec2 p, const Rect& r) {
+    const float dx = std::max({r.minX() - p.x, 0.0f, p.x - r.maxX()});
+    const float dy = std::max({r.minY() - p.y, 0.0f, p.y - r.maxY()});
+    return std::hypot(dx, dy);
+}
+
+// The new-tank tip at home: its arrow reaches the slot's frame without lying on
+// a counter, and its text leaves every row of the tank panel readable.
+TEST_F(LabelFitTest, TheNewTankTipLeavesTheCountersAndTheTankStatsReadable) {
+    for (const Frame& frame : kFrames)
+        for (int kind : {2, 4}) {
+            SCOPED_TRACE(std::to_string(frame.height) + ", tank " + std::to_string(kind));
+            useFrame(frame, kLanguages[0]);
+            openHome(false, [kind] {
+                for (int k = 2; k <= kind; ++k) {
+                    Data::SET_HAVE_PLAIN(k, true);
+                    Data::SET_PLAIN_IS_NEW(k, k == kind);
+                }
+                Data::SET_HAVE_TUTORIAL(3, true);
+            });
+            tick(1, true);
+            auto* bar = dynamic_cast<PlayerBagLayer*>(
+                engine::Director::instance().runningScene()->getChildByTag(PlayerBagLayer::kTag));
+            ASSERT_TRUE(bar && bar->upgradePanel());
+            auto* tip = dynamic_cast<Tutorial*>(bar->getChildByTag(PlayerBagLayer::kTipTag));
+            ASSERT_TRUE(tip && tip->arrow() && tip->textBox());
+            EXPECT_LE(distance(arrowPoint(*tip), boxOf(*tip->frame())), 12.0f);
+            for (const auto& [name, ink] : counters(*bar))
+                EXPECT_FALSE(hides(*tip, ink, frame)) << name;
+            const Rect panel =
+                worldRect(*bar->upgradePanel()->node(), bar->upgradePanel()->tankPanelBox());
+            std::vector<const engine::Label*> labels;
+            findAll(*bar->upgradePanel()->node(), labels);
+            int rows = 0;
+            for (const engine::Label* label : labels) {
+                if (!shown(label) || label->string().empty() ||
+                    !panel.contains(label->convertToWorldSpaceAR({0, 0})))
+                    continue;
+                ++rows;
+                EXPECT_FALSE(hidesInk(*tip->textBox(), *label, frame))
+                    << "\"" << label->string() << "\"";
+            }
+            EXPECT_GT(rows, 6);
+        }
+}
+
+// The tips over the bar's slots in a battle (the first battle's build tips and
+// the weapon tour) keep their arrows off the counters.
+TEST_F(LabelFitTest, TipsOverTheBarsSlotsLeaveItsCountersReadable) {
+    for (const Frame& frame : kFrames) {
+        SCOPED_TRACE(frame.height);
+        useFrame(frame, kLanguages[0]);
+        Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+        start(1);
+        tick(1, true);
+        const auto arrowsClear = [&](const char* step) {
+            auto* tip = dynamic_cast<Tutorial*>(scene_->getChildByTag(Background::kTipTag));
+            if (!tip) tip = dynamic_cast<Tutorial*>(bar_->getChildByTag(PlayerBagLayer::kTipTag));
+            ASSERT_TRUE(tip && tip->arrow()) << step;
+            EXPECT_LE(distance(arrowPoint(*tip), boxOf(*tip->frame())), 12.0f) << step;
+            for (const auto& [name, ink] : counters(*bar_))
+                EXPECT_FALSE(hides(*tip->arrow(), ink, frame)) << step << ": " << name;
+        };
+        map_->tutorial3_2();
+        arrowsClear("build");
+        scene_->removeChildByTag(Background::kTipTag);
+        bar_->tutorial_bomb_1(nullptr);
+        arrowsClear("super bomb");
+        bar_->tutorial_bomb_2(nullptr);
+        arrowsClear("laser");
+        bar_->tutorial_bomb_3(nullptr);
+        arrowsClear("vortex");
+    }
+}
 
 TEST_F(LabelFitTest, ResultPanelAfterAFirstClear) {
     for (const Frame& frame : kFrames) {
@@ -318,12 +459,6 @@ TEST_F(LabelFitTest, ResultPanelAfterAFirstClear) {
             EXPECT_GE(box.minY(), worldRect(*time, inkOf(*time)).maxY()) << describe(box);
         }
     }
-}
-
-template <class T>
-void findAll(const engine::Node& root, std::vector<const T*>& found) {
-    if (const auto* node = dynamic_cast<const T*>(&root)) found.push_back(node);
-    for (const auto& child : root.children()) findAll(*child, found);
 }
 
 // Two medals won on one clear: their banners take turns in the place between
