@@ -59,9 +59,9 @@ HelpLayer* HelpLayer::initWithSEL(Ref* target, WindowCallback actionCallback,
 
 void HelpLayer::onEnter() {
     PopWindow::onEnter();
-    addBack();
     addTitle();
     addPanel();
+    addBack();
     addList();
     Layer* content = contentLayer();
     content->setPosition(0, visibleSize().height);
@@ -71,6 +71,10 @@ void HelpLayer::onEnter() {
 void HelpLayer::addBack() {
     backItem_ = cornerBackItem(MenuItemSpriteEx::bind(this, &HelpLayer::onBack));
     if (!backItem_) return;
+    // On the title bar at the right, inside the window's frame.
+    if (panel_ && title_)
+        backItem_->setPosition(insideTopRight(backItem_->contentSize(), *panel_).x,
+                               title_->position().y);
     Menu* menu = Menu::create({backItem_});
     menu->setPosition(0, 0);
     addChild(menu, kBackZOrder);

@@ -26,13 +26,19 @@
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionResult.h"
 #include "game/screens/battle/NewMedalTip.h"
+#include "game/screens/battle/OptionLayer.h"
 #include "game/screens/battle/Tutorial.h"
+#include "game/screens/battle/VolumeSlider.h"
 #include "game/screens/home/HomeLayer.h"
 #include "game/screens/home/MainMenuScene.h"
 #include "game/screens/home/SpaceStationScene.h"
+#include "game/screens/home/UpgradeLayer.h"
+#include "game/screens/home/UpgradeTip.h"
 #include "game/shell/EnergyManager.h"
 #include "game/ui/AboutLayer.h"
 #include "game/ui/Button.h"
+#include "game/ui/HelpLayer.h"
+#include "game/ui/PopWindow.h"
 #include "game/ui/Texts.h"
 #include "tests/unit/game/screens/battle/BattleScreenFixture.h"
 #include "tests/unit/game/shell/ShellFixture.h"
@@ -596,6 +602,68 @@ TEST_F(LabelFitTest, MedalWindow) {
             tick(30);
             check("medals", frame, language);
         }
+    }
+}
+
+// A control stands on a window's face, clear of the frame around it (a window
+// whose title bar lies over the frame's top counts that bar as face).
+void expectOnFace(const engine::Node& box, const engine::Node& control, const std::string& what,
+                  float clearance = 0, bool titleBarOnTop = false) {
+    const Rect outer = boxOf(box);
+    const float rim = PopWindow::kFrameRim;
+    const Rect face{outer.minX() + rim, outer.minY() + rim, outer.size.width - 2 * rim,
+                    outer.size.height - (titleBarOnTop ? 1 : 2) * rim};
+    EXPECT_TRUE(inside(boxOf(control), face, -clearance))
+        << what << " " << describe(boxOf(control)) << " leaves the face " << describe(face);
+}
+
+// The back arrows and the upgrade popup's close cross stand inside their
+// windows' frames, and so do the volume sliders' thumbs at full volume.
+TEST_F(LabelFitTest, WindowControlsStandInsideTheirFrames) {
+    for (const Frame& frame : kFrames) {
+        SCOPED_TRACE(frame.height);
+        useFrame(frame, kLanguages[0]);
+        Data::SAVE(KEY_MUSIC_VOLUME, "100");
+        Data::SAVE(KEY_SFX_VOLUME, "100");
+        openHome();
+        engine::Scene* scene = engine::Director::instance().runningScene();
+        auto* home = dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag));
+        ASSERT_TRUE(home);
+        home->addOptionFromeHome(nullptr);
+        tick(20);
+        const OptionLayer* options = findNode<OptionLayer>(*scene);
+        ASSERT_TRUE(options && options->box() && options->backItem());
+        expectOnFace(*options->box(), *options->backItem(), "options back");
+        std::vector<const VolumeSlider*> sliders;
+        findAll(*options, sliders);
+        ASSERT_EQ(sliders.size(), 2u);
+        for (const VolumeSlider* slider : sliders) {
+            const engine::Node* thumb = slider->children().back().get();
+            for (const auto& child : slider->children())
+                if (child->zOrder() > thumb->zOrder()) thumb = child.get();
+            // Touching the frame's inner line reads as lying on it.
+            expectOnFace(*options->box(), *thumb, "slider thumb", 6);
+        }
+        const_cast<OptionLayer*>(options)->removeFromParent(true);
+
+        auto* about = AboutLayer::initWithSEL(nullptr, nullptr, nullptr);
+        scene->addChild(about);
+        auto* help = HelpLayer::initWithSEL(nullptr, nullptr, nullptr);
+        scene->addChild(help);
+        tick(20);
+        ASSERT_TRUE(about->box() && about->backItem() && help->panel() && help->backItem());
+        expectOnFace(*about->box(), *about->backItem(), "about back");
+        expectOnFace(*help->panel(), *help->backItem(), "help back", 0, true);
+        about->removeFromParent(true);
+        help->removeFromParent(true);
+
+        auto* upgrades = const_cast<UpgradeLayer*>(findNode<UpgradeLayer>(*scene));
+        ASSERT_TRUE(upgrades);
+        upgrades->touchUpRate(nullptr);
+        tick(20);
+        const UpgradeTip* popup = findNode<UpgradeTip>(*scene);
+        ASSERT_TRUE(popup && popup->box() && popup->closeItem());
+        expectOnFace(*popup->box(), *popup->closeItem(), "popup close");
     }
 }
 
