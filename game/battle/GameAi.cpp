@@ -12,6 +12,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BagTables.h"
 #include "game/battle/MedalAward.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
@@ -69,6 +70,8 @@ GameAi::GameAi(BattleMap* map, BattleContext context) : UnitDirector(map, std::m
     for (int i = 0; i < kMakerSlots; ++i) {
         makerSlots[static_cast<size_t>(i)] = {-0.01f * designSize().width + 72.0f * (i + 1), 240};
     }
+    const int capacityLevel = Data::LOAD(save(), KEY_GOLD_MAX_LEVEL);
+    purse_ = GoldPurse(goldAtStart(capacityLevel), goldCapacity(capacityLevel));
     mission_ = context_.stage;
     ENGINE_LOG_INFO("==================== MISSION %d ====================", mission_);
     maxEnemies_ = MISSION_MAX_ENEMYS(mission_);
@@ -135,7 +138,7 @@ void GameAi::feedGold() {
     ++goldFrames_;
     if (goldFrames_ > 1000 * engine::Director::instance().frameInterval()) {
         goldFrames_ = 0;
-        view().addGold(goldPerTick_, false);
+        addGold(goldPerTick_, false);
     }
 }
 

@@ -92,7 +92,7 @@ void DropItem::credit() {
     unscheduleUpdate();
     removeFromParent(true);
     if (type_ == kDropGold) {
-        director_->view().addGold(amount_, true);
+        director_->addGold(amount_, true);
         return;
     }
     engine::SettingsStore& save = director_->save();

@@ -16,6 +16,11 @@ UnitDirector::UnitDirector(BattleMap* map, BattleContext context)
 
 UnitDirector::~UnitDirector() = default;
 
+void UnitDirector::addGold(int amount, bool withTip) {
+    purse_.add(amount);
+    view().showGold(amount, withTip);
+}
+
 void UnitDirector::setKillCount(int n) {
     ++killCount_;
     Data::ADD(save(), KEY_KILLS, n);

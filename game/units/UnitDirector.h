@@ -1,8 +1,8 @@
 #pragma once
 // The battle's state, as units, projectiles, pickups and effects see it: the
 // lists of everything alive (which they search and join), the map, both
-// headquarters, the kill and loss counters, the battle's context and the view
-// it is shown on. Every piece is made with its director and keeps it for its
+// headquarters, the player's gold, the kill and loss counters, the battle's
+// context and the view it is shown on. Every piece is made with its director and keeps it for its
 // life. The battle director (`GameAi`) is this state and runs it; the three
 // events it answers (a kill, a boss kill, a headquarters falling) are the only
 // virtual calls.
@@ -16,6 +16,7 @@
 #include "game/units/BattleView.h"
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
+#include "game/units/GoldPurse.h"
 
 class BattleMap;
 
@@ -40,6 +41,9 @@ class UnitDirector {
     virtual void endGame() {}
 
     void addLoss() { ++lossCount_; }
+    // Gold in (a payment is negative), shown on the view.
+    void addGold(int amount, bool withTip);
+    const GoldPurse& purse() const { return purse_; }
     int killCount() const { return killCount_; }
     int lossCount() const { return lossCount_; }
 
@@ -71,6 +75,7 @@ class UnitDirector {
 
   protected:
     BattleContext context_;
+    GoldPurse purse_;
     int killCount_ = 0;
     int lossCount_ = 0;
 

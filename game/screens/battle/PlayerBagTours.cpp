@@ -66,7 +66,7 @@ constexpr Size kNewTankFrame{102, 132};
 constexpr Size kNewTankText{520, 220};
 constexpr float kNewTankTextX = 320;
 constexpr float kNewTankTextAbove = 360;
-// At home the new-tank text stands this far into the tank panel's top, on its rim.
+// Raised over a panel, the new-tank text stands this far into the panel's top, on its rim.
 constexpr float kPanelRimCovered = 8;
 constexpr int kBombPlusOne = 3;
 constexpr float kBombGlowScale = 0.4f;
@@ -190,7 +190,7 @@ Vec2 PlayerBagLayer::arrowSpotClearOfCounters(Vec2 spot) const {
     if (gemIcon_) taken.push_back(across(gemIcon_));
     if (goldLabel_) {
         const float digits =
-            textWidth(number(maxGold_), goldLabel_->fontName(), goldLabel_->fontSize());
+            textWidth(number(getMaxMoney()), goldLabel_->fontName(), goldLabel_->fontSize());
         taken.push_back({kGoldRightX - digits, kGoldRightX});
     }
     if (slashLabel_) {
@@ -270,19 +270,13 @@ void PlayerBagLayer::showNewTankTip(Button* button) {
     addBarTip(tip);
 }
 
-// At home the new-tank text would lie on the rows of stats the tank is about
-// to show: it stands on top of the tank panel instead, over the gold panels,
-// whose tour comes next. The panel's top rim is all it covers.
-void PlayerBagLayer::raiseNewTankTextOverPanel() {
+void PlayerBagLayer::raiseNewTankTextOver(const Node& panel, Rect box) {
     const Ptr<Node> shown = std::move(newTankTip_);
     newTankTip_ = nullptr;
     auto* tip = dynamic_cast<Tutorial*>(shown.get());
-    if (!tip || tip->parent() != this || !tip->textBox() || !upgradePanel_ || !upgradePanelNode_)
-        return;
-    const Rect panel = upgradePanel_->tankPanelBox();
-    if (panel.size.height <= 0) return;
+    if (!tip || tip->parent() != this || !tip->textBox() || box.size.height <= 0) return;
     const Vec2 top = tip->convertToNodeSpace(
-        upgradePanelNode_->convertToWorldSpace({panel.midX(), panel.maxY() - kPanelRimCovered}));
+        panel.convertToWorldSpace({box.midX(), box.maxY() - kPanelRimCovered}));
     const Vec2 at = tip->textBox()->position();
     tip->moveTextBox({at.x, top.y + 0.5f * tip->textBox()->contentSize().height});
 }

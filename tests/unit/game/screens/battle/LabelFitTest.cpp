@@ -23,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BattleLayer.h"
+#include "game/screens/battle/HomeBar.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionResult.h"
 #include "game/screens/battle/NewMedalTip.h"
@@ -292,8 +293,8 @@ class LabelFitTest : public BattleScreenTest {
         scene_->addChild(miniMap, 0, MiniMap::kTag);
         screen_.addHud();
         tick();
-        bar_->setAidButton(miniMap->centerBottomInWorld(),
-                           miniMap->stageNameBox()->contentSize().height);
+        screen_.bar->setAidButton(miniMap->centerBottomInWorld(),
+                                  miniMap->stageNameBox()->contentSize().height);
         tick(60);
     }
 
@@ -389,7 +390,7 @@ TEST_F(LabelFitTest, TheNewTankTipLeavesTheCountersAndTheTankStatsReadable) {
                 Data::SET_HAVE_TUTORIAL(3, true);
             });
             tick(1, true);
-            auto* bar = dynamic_cast<PlayerBagLayer*>(
+            auto* bar = dynamic_cast<HomeBar*>(
                 engine::Director::instance().runningScene()->getChildByTag(PlayerBagLayer::kTag));
             ASSERT_TRUE(bar && bar->upgradePanel());
             auto* tip = dynamic_cast<Tutorial*>(bar->getChildByTag(PlayerBagLayer::kTipTag));
@@ -546,7 +547,7 @@ TEST_F(LabelFitTest, SupportPanel) {
             Data::SET_AID_FREEZE(1);
             Globals::instance()->cleanSupports();
             startWithHud(3);
-            bar_->callForAid(nullptr);
+            screen_.bar->callForAid(nullptr);
             tick(framesFor(0.7f));
             check("support", frame, language);
         }
