@@ -522,6 +522,11 @@ Tutorial* clearOfCounters(Tutorial* tip, Node* scene) {
     return tip;
 }
 
+// The boss warning's text, its bottom this high: above the bar's counters
+// (their plate's top stands at 186 at every window size).
+constexpr Size kBossText{560, 170};
+constexpr float kBossTextBottom = 202;
+
 // A tip that waits only for its timer ends at a tap anywhere as well.
 Tutorial* timedTip(Tutorial* tip) {
     if (tip) tip->endOnAnyTap();
@@ -682,15 +687,18 @@ void Background::tutorial_fixed_end(Node* /*tip*/) {
 
 // --- the warning at the first boss; the battle goes on under it ---
 
-void Background::tutorial_boos(Vec2 position) {
+// The warning sign blinks at the top of the window over the boss's way in, and
+// the boss comes down from there: the text stands low on the field instead,
+// just above the bar's counters, where no boss gets to in its 8 seconds.
+void Background::tutorial_boos(Vec2 /*position*/) {
     if (bossTip_) return;
     const Size w = window();
     bossTip_ = makeWindowTip({{0, 0},
                               {2 * w.width, 2 * w.height},
                               ARROW_BOTTOM,
                               TEXT_TUTORIAL_BOSS,
-                              {560, 170},
-                              {0.5f * w.width, position.y - 100}},
+                              kBossText,
+                              {0.5f * w.width, kBossTextBottom + 0.5f * kBossText.height}},
                              false);
     showTip(bossTip_.get());
     after(&Background::tutorial_boos_end, 8);

@@ -49,6 +49,7 @@ class PlayerBagLayer : public engine::Layer {
     static constexpr int kBombTagBase = 100;
     static constexpr int kTipTag = 1920;  // the bar's current tutorial tip
     static constexpr int kTipZ = 99;
+    static constexpr int kSpentTipZ = 1000;  // above the popups (999) at home
     static constexpr int kMakerZ = 200;
     // The build queue's cards, the map and the director: all under the bar.
     static constexpr int kQueueCardZ = -1;
@@ -67,6 +68,9 @@ class PlayerBagLayer : public engine::Layer {
     virtual void flushLabel();
     // Re-reads the gems from the save store.
     void flushGem();
+    // The gem count after gems were spent through `control`: the difference
+    // pops up on that control, above any window it stands in.
+    void flushGemSpentOn(engine::Node* control);
     // The gold the counter shows, and its capacity.
     virtual int getCurrentMoney() const = 0;
     virtual int getMaxMoney() const = 0;
@@ -133,6 +137,7 @@ class PlayerBagLayer : public engine::Layer {
     // The row has slid up into place.
     virtual void onLocationReady() {}
     void jump(engine::Node* icon, engine::Vec2 home);
+    void showGems(engine::Node* spentOn);
     void jumpGoldIcon() { jump(goldIcon_, goldIconHome_); }
     void deselectAll();
     // The support button's menu, which the battle bar adds and the row switches with the rest.

@@ -56,13 +56,31 @@ void PlayerBagLayer::jump(Node* icon, Vec2 home) {
 }
 
 void PlayerBagLayer::flushGem() {
+    showGems(nullptr);
+}
+
+void PlayerBagLayer::flushGemSpentOn(Node* control) {
+    showGems(control);
+}
+
+// Gems won pop up over the counter they fly to; gems spent on the control the
+// player used, where the eye is, on the top edge of it.
+void PlayerBagLayer::showGems(Node* spentOn) {
     const int gems = Data::LOAD(KEY_GEMS);
     removeChildByTag(kGemTipTag);
+    Scene* scene = runningScene();
+    if (scene) scene->removeChildByTag(kGemTipTag);
     if (NumTip* tip = NumTip::tipWithNum(gems - shownGems_, kGemTipColour, true)) {
         tip->setIcon("icon_gem.png");
-        tip->setPosition(gemIconHome_.x + kGemTipOffset.x,
-                         gemLabel_->position().y + kGemTipOffset.y);
-        addChild(tip, 999, kGemTipTag);
+        if (spentOn && scene) {
+            const Size size = spentOn->contentSize();
+            tip->setPosition(spentOn->convertToWorldSpace({size.width / 2, size.height}));
+            scene->addChild(tip, kSpentTipZ, kGemTipTag);
+        } else {
+            tip->setPosition(gemIconHome_.x + kGemTipOffset.x,
+                             gemLabel_->position().y + kGemTipOffset.y);
+            addChild(tip, 999, kGemTipTag);
+        }
     }
     shownGems_ = gems;
     for (int medal : kGemMedals) {
