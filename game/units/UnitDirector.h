@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
+#include "game/data/SaveData.h"
 #include "game/units/BattleContext.h"
 #include "game/units/BattleList.h"
 #include "game/units/BattleView.h"
@@ -22,7 +23,6 @@ class BattleMap;
 
 namespace engine {
 class Random;
-class SettingsStore;
 }  // namespace engine
 
 class UnitDirector {
@@ -55,7 +55,8 @@ class UnitDirector {
     engine::Random& random() const { return *context_.random; }
     engine::Random& visualRandom() const { return *context_.visual; }
     engine::Size designSize() const { return context_.designSize; }
-    engine::SettingsStore& save() const { return *context_.save; }
+    // The save this battle reads and writes, the one its context names.
+    SaveData save() const { return SaveData(*context_.save); }
 
     // What the battle is shown on: the screen's, handed in as the battle is
     // built, or one that shows nothing.
