@@ -53,6 +53,8 @@ class PlayerBagLayer : public engine::Layer {
     static constexpr int kQueueCardZ = -1;
     // The director lines builds up in this many slots; an order beyond them is refused.
     static constexpr int kQueueSlots = 21;
+    // The console's rows, from its bottom, that are opaque from edge to edge.
+    static constexpr int kConsoleOpaqueRows = 177;
 
     ~PlayerBagLayer() override;
 
@@ -108,6 +110,9 @@ class PlayerBagLayer : public engine::Layer {
     engine::Menu* aidMenu() const { return aidMenu_; }
     bool isTutorialStepOpen() const { return tutorialStepOpen_; }
     void setTutorialStepOpen(bool open) { tutorialStepOpen_ = open; }
+    // Where the console hides everything drawn before it, in design points,
+    // a few pixels inside its opaque part; empty while it is not shown whole.
+    engine::Rect coveredRect() const;
 
   protected:
     explicit PlayerBagLayer(BagType type) : type_(type) {}
@@ -128,6 +133,7 @@ class PlayerBagLayer : public engine::Layer {
     const std::vector<engine::Ptr<Button>>& bombButtons() const { return bombButtons_; }
 
   private:
+    engine::Sprite* consoleHalves_[2] = {nullptr, nullptr};
     void repairLevels();
     void buildBackground();
     void buildCounters();

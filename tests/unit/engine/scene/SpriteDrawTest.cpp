@@ -10,6 +10,7 @@
 
 #include "MediaFixture.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ClipOutside.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/unit/engine/platform/LogCapture.h"
@@ -482,6 +483,31 @@ TEST_F(MediaTest, AnOpaqueFullScreenPictureHidesWhatIsUnderIt) {
     }
 }
 
+// The draws left out under a cover are counted as this renderer makes them:
+// one whose clips change pixels draws a node kept outside a covered
+// rectangle once, unclipped, and the count must not take it for four.
+TEST_F(MediaTest, DrawsLeftOutUnderACoverCountANodeKeptOutsideARectangleOnce) {
+    const std::string cover = tempDir() + "/outside_cover.png";
+    ASSERT_TRUE(writeSolidPng(cover, 640, 960, kBlue));
+    TextureCache::instance().preload({cover});
+    ASSERT_FALSE(renderer_->clipsExactly());
+    Scene* scene = Scene::create();
+    ClipOutside* outside = ClipOutside::create();
+    outside->setCovered([] { return Rect{100, 100, 200, 200}; });
+    outside->addChild(Sprite::createWithTexture(solidTexture(20, 20, kRed)));
+    Sprite* top = Sprite::create(cover);
+    Sprite* over = Sprite::createWithTexture(solidTexture(20, 20, kRed));
+    ASSERT_TRUE(top);
+    top->setPosition(320, 480);
+    over->setPosition(100, 100);
+    scene->addChild(outside);
+    scene->addChild(top);
+    scene->addChild(over);
+    drawScene(scene);
+    EXPECT_TRUE(near(at(100, 100), kRed));
+    EXPECT_TRUE(near(at(400, 600), kBlue, 3));
+}
+
 // A picture drawn larger than its texels (the title on a tall window) keeps a
 // straight line straight: the two triangles of a quad sample it on grids of
 // their own, which put a step into the line along their shared diagonal.
@@ -507,6 +533,59 @@ TEST_F(MediaTest, AScaledPictureKeepsAStraightLineStraight) {
         while (x < static_cast<int>(top.x) && !near(atPixel(x, y), kRed, 60)) ++x;
         if (firstRed < 0) firstRed = x;
         ASSERT_EQ(x, firstRed) << "row " << y;
+    }
+}
+
+// A picture drawn at its own size shows each of its texels once, in order:
+// no column or row doubled, none lost at the far edge, wherever it stands.
+TEST_F(MediaTest, APictureAtItsOwnSizeShowsEveryTexelOnce) {
+    // Each texel says where it is: red counts columns, green rows.
+    constexpr int kStep = 6;
+    Image numbered(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            numbered.setPixel(
+                x, y, {static_cast<uint8_t>(x * kStep), static_cast<uint8_t>(y * kStep), 255, 255});
+        }
+    }
+    Texture* texture = textures_.emplace_back(renderer_->createTexture(numbered)).get();
+    struct Case {
+        const char* what;
+        Vec2 corner;  // bottom left, design points
+        Rect frame;   // texels shown, rows from the top
+    };
+    const Case cases[] = {
+        {"whole, on pixel corners", {100, 200}, {0, 0, 40, 30}},
+        {"whole, half a pixel off", {300.5f, 400.5f}, {0, 0, 40, 30}},
+        {"part, as an atlas frame", {500, 600}, {7, 5, 21, 17}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* scene = Scene::create();
+        Sprite* sprite = Sprite::createWithTexture(texture, c.frame);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(c.corner);
+        scene->addChild(sprite);
+        drawScene(scene);
+        // Every row of the picture runs through the frame's columns once, and
+        // every column through its rows, from wherever its first pixel landed.
+        const Vec2 middle = Director::instance().designToPixel(
+            {c.corner.x + c.frame.size.width / 2, c.corner.y + c.frame.size.height / 2});
+        int left = static_cast<int>(middle.x), top = static_cast<int>(middle.y);
+        while (atPixel(left - 1, static_cast<int>(middle.y)).b == 255) --left;
+        while (atPixel(static_cast<int>(middle.x), top - 1).b == 255) --top;
+        const int w = static_cast<int>(c.frame.size.width),
+                  h = static_cast<int>(c.frame.size.height);
+        const int u0 = static_cast<int>(c.frame.minX()), v0 = static_cast<int>(c.frame.minY());
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const Color4B p = atPixel(left + x, top + y);
+                ASSERT_EQ(p.r, (u0 + x) * kStep) << "pixel " << x << "," << y;
+                ASSERT_EQ(p.g, (v0 + y) * kStep) << "pixel " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(atPixel(left + w, top).b, 0) << "nothing right of the picture";
+        EXPECT_EQ(atPixel(left, top + h).b, 0) << "nothing below the picture";
     }
 }
 
