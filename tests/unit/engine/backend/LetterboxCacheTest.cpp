@@ -99,7 +99,8 @@ TEST(LetterboxCache, WindowBarsAreTheOnesDrawnStraight) {
     auto first = SdlWindow::create("cached bars", 1000, 720);
     auto second = SdlWindow::create("straight bars", 1000, 720);
     ASSERT_TRUE(first && second);
-    expectCachedBordersMatch(first->renderer(), second->renderer(), {1000, 720, {0, 0, 0, 255}});
+    expectCachedBordersMatch(first->sdlRenderer(), second->sdlRenderer(),
+                             {1000, 720, {0, 0, 0, 255}});
 }
 
 }  // namespace
