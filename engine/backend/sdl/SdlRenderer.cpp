@@ -1,7 +1,5 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +7,7 @@
 
 #include "engine/backend/sdl/AssetStream.h"
 #include "engine/backend/sdl/ImageDecodeQueue.h"
+#include "engine/backend/sdl/PngFile.h"
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
@@ -78,7 +77,7 @@ bool drawsNothing(BlendFunc blend, const SDL_Vertex* v, int vertexCount, const i
 // still be at it after one is gone.
 bool decodePng(const std::string& path, Image& image) {
     // Through the asset reader, so a file packed in the APK is found too.
-    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
+    SDL_Surface* loaded = readPng(AssetStream::open(path));
     if (!loaded) return false;
     image.width = loaded->w;
     image.height = loaded->h;
@@ -208,8 +207,6 @@ SdlTexture* asSdl(Texture* texture) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : fonts_(std::make_unique<SdlFontCache>()) {
-    // Once here, so decoding threads later find the PNG loader ready.
-    IMG_Init(IMG_INIT_PNG);
     adopt(renderer);
 }
 
@@ -472,7 +469,7 @@ void SdlRenderer::endDecodeThread() {
 Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     Image image;
     if (!decodeImage(path, image)) {
-        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), IMG_GetError());
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), SDL_GetError());
         return nullptr;
     }
     SDL_Texture* handle = makeHandle(image);
@@ -955,46 +952,12 @@ bool SdlRenderer::readPixels(Image& out) {
     return ok;
 }
 
-namespace {
-
-// An SDL stream that appends whatever is written to it to a string.
-SDL_RWops* appendingStream(std::string& out) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) return nullptr;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &out;
-    stream->size = [](SDL_RWops* s) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
-    };
-    stream->seek = [](SDL_RWops* s, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
-    };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(s->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops* s) -> int {
-        SDL_FreeRW(s);
-        return 0;
-    };
-    return stream;
-}
-
-}  // namespace
-
 bool SdlRenderer::encodePng(std::string& png) {
     png.clear();
     Image image;
     if (!readPixels(image)) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image.rgba.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    SDL_RWops* stream = appendingStream(png);
-    const bool ok = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
-    SDL_FreeSurface(surface);
-    if (!ok) ENGINE_LOG_INFO("cannot encode a PNG: %s", IMG_GetError());
+    const bool ok = writePng(image.rgba.data(), image.width, image.height, png);
+    if (!ok) ENGINE_LOG_INFO("cannot encode a PNG: %s", SDL_GetError());
     return ok;
 }
 
