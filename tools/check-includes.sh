@@ -12,7 +12,7 @@ cd "$root"
 declare -A rank=(
     [host/desktop]=40 [host/android/jni]=40 [host/android/native]=40 [host/web]=40
     [game/screens/home]=37 [game/screens/battle]=36 [game/battle]=35 [game/units]=34
-    [game/shell]=33 [game/ui]=32 [game/data]=31
+    [game/shell]=33 [game/ui]=32 [game/data]=31 [game/art]=30
     [engine/backend/sdl]=18 [engine/backend/null]=17
     [engine/core]=16 [engine/scene]=16 [engine/action]=16
     [engine/platform]=13 [engine/backend]=12 [engine/base]=11
@@ -50,5 +50,13 @@ while IFS=: read -r file line text; do
         fail "$file:$line: $dir may not include $header (against the folder order)"
     fi
 done < <(grep -n '^[[:space:]]*#[[:space:]]*include' $files /dev/null || true)
+
+# The asset generator stands apart from the program: of the project's folders it
+# may read only the game's frame table, game/art.
+# shellcheck disable=SC2046
+while IFS=: read -r file line text; do
+    [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"((engine|game|host)/[^\"]+)\" ]] || continue
+    [[ "${BASH_REMATCH[1]%/*}" == game/art ]] || fail "$file:$line: the asset generator may not include ${BASH_REMATCH[1]}"
+done < <(grep -n '^[[:space:]]*#[[:space:]]*include' $(git ls-files 'assets/src/*.cpp' 'assets/src/*.h') /dev/null || true)
 
 exit $bad

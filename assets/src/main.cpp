@@ -25,6 +25,7 @@
 #include "core/Paint.h"
 #include "core/PlistWriter.h"
 #include "core/ReviewSheet.h"
+#include "game/art/UnitArt.h"
 
 namespace fs = std::filesystem;
 using namespace gen;
@@ -202,34 +203,46 @@ const ImagePlan* imageNamed(const Catalog& cat, const std::string& path) {
     return nullptr;
 }
 
+// A unit's body and gun frame names; the gun's is empty where it has none.
+std::pair<std::string, std::string> tankNames(int kind, int level) {
+    return {tankBodyFrame(kind, level), tankGunFrame(kind, level).value_or("")};
+}
+std::pair<std::string, std::string> enemyNames(int kind, int level) {
+    return {enemyBodyFrame(kind, level), enemyGunFrame(kind, level)};
+}
+std::pair<std::string, std::string> guardNames(int kind, int /*level*/) {
+    return {guardBodyFrame(kind), guardGunFrame(kind)};
+}
+std::pair<std::string, std::string> bossNames(int kind, int /*level*/) {
+    return {bossBodyFrame(kind), bossGunFrame(kind).value_or("")};
+}
+
 // Tanks, enemies, guards and bosses assembled with their guns, for review.
 bool writeUnitSheets(const Catalog& cat, const fs::path& root, std::string& error) {
+    // A unit's body and gun frame names by kind and level (levels 0: one frame a kind).
+    using Names = std::pair<std::string, std::string> (*)(int kind, int level);
     struct Family {
         const char* sheet;
         const char* atlas;
-        const char* body;
-        const char* gun;
+        Names names;
         int kinds, levels;
         const char* ground;
         double scale;
     };
     const Family families[] = {
-        {"units_tanks", "img/tanks", "t_%d_%d.png", "c_%d_%d.png", 6, 15, "img/map/map_001.png",
+        {"units_tanks", "img/tanks", tankNames, kTankKinds, kTankLevels, "img/map/map_001.png",
          1.5},
-        {"units_enemies", "img/enemys", "e_%d_%d.png", "b_%d_%d.png", 10, 10, "img/map/map_006.png",
-         1.5},
-        {"units_guards", "img/enemys", "fixed_enemy_%d.png", "fixed_enemy_%d_gun.png", 11, 0,
-         "img/map/map_002.png", 1.2},
-        {"units_bosses", "img/enemys", "boss_e_%d.png", "boss_b_%d.png", 10, 0,
-         "img/map/map_005.png", 0.8},
+        {"units_enemies", "img/enemys", enemyNames, kEnemyKinds, kEnemyLevels,
+         "img/map/map_006.png", 1.5},
+        {"units_guards", "img/enemys", guardNames, kGuardKinds, 0, "img/map/map_002.png", 1.2},
+        {"units_bosses", "img/enemys", bossNames, kBossKinds, 0, "img/map/map_005.png", 0.8},
     };
     for (const Family& f : families) {
         std::vector<ContactSheet::Unit> units;
-        char body[64], gun[64], label[32];
+        char label[32];
         for (int k = 1; k <= f.kinds; ++k)
             for (int l = 1; l <= std::max(1, f.levels); ++l) {
-                std::snprintf(body, sizeof body, f.body, k, l);
-                std::snprintf(gun, sizeof gun, f.gun, k, l);
+                const auto [body, gun] = f.names(k, l);
                 if (f.levels)
                     std::snprintf(label, sizeof label, "%d-%d", k, l);
                 else
@@ -258,34 +271,17 @@ void addReviewJobs(const Catalog& cat, const fs::path& root, JobPool& pool) {
     });
     pool.add("review units", [&cat, maps, root](std::string& error) {
         std::vector<ReviewUnit> units;
-        auto add = [&](const char* atlas, const std::string& body, const std::string& gun,
+        auto add = [&](const char* atlas, const std::pair<std::string, std::string>& names,
                        double scale) {
-            if (const FramePlan* b = frameNamed(cat, atlas, body))
-                units.push_back({b, frameNamed(cat, atlas, gun), scale});
+            if (const FramePlan* b = frameNamed(cat, atlas, names.first))
+                units.push_back({b, frameNamed(cat, atlas, names.second), scale});
         };
-        char body[64], gun[64];
-        for (int level : {1, 15})
-            for (int k = 1; k <= 6; ++k) {
-                std::snprintf(body, sizeof body, "t_%d_%d.png", k, level);
-                std::snprintf(gun, sizeof gun, "c_%d_%d.png", k, level);
-                add("img/tanks", body, gun, 1.0);
-            }
-        for (int level : {1, 10})
-            for (int k = 1; k <= 10; ++k) {
-                std::snprintf(body, sizeof body, "e_%d_%d.png", k, level);
-                std::snprintf(gun, sizeof gun, "b_%d_%d.png", k, level);
-                add("img/enemys", body, gun, 1.0);
-            }
-        for (int k = 1; k <= 11; ++k) {
-            std::snprintf(body, sizeof body, "fixed_enemy_%d.png", k);
-            std::snprintf(gun, sizeof gun, "fixed_enemy_%d_gun.png", k);
-            add("img/enemys", body, gun, 1.0);
-        }
-        for (int k = 1; k <= 10; ++k) {
-            std::snprintf(body, sizeof body, "boss_e_%d.png", k);
-            std::snprintf(gun, sizeof gun, "boss_b_%d.png", k);
-            add("img/enemys", body, gun, 0.5);
-        }
+        for (int level : {1, kTankLevels})
+            for (int k = 1; k <= kTankKinds; ++k) add("img/tanks", tankNames(k, level), 1.0);
+        for (int level : {1, kEnemyLevels})
+            for (int k = 1; k <= kEnemyKinds; ++k) add("img/enemys", enemyNames(k, level), 1.0);
+        for (int k = 1; k <= kGuardKinds; ++k) add("img/enemys", guardNames(k, 0), 1.0);
+        for (int k = 1; k <= kBossKinds; ++k) add("img/enemys", bossNames(k, 0), 0.5);
         return ReviewSheet::writeUnitsOnMaps(root, maps, units, error);
     });
 }

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/action/Easing.h"
-#include "engine/action/MoveActions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -42,8 +40,8 @@ constexpr Color3B kVersionColor{200, 200, 200};
 constexpr Color3B kEmailNormal{230, 230, 230};
 constexpr Color3B kEmailActive{0, 255, 255};
 constexpr int kMenuZOrder = 10;
-constexpr float kOpenTime = 0.3f;
-constexpr float kCloseTime = 0.4f;
+constexpr PopWindow::Slide kSlideIn{1, 0.3f, PopWindow::SlideEase::ExponentialOut};
+constexpr PopWindow::Slide kSlideOut{0.9f, 0.4f, PopWindow::SlideEase::ExponentialOut};
 
 const Layout& layout() {
     return PopWindow::isTall() ? kTall : kNormal;
@@ -61,9 +59,7 @@ void AboutLayer::onEnter() {
     addPanels();
     addLogoAndVersion();
     addMenu();
-    Layer* content = contentLayer();
-    content->setPosition(0, visibleSize().height);
-    content->runAction(EaseExponentialOut::create(MoveTo::create(kOpenTime, {0, 0})));
+    slideContentIn(kSlideIn);
 }
 
 void AboutLayer::addPanels() {
@@ -141,10 +137,7 @@ void AboutLayer::sendEmail() {
 void AboutLayer::closeCall() {
     cancelStep(Step::Close);
     if (isClosing()) return;
-    if (Layer* content = contentLayer()) {
-        content->runAction(EaseExponentialOut::create(
-            MoveTo::create(kCloseTime, {0, visibleSize().height * 0.9f})));
-    }
+    slideContentOut(kSlideOut);
     ClickSound::play();
     PopWindow::closeCall();
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <iterator>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "game/art/UnitArt.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
 
@@ -81,24 +81,16 @@ int Globals::supportCount(int index) const {
     return validSupport(index) ? supports_[index].count : 0;
 }
 
-static std::string formatName(const char* pattern, int kind, int level) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, kind, level);
-    return name;
-}
-
 std::string Globals::getPlainName(int kind, int level) {
-    return formatName("t_%d_%d.png", kind, level);
+    return tankBodyFrame(kind, level);
 }
 
 std::string Globals::getPlainCannon(int kind, int level) {
-    // The heavy tank's gun is part of its body.
-    if (kind == 2) return "";
-    return formatName("c_%d_%d.png", kind, level);
+    return tankGunFrame(kind, level).value_or("");
 }
 
 std::string Globals::getBombFile(int kind, int level) {
-    return formatName("bomb_%d_%d.png", kind, level);
+    return bombFrame(kind, level);
 }
 
 engine::Sprite* Globals::getPlainIcon(int kind, int level, const engine::Size& maximum) {

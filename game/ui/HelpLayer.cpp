@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/action/Easing.h"
-#include "engine/action/MoveActions.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItemSprite.h"
@@ -36,8 +34,8 @@ constexpr Size kTextBox{440, 172};
 constexpr Size kPageBackground{560, 176};
 constexpr int kBackZOrder = 11;
 constexpr int kTitleZOrder = 10;
-constexpr float kOpenTime = 0.2f;
-constexpr float kCloseTime = 0.3f;
+constexpr PopWindow::Slide kSlideIn{1, 0.2f, PopWindow::SlideEase::ExponentialOut};
+constexpr PopWindow::Slide kSlideOut{1, 0.3f, PopWindow::SlideEase::ExponentialOut};
 constexpr int kMaxTankLevel = 15;
 constexpr int kMaxWeaponLevel = 10;
 
@@ -63,9 +61,7 @@ void HelpLayer::onEnter() {
     addTitle();
     addPanel();
     addList();
-    Layer* content = contentLayer();
-    content->setPosition(0, visibleSize().height);
-    content->runAction(EaseExponentialOut::create(MoveTo::create(kOpenTime, {0, 0})));
+    slideContentIn(kSlideIn);
 }
 
 void HelpLayer::addBack() {
@@ -178,12 +174,9 @@ Layer* HelpLayer::createPage(Sprite* icon, const char* text, Color3B color) {
 void HelpLayer::closeCall() {
     cancelStep(Step::Close);
     if (isClosing()) return;
-    if (list_) list_->moveToPage(list_->getPageCount(), kCloseTime, 1);
+    if (list_) list_->moveToPage(list_->getPageCount(), kSlideOut.seconds, 1);
     if (backItem_) backItem_->setVisible(false);
-    if (Layer* content = contentLayer()) {
-        content->runAction(
-            EaseExponentialOut::create(MoveTo::create(kCloseTime, {0, visibleSize().height})));
-    }
+    slideContentOut(kSlideOut);
     ClickSound::play();
     PopWindow::closeCall();
 }

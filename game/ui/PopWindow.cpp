@@ -194,6 +194,35 @@ Vec2 PopWindow::topRightCorner(Size item) {
     return {size.width - item.width / 2 + 4, size.height - item.height / 2 + 4};
 }
 
+namespace {
+
+FiniteTimeAction* eased(PopWindow::SlideEase ease, FiniteTimeAction* move) {
+    switch (ease) {
+        case PopWindow::SlideEase::BackOut:
+            return EaseBackOut::create(move);
+        case PopWindow::SlideEase::SineIn:
+            return EaseSineIn::create(move);
+        case PopWindow::SlideEase::ExponentialOut:
+            break;
+    }
+    return EaseExponentialOut::create(move);
+}
+
+}  // namespace
+
+void PopWindow::slideContentIn(const Slide& slide, FiniteTimeAction* then) {
+    if (!content_) return;
+    content_->setPosition(0, visibleSize().height * slide.share);
+    FiniteTimeAction* move = eased(slide.ease, MoveTo::create(slide.seconds, {0, 0}));
+    content_->runAction(then ? Sequence::create({move, then}) : move);
+}
+
+void PopWindow::slideContentOut(const Slide& slide) {
+    if (!content_) return;
+    content_->runAction(
+        eased(slide.ease, MoveTo::create(slide.seconds, {0, visibleSize().height * slide.share})));
+}
+
 void PopWindow::shrinkAndClose(Node* node) {
     cancelStep(Step::Close);
     if (closing_) return;

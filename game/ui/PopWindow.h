@@ -18,6 +18,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Menu;
 class MenuItemSprite;
 class NineSliceSprite;
@@ -40,6 +41,16 @@ class PopWindow : public engine::Layer {
     static constexpr float kDimFade = 0.2f;
     static constexpr int kDimZOrder = -10;
     static constexpr engine::Color4B kDefaultDim{0, 0, 0, 255};
+
+    // The windows that slide (about, help, options) move their content layer
+    // down into place as they open and back up as they close: from, or to,
+    // `share` of the screen height above its place, in `seconds`.
+    enum class SlideEase { ExponentialOut, BackOut, SineIn };
+    struct Slide {
+        float share;
+        float seconds;
+        SlideEase ease;
+    };
 
     static PopWindow* initWithSEL(engine::Ref* target, WindowCallback actionCallback,
                                   WindowCallback closeCallback,
@@ -122,6 +133,10 @@ class PopWindow : public engine::Layer {
     // The close of the boxes that pop: `node` shrinks away and hides while
     // the backdrop fades, with a click. Once closing it does nothing.
     void shrinkAndClose(engine::Node* node);
+
+    // Starts the content at its height and slides it in; `then` runs once in place.
+    void slideContentIn(const Slide& slide, engine::FiniteTimeAction* then = nullptr);
+    void slideContentOut(const Slide& slide);
 
   private:
     struct Entry {

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
+#include "game/art/UnitArt.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BombStats.h"
@@ -64,12 +64,6 @@ BeamColour beamColour(int level) {
     }};
     const int row = level < 1 ? 0 : (level > 5 ? 4 : level - 1);
     return kColours[static_cast<size_t>(row)];
-}
-
-std::string halfFrame(int kind, int level, char half) {
-    char name[40];
-    std::snprintf(name, sizeof name, "bomb_%d_%d_%c.png", kind, level, half);
-    return name;
 }
 
 engine::ParticleSystem* groupedParticles(const char* file) {
@@ -140,8 +134,8 @@ void Bomb_1::shakeMap() {
 void Bomb_2::onEnter() {
     setOpacity(0);
     if (engine::Node* p = parent()) {
-        halfA = engine::Sprite::createWithSpriteFrameName(halfFrame(kind, level, 'A'));
-        halfB = engine::Sprite::createWithSpriteFrameName(halfFrame(kind, level, 'B'));
+        halfA = engine::Sprite::createWithSpriteFrameName(bombHalfFrame(kind, level, 'A'));
+        halfB = engine::Sprite::createWithSpriteFrameName(bombHalfFrame(kind, level, 'B'));
         // Side by side they make the whole shooter.
         if (halfA) {
             halfA->setPosition(position().x - halfA->contentSize().width * 0.5f, position().y);

@@ -7,8 +7,7 @@
 
 #include <optional>
 
-constexpr int kBombKinds = 3;  // 1 Super bomb, 2 Laser shooter, 3 Magnetic vortex
-constexpr int kBombLevels = 10;
+#include "game/art/UnitArt.h"  // kBombKinds, kBombLevels
 
 struct BombTableRow {
     int upgradeCost = 0;  // gems from this level to the next; 0 at the top level

@@ -1,12 +1,12 @@
 #include "game/units/Bombs.h"
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/TextureCache.h"
+#include "game/art/UnitArt.h"
 #include "game/data/Data.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BombKinds.h"
@@ -26,12 +26,6 @@ Bombs* makeKind(int kind) {
     };
     if (kind < 1 || kind > Bombs::kKinds) return nullptr;
     return kMakers[kind - 1]();
-}
-
-std::string frameName(int kind, int level) {
-    char name[32];
-    std::snprintf(name, sizeof name, "bomb_%d_%d.png", kind, level);
-    return name;
 }
 
 }  // namespace
@@ -71,7 +65,7 @@ bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine
         if (!texture) return false;
         setTexture(texture);
     } else if (!setSpriteFrame(imageType == kImageFrame ? imageName
-                                                        : frameName(weaponKind, weaponLevel))) {
+                                                        : bombFrame(weaponKind, weaponLevel))) {
         return false;
     }
     director = ai;

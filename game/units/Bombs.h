@@ -11,13 +11,14 @@
 #include <string>
 
 #include "engine/scene/Sprite.h"
+#include "game/art/UnitArt.h"
 
 class UnitDirector;
 
 class Bombs : public engine::Sprite {
   public:
-    static constexpr int kKinds = 3;
-    static constexpr int kLevels = 10;
+    static constexpr int kKinds = kBombKinds;
+    static constexpr int kLevels = kBombLevels;
     static constexpr float kSpeed = 16;
     // Arrival: within 20 points of the target point.
     static constexpr float kArrivalSq = 400;

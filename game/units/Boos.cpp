@@ -3,13 +3,13 @@
 #include <array>
 
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/art/UnitArt.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BossKinds.h"
 #include "game/units/BossStats.h"
 #include "game/units/DropItem.h"
 #include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
-#include "game/units/UnitFrames.h"
 #include "game/units/UnitKinds.h"
 #include "game/units/UnitStats.h"
 
@@ -38,8 +38,9 @@ bool Boos::initWithFrame(UnitDirector* ai, int code) {
     boss = true;
     enemy = true;
     // Bosses without a gun frame aim with their whole body.
-    const std::string gunFrame = bossGunFrame(code);
-    const bool hasGun = engine::SpriteFrameCache::instance().hasSpriteFrame(gunFrame);
+    const std::string gunFrame = bossGunFrame(code).value_or("");
+    const bool hasGun =
+        !gunFrame.empty() && engine::SpriteFrameCache::instance().hasSpriteFrame(gunFrame);
     if (!initUnit(ai, true, code, BOSS_LEVEL, bossBodyFrame(code), hasGun ? gunFrame : "")) {
         return false;
     }

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "game/art/UnitArt.h"
 #include "game/units/EnemyKinds.h"
 #include "game/units/UnitFactoryCodes.h"
-#include "game/units/UnitFrames.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "game/art/UnitArt.h"
 #include "game/units/BattleMap.h"
 #include "game/units/Bullets.h"
 #include "game/units/DropItem.h"
@@ -14,7 +15,6 @@
 #include "game/units/Move.h"
 #include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
-#include "game/units/UnitFrames.h"
 #include "game/units/UnitStats.h"
 
 namespace {

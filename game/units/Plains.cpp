@@ -4,11 +4,11 @@
 #include <array>
 
 #include "engine/base/Log.h"
+#include "game/art/UnitArt.h"
 #include "game/data/Data.h"
 #include "game/units/PlainKinds.h"
 #include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
-#include "game/units/UnitFrames.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
 // The platform services of the browser page behind `Util`: the system clock
 // and the browser's time zone, the browser's own idea of being online, the
-// build's version and quitting through the director. Reminders, analytics and
-// the banner have nowhere to go in a page and become log lines; there is no
-// mail program to hand a message to, so the game shows its address instead.
+// build's version and quitting through the director. Reminders and analytics
+// have nowhere to go in a page and become log lines; cancelling a reminder and
+// the banner are the do-nothing defaults. There is no mail program to hand a
+// message to, so the game shows its address instead.
 
 #include <ctime>
 #include <string>
@@ -19,16 +20,11 @@ class WebUtilHost : public UtilHost {
     std::string localtime() override;
     std::string dateafter(const std::string& from, const std::string& seconds) override;
     void startRemind(const std::string& seconds) override;
-    void cancelRemind() override {}
-    void sendEmail(const char* first, const char* to, const char* text1, const char* text2,
-                   const char* text3) override {}
     bool canSendEmail() override { return false; }
     std::string getAppVersion() override;
     void umStartLevel(const std::string& levelId) override;
     void umFailLevel(const std::string& levelId) override;
     void umFinishLevel(const std::string& levelId) override;
-    void showAd() override {}
-    void closeAd() override {}
     void quitGame() override;
 
     // A moment as the seven integers of a date-time reply; empty if it has none.

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "LoudnessMeter.h"
+
 namespace sound_measure {
 
 namespace {
@@ -17,37 +19,6 @@ double toDb(double linear) {
 
 double sample(const std::vector<int16_t>& s, size_t i) {
     return s[i] / 32768.0;
-}
-
-// One biquad section, direct form I.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    double run(double x) {
-        double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-        x2 = x1;
-        x1 = x;
-        y2 = y1;
-        y1 = y;
-        return y;
-    }
-};
-
-// The two K-weighting stages of BS.1770 for any rate: the head's high shelf and the
-// revised low-frequency B curve.
-Biquad shelf() {
-    const double f0 = 1681.974450955533, gainDb = 3.999843853973347, q = 0.7071752369554196;
-    double k = std::tan(M_PI * f0 / kRate);
-    double vh = std::pow(10.0, gainDb / 20.0), vb = std::pow(vh, 0.4996667741545416);
-    double a0 = 1.0 + k / q + k * k;
-    return {(vh + vb * k / q + k * k) / a0, 2.0 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-            2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
-}
-Biquad lowCut() {
-    const double f0 = 38.13547087602444, q = 0.5003270373238773;
-    double k = std::tan(M_PI * f0 / kRate);
-    double a0 = 1.0 + k / q + k * k;
-    return {1.0, -2.0, 1.0, 2.0 * (k * k - 1.0) / a0, (1.0 - k / q + k * k) / a0};
 }
 
 void fft(std::vector<std::complex<double>>& a) {
@@ -80,40 +51,9 @@ double peakDb(const std::vector<int16_t>& s) {
 }
 
 double integratedLufs(const std::vector<int16_t>& s) {
-    const size_t frames = s.size() / 2;
-    if (frames == 0) return kSilent;
-    // Weighted power of each frame, both channels summed.
-    std::vector<double> power(frames);
-    Biquad filters[2][2] = {{shelf(), lowCut()}, {shelf(), lowCut()}};
-    for (size_t i = 0; i < frames; ++i) {
-        double sum = 0;
-        for (int c = 0; c < 2; ++c) {
-            double y = filters[c][1].run(filters[c][0].run(sample(s, 2 * i + size_t(c))));
-            sum += y * y;
-        }
-        power[i] = sum;
-    }
-    // 400 ms blocks, 75 % overlap; a sound shorter than a block is one block.
-    const size_t block = std::min(frames, size_t(0.4 * kRate)),
-                 hop = std::max<size_t>(1, block / 4);
-    std::vector<double> blocks;
-    for (size_t at = 0; at + block <= frames; at += hop) {
-        double sum = 0;
-        for (size_t i = at; i < at + block; ++i) sum += power[i];
-        blocks.push_back(sum / double(block));
-    }
-    auto loudness = [](double meanPower) { return -0.691 + 10 * std::log10(meanPower); };
-    auto gatedMean = [&](double gate) {
-        double sum = 0;
-        size_t count = 0;
-        for (double b : blocks)
-            if (b > 0 && loudness(b) > gate) sum += b, ++count;
-        return count ? sum / double(count) : 0.0;
-    };
-    double absolute = gatedMean(-70);
-    if (absolute <= 0) return kSilent;
-    double relative = gatedMean(loudness(absolute) - 10);
-    return relative > 0 ? loudness(relative) : kSilent;
+    std::vector<float> samples(s.size());
+    for (size_t i = 0; i < s.size(); ++i) samples[i] = float(sample(s, i));
+    return loudness::integratedLufs(samples.data(), s.size() / 2, 2, kRate);
 }
 
 double shareAbove(const std::vector<int16_t>& s, double hz) {

@@ -8,6 +8,7 @@
 #include "art/Families.h"
 #include "art/Vehicle.h"
 #include "core/Paint.h"
+#include "game/art/UnitArt.h"
 
 namespace gen::art {
 
@@ -41,8 +42,8 @@ void appIconSteel(cairo_t* cr, double w, double h) {
 
 void appIconEmblem(cairo_t* cr, double w, double h) {
     const std::vector<FramePlan> tanks = tankFrames();
-    const FramePlan hull = find(tanks, "t_6_15.png");
-    const FramePlan turret = find(tanks, "c_6_15.png");
+    const FramePlan hull = find(tanks, tankBodyFrame(6, 15));
+    const FramePlan turret = find(tanks, *tankGunFrame(6, 15));
     const double fit = 0.78 * std::min(w / hull.w, h / hull.h);
     for (const FramePlan* part : {&hull, &turret}) {
         cairo_save(cr);

@@ -6,6 +6,7 @@
 
 #include "art/Families.h"
 #include "art/Vehicle.h"
+#include "game/art/UnitArt.h"
 
 namespace gen::art {
 
@@ -157,20 +158,20 @@ void targetMarker(cairo_t* cr, double w, double h) {
 
 std::vector<FramePlan> bombFrames() {
     std::vector<FramePlan> out;
-    for (int level = 1; level <= 10; ++level) {
+    for (int level = 1; level <= kBombLevels; ++level) {
         double g = 1.0 + (level - 1) * 0.03;
-        out.push_back({fmt("bomb_1_%d.png", level), int(30 * g), int(76 * g),
+        out.push_back({bombFrame(1, level), int(30 * g), int(76 * g),
                        [level](cairo_t* cr, double w, double h) { superBomb(cr, w, h, level); }});
         out.push_back(
-            {fmt("bomb_2_%d.png", level), int(64 * g), int(60 * g),
+            {bombFrame(2, level), int(64 * g), int(60 * g),
              [level](cairo_t* cr, double w, double h) { shooterWhole(cr, w, h, level); }});
         out.push_back(
-            {fmt("bomb_2_%d_A.png", level), int(32 * g), int(60 * g),
+            {bombHalfFrame(2, level, 'A'), int(32 * g), int(60 * g),
              [level](cairo_t* cr, double w, double h) { shooterHalf(cr, w, h, level, true); }});
         out.push_back(
-            {fmt("bomb_2_%d_B.png", level), int(32 * g), int(60 * g),
+            {bombHalfFrame(2, level, 'B'), int(32 * g), int(60 * g),
              [level](cairo_t* cr, double w, double h) { shooterHalf(cr, w, h, level, false); }});
-        out.push_back({fmt("bomb_3_%d.png", level), int(60 * g), int(60 * g),
+        out.push_back({bombFrame(3, level), int(60 * g), int(60 * g),
                        [level](cairo_t* cr, double w, double h) { vortex(cr, w, h, level); }});
     }
     out.push_back({"targetPosition.png", 64, 64, targetMarker});

@@ -7,6 +7,7 @@
 #include "art/Families.h"
 #include "art/Style.h"
 #include "art/Vehicle.h"
+#include "game/art/UnitArt.h"
 
 namespace gen::art {
 
@@ -41,10 +42,6 @@ double bossWidth(int kind) {
 }
 double bossLength(int kind) {
     return 138 + kind * 9;
-}
-
-bool hasGun(int kind) {
-    return kBosses[kind].weapon != 2;
 }
 
 void sponson(cairo_t* cr, double x, double y, double r, Rgb hull, Rgb glowC) {
@@ -181,16 +178,17 @@ void drawBossGun(cairo_t* cr, double W, double H, int kind) {
 
 std::vector<FramePlan> bossFrames() {
     std::vector<FramePlan> out;
-    for (int kind = 1; kind <= 10; ++kind) {
+    for (int kind = 1; kind <= kBossKinds; ++kind) {
         int w = int(std::ceil(bossWidth(kind))) + 8, h = int(std::ceil(bossLength(kind))) + 20;
         out.push_back(
-            standing({fmt("boss_e_%d.png", kind), w, h,
+            standing({bossBodyFrame(kind), w, h,
                       [kind](cairo_t* cr, double fw, double fh) { drawBoss(cr, fw, fh, kind); }},
                      kEnemyEdge));
-        if (!hasGun(kind)) continue;
+        const auto gunFrame = bossGunFrame(kind);
+        if (!gunFrame) continue;
         double r = gunRadius(kind);
         out.push_back(
-            {fmt("boss_b_%d.png", kind), int(std::ceil(r * 2.3)) + 4, int(std::ceil(r * 3.7)) + 4,
+            {*gunFrame, int(std::ceil(r * 2.3)) + 4, int(std::ceil(r * 3.7)) + 4,
              [kind](cairo_t* cr, double fw, double fh) { drawBossGun(cr, fw, fh, kind); }});
     }
     return out;

@@ -8,6 +8,7 @@
 #include "art/Families.h"
 #include "art/Style.h"
 #include "art/Vehicle.h"
+#include "game/art/UnitArt.h"
 
 namespace gen::art {
 
@@ -310,12 +311,12 @@ void drawGuardGun(cairo_t* cr, double W, double H, int kind) {
 
 std::vector<FramePlan> enemyFrames() {
     std::vector<FramePlan> out;
-    for (int kind = 1; kind <= 10; ++kind)
-        for (int level = 1; level <= 10; ++level) {
+    for (int kind = 1; kind <= kEnemyKinds; ++kind)
+        for (int level = 1; level <= kEnemyLevels; ++level) {
             const EnemyKind& k = kEnemies[kind];
             double s = growth(level);
             int bw = int(std::ceil(k.width * s)) + 10, bh = int(std::ceil(k.length * s)) + 8;
-            out.push_back(standing({fmt("e_%d_%d.png", kind, level), bw, bh,
+            out.push_back(standing({enemyBodyFrame(kind, level), bw, bh,
                                     [kind, level](cairo_t* cr, double w, double h) {
                                         drawEnemyBody(cr, w, h, kind, level);
                                     }},
@@ -323,7 +324,7 @@ std::vector<FramePlan> enemyFrames() {
             GunSize g = enemyGun(kind, level);
             int gw = int(std::ceil(std::max(g.r * 2.8, 16.0))) + 4;
             int gh = int(std::ceil(std::max(g.reach, g.r * 1.3) * 2)) + 4;
-            out.push_back({fmt("b_%d_%d.png", kind, level), gw, gh,
+            out.push_back({enemyGunFrame(kind, level), gw, gh,
                            [kind, level](cairo_t* cr, double w, double h) {
                                drawEnemyGun(cr, w, h, kind, level);
                            }});
@@ -333,15 +334,14 @@ std::vector<FramePlan> enemyFrames() {
 
 std::vector<FramePlan> guardFrames() {
     std::vector<FramePlan> out;
-    for (int kind = 1; kind <= 11; ++kind) {
+    for (int kind = 1; kind <= kGuardKinds; ++kind) {
         int size = int(std::ceil(guardRadius(kind) * 2)) + 6;
         out.push_back(
-            standing({fmt("fixed_enemy_%d.png", kind), size, size,
+            standing({guardBodyFrame(kind), size, size,
                       [kind](cairo_t* cr, double w, double h) { drawGuard(cr, w, h, kind); }},
                      kEnemyEdge));
         int gs = int(std::ceil(guardRadius(kind) * 2.3)) + 6;
-        out.push_back({fmt("fixed_enemy_%d_gun.png", kind),
-                       int(std::ceil(guardRadius(kind) * 1.6)) + 6, gs,
+        out.push_back({guardGunFrame(kind), int(std::ceil(guardRadius(kind) * 1.6)) + 6, gs,
                        [kind](cairo_t* cr, double w, double h) { drawGuardGun(cr, w, h, kind); }});
     }
     return out;

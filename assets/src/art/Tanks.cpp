@@ -9,6 +9,7 @@
 #include "art/Families.h"
 #include "art/Style.h"
 #include "art/Vehicle.h"
+#include "game/art/UnitArt.h"
 
 namespace gen::art {
 
@@ -358,7 +359,8 @@ int bodyWidth(int kind, int level) {
 }
 int bodyHeight(int kind, int level) {
     Dims d = dims(kind, level);
-    double extra = kind == 2 ? 8 * growth(level) + 2 : 0;
+    // The Heavy tank's fixed guns reach past its hull.
+    double extra = tankHasGun(kind) ? 0 : 8 * growth(level) + 2;
     return int(std::ceil(d.hl * 2 + extra)) + 4;
 }
 
@@ -366,20 +368,20 @@ int bodyHeight(int kind, int level) {
 
 std::vector<FramePlan> tankFrames() {
     std::vector<FramePlan> out;
-    for (int kind = 1; kind <= 6; ++kind)
-        for (int level = 1; level <= 15; ++level) {
+    for (int kind = 1; kind <= kTankKinds; ++kind)
+        for (int level = 1; level <= kTankLevels; ++level) {
             out.push_back(standing(
-                {fmt("t_%d_%d.png", kind, level), bodyWidth(kind, level), bodyHeight(kind, level),
+                {tankBodyFrame(kind, level), bodyWidth(kind, level), bodyHeight(kind, level),
                  [kind, level](cairo_t* cr, double w, double h) {
                      drawBody(cr, w, h, kind, level);
                  }},
                 kPlayerEdge));
-            if (kind == 2) continue;
+            const auto gunFrame = tankGunFrame(kind, level);
+            if (!gunFrame) continue;
             Gun g = gun(kind, level);
             int cw = int(std::ceil(std::max(g.r * 2.6, 14.0))) + 2;
             int ch = int(std::ceil(std::max(g.reach, g.r * 1.3) * 2)) + 2;
-            out.push_back({fmt("c_%d_%d.png", kind, level), cw, ch,
-                           [kind, level](cairo_t* cr, double w, double h) {
+            out.push_back({*gunFrame, cw, ch, [kind, level](cairo_t* cr, double w, double h) {
                                drawCannon(cr, w, h, kind, level);
                            }});
         }

@@ -1,7 +1,5 @@
-// Integrated loudness (ITU-R BS.1770: K-weighting, 400 ms blocks, absolute and relative
-// gates) of synthesised samples, so every sound is levelled to a loudness for its role
-// rather than to a peak. A mono effect counts as played on both speakers, as the game
-// plays it.
+// Integrated loudness of synthesised samples (the shared meter in assets/loudness), so
+// every sound is levelled to a loudness for its role rather than to a peak.
 #pragma once
 
 #include <vector>

@@ -40,9 +40,9 @@ constexpr float kButtonScale = 0.8f;
 constexpr int kButtonSize = 22;
 constexpr float kStep = 0.13f;  // of the width, between buttons
 constexpr float kIconGap = 30;
-constexpr float kOpenTime = 0.3f;
+constexpr PopWindow::Slide kSlideIn{0.4f, 0.3f, PopWindow::SlideEase::BackOut};
 constexpr float kBackTime = 0.1f;
-constexpr float kCloseTime = 0.2f;
+constexpr PopWindow::Slide kSlideOut{0.8f, 0.2f, PopWindow::SlideEase::SineIn};
 constexpr float kLeaveFade = 0.4f;
 constexpr float kRestartFade = 0.5f;
 constexpr Color4B kNoticeDim{0, 0, 0, 255};
@@ -89,10 +89,7 @@ void OptionLayer::onEnter() {
     createMenu(language);
     createBox();
     flushLabel();
-    Layer* content = contentLayer();
-    content->setPosition(0, visibleSize().height * 0.4f);
-    content->runAction(Sequence::create({EaseBackOut::create(MoveTo::create(kOpenTime, {0, 0})),
-                                         CallFunc::create(this, &OptionLayer::anmEnd)}));
+    slideContentIn(kSlideIn, CallFunc::create(this, &OptionLayer::anmEnd));
 }
 
 void OptionLayer::addBack() {
@@ -382,8 +379,7 @@ void OptionLayer::closeCall() {
     SettingsStore::shared().flush();
     if (menu_) menu_->setEnabled(false);
     if (backItem_) backItem_->setVisible(false);
-    contentLayer()->runAction(
-        EaseSineIn::create(MoveTo::create(kCloseTime, {0, visibleSize().height * 0.8f})));
+    slideContentOut(kSlideOut);
     ClickSound::play();
     PopWindow::closeCall();
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
+#include "game/art/UnitArt.h"
 #include "game/battle/MissionTables.h"
 #include "game/battle/MissionWaves.h"
 #include "game/screens/battle/MissionLayouts.h"
-#include "game/units/UnitFrames.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ std::vector<std::string> stageUnitFrames(int mission) {
     engine::Random unused;
     if (const int boss = MISSION_BOOS_TIMER(mission, unused).kind; boss > 0) {
         frames.push_back(bossBodyFrame(boss));
-        frames.push_back(bossGunFrame(boss));
+        if (auto gun = bossGunFrame(boss)) frames.push_back(*gun);
     }
     std::sort(frames.begin(), frames.end());
     frames.erase(std::unique(frames.begin(), frames.end()), frames.end());

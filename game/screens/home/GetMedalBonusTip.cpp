@@ -19,6 +19,7 @@
 #include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/AllValue.h"
 #include "game/ui/GameStyle.h"
+#include "game/ui/Globals.h"
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
 #include "game/units/BombStats.h"
@@ -169,10 +170,9 @@ void GetMedalBonusTip::addBonus() {
     gems->setPosition(gemX + 36, y - 3);
     contentLayer()->addChild(gems);
     if (!weapon) return;
-    char frame[32];
-    std::snprintf(frame, sizeof frame, "bomb_%d_%d.png", bonus_.weaponKind, bonus_.weaponLevel);
     const float bombX = w.width * 0.64f;
-    if (Sprite* bomb = Sprite::createWithSpriteFrameName(frame)) {
+    if (Sprite* bomb = Sprite::createWithSpriteFrameName(
+            Globals::getBombFile(bonus_.weaponKind, bonus_.weaponLevel))) {
         bomb->setPosition(bombX, y);
         contentLayer()->addChild(bomb);
     }

@@ -38,10 +38,9 @@ TEST(AssetManifest, ExpandsRangesAndListsLeftToRight) {
     EXPECT_EQ(expandPattern("t_{1..2}_{a,b}.png"),
               (std::vector<std::string>{"t_1_a.png", "t_2_a.png", "t_1_b.png", "t_2_b.png"}));
     EXPECT_EQ(expandPattern("logo.png"), std::vector<std::string>{"logo.png"});
-    // The manifest itself names the tank and enemy tables in full.
-    const auto& tanks = manifest().atlases.at("img/tanks.plist");
-    EXPECT_NE(std::find(tanks.begin(), tanks.end(), "t_6_15.png"), tanks.end());
-    EXPECT_EQ(std::find(tanks.begin(), tanks.end(), "c_2_1.png"), tanks.end());
+    // Ranges expand in full: every planet icon of the stage map.
+    const auto& icons = manifest().atlases.at("img/mission_icons.plist");
+    EXPECT_NE(std::find(icons.begin(), icons.end(), "icon_planet_50.png"), icons.end());
 }
 
 TEST(AssetFolder, EveryAtlasHoldsEveryFrameInsideItsTexture) {

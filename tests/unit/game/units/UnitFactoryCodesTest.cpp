@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/units/UnitFrames.h"
+#include "game/art/UnitArt.h"
 
 namespace {
 
@@ -47,6 +47,7 @@ TEST(UnitFrames, NamesTakeKindThenLevel) {
     EXPECT_EQ(guardGunFrame(11), "fixed_enemy_11_gun.png");
     EXPECT_EQ(bossBodyFrame(7), "boss_e_7.png");
     EXPECT_EQ(bossGunFrame(7), "boss_b_7.png");
+    EXPECT_FALSE(bossGunFrame(4).has_value());  // laser bosses turn their whole hull
 }
 
 }  // namespace

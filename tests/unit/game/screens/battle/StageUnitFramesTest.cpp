@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include "engine/base/Random.h"
+#include "game/art/UnitArt.h"
 #include "game/battle/MissionTables.h"
 #include "game/battle/MissionWaves.h"
 #include "game/screens/battle/MissionLayouts.h"
 #include "game/screens/battle/StageUnitFrames.h"
-#include "game/units/UnitFrames.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(StageUnitFrames, EveryUnitAMissionCanFieldHasItsFrames) {
         }
         if (const int boss = MISSION_BOOS_TIMER(mission, random).kind; boss > 0) {
             expectKept(bossBodyFrame(boss));
-            expectKept(bossGunFrame(boss));
+            if (auto gun = bossGunFrame(boss)) expectKept(*gun);
         }
         // A stage keeps a few kinds, never the whole atlas.
         EXPECT_LT(kept.size(), 60u);
