@@ -12,21 +12,16 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/BossWarning.h"
 #include "game/battle/MedalAward.h"
-#include "game/battle/PlacementPrompt.h"
-#include "game/battle/ResultPanel.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
 #include "game/ui/Util.h"
-#include "game/units/BagLink.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Bombs.h"
 #include "game/units/Boos.h"
 #include "game/units/Elements.h"
 #include "game/units/Enemys.h"
-#include "game/units/HudLink.h"
 #include "game/units/Plains.h"
 
 const std::array<int, 21> GOLD_RATE_TABLE{0,  4,  5,  7,  10,  14,  19,  25,  32,  40, 49,
@@ -51,10 +46,6 @@ constexpr float kFreezeLength = 40;
 constexpr float kMissileInterval = 6;
 constexpr float kBombLaunchY = 0.06f;
 
-void addToKey(engine::SettingsStore& save, KEYS key, int n) {
-    Data::ADD(save, key, n);
-}
-
 }  // namespace
 
 float BOMB_COOLDOWN(int kind, int level) {
@@ -74,16 +65,9 @@ GameAi* GameAi::layer(BattleMap* map, BattleContext context) {
     return engine::makeAutoreleased<GameAi>(map, std::move(context));
 }
 
-GameAi::GameAi(BattleMap* map, BattleContext context)
-    : UnitDirector(std::move(context)), map_(map) {
+GameAi::GameAi(BattleMap* map, BattleContext context) : UnitDirector(map, std::move(context)) {
     for (int i = 0; i < kMakerSlots; ++i) {
         makerSlots[static_cast<size_t>(i)] = {-0.01f * designSize().width + 72.0f * (i + 1), 240};
-    }
-    playerBase_ = map->playerBase();
-    enemyBase_ = map->enemyBase();
-    // The headquarters end the battle and show their life through it.
-    for (Elements* base : {playerBase_, enemyBase_}) {
-        if (base) base->director = this;
     }
     mission_ = context_.stage;
     ENGINE_LOG_INFO("==================== MISSION %d ====================", mission_);
@@ -110,8 +94,6 @@ void GameAi::onEnter() {
     clock_ = MissionConfig{};
     for (FireSupport& support : supports_) support.reset();
     missileWaiting_ = false;
-    if (engine::Node* p = parent())
-        plBag_ = dynamic_cast<BagLink*>(p->getChildByTag(BagLink::kTag));
     const int rateLevel = Data::LOAD(save(), KEY_GOLD_RATE_LEVEL);
     goldPerTick_ =
         rateLevel >= 0 && rateLevel <= 20 ? GOLD_RATE_TABLE[static_cast<size_t>(rateLevel)] : 0;
@@ -153,7 +135,7 @@ void GameAi::feedGold() {
     ++goldFrames_;
     if (goldFrames_ > 1000 * engine::Director::instance().frameInterval()) {
         goldFrames_ = 0;
-        if (plBag_) plBag_->setCurrentMoney(goldPerTick_, false);
+        view().addGold(goldPerTick_, false);
     }
 }
 
@@ -216,7 +198,7 @@ bool GameAi::addToScene(engine::Node* node, int z) {
 void GameAi::placeOnField(Elements* unit, float y) {
     const float x = designSize().width * static_cast<float>(random().range(0.2, 0.8));
     unit->setPosition(x, y * designSize().height);
-    if (map_ && map_->unitLayer()) map_->unitLayer()->addChild(unit);
+    if (map() && map()->unitLayer()) map()->unitLayer()->addChild(unit);
 }
 
 void GameAi::beginCreateEnemy() {
@@ -242,10 +224,9 @@ void GameAi::createBoos() {
     placeOnField(b, kBossY);
     enemyList.add(b);
     const engine::Vec2 warningAt{b->position().x, 0.91f * designSize().height};
-    if (screens.bossWarning && context_.scene)
-        screens.bossWarning->showBossWarning(context_.scene, warningAt);
+    view().showBossWarning(warningAt);
     playBattleEffect("sound/boos_warning.mp3");
-    if (!Data::GET_HAVE_TUTORIAL(save(), 5) && map_) map_->tutorial_boos(warningAt);
+    if (!Data::GET_HAVE_TUTORIAL(save(), 5) && map()) map()->tutorial_boos(warningAt);
 }
 
 void GameAi::createPlain(int kind) {
@@ -284,7 +265,7 @@ void GameAi::creatBomb(int kind, engine::Node* button) {
     cancleBomb();
     armedKind_ = kind;
     armedButton_ = button;
-    placementTip_ = screens.placement ? screens.placement->placementPrompt(this) : nullptr;
+    placementTip_ = view().placementPrompt();
     addToScene(placementTip_.get(), zOrder() + 1);
 }
 
@@ -293,13 +274,13 @@ void GameAi::cancleBomb() {
         placementTip_->removeFromParent(true);
         placementTip_ = nullptr;
     }
-    if (armedButton_ && weaponHooks.setSelected) weaponHooks.setSelected(armedButton_, false);
+    if (armedButton_) view().setWeaponSelected(armedButton_, false);
 }
 
 void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
     const int kind = armedKind_;
     if (kind < 1 || kind > 3) return;
-    engine::Node* layer = map_ ? map_->unitLayer() : nullptr;
+    engine::Node* layer = map() ? map()->unitLayer() : nullptr;
     const engine::Vec2 p = layer ? layer->convertToNodeSpace(point) : point;
     if (Bombs* bomb = Bombs::bombWithID(this, kind, p)) {
         // It rises from the bottom of the view to the point.
@@ -311,12 +292,12 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
     Data::SET_BOMB_COUNT(save(), kind, saturatingAdd(count, -1));
     save().flush();
     if (engine::Node* button = armedButton_) {
-        if (weaponHooks.showCount) weaponHooks.showCount(button, count - 1);
-        if (weaponHooks.setSelected) weaponHooks.setSelected(button, false);
-        if (weaponHooks.setTouchEnabled) weaponHooks.setTouchEnabled(button, false);
+        view().showWeaponCount(button, count - 1);
+        view().setWeaponSelected(button, false);
+        view().setWeaponEnabled(button, false);
         startCooldown(kind, button);
     }
-    if (plBag_) plBag_->setButtonStatus();
+    view().showButtonStates();
 }
 
 void GameAi::startCooldown(int kind, engine::Node* button) {
@@ -340,7 +321,7 @@ void GameAi::cooldownCompleted(engine::Node* indicator, engine::Node* button) {
     engine::Ptr<engine::Node> keep(indicator);
     effectList.remove(indicator);
     indicator->removeFromParent(true);
-    if (button && weaponHooks.setTouchEnabled) weaponHooks.setTouchEnabled(button, true);
+    if (button) view().setWeaponEnabled(button, true);
 }
 
 // --- pause ---
@@ -377,14 +358,12 @@ void GameAi::awardMedals(std::initializer_list<int> ids) {
 }
 
 void GameAi::setKillCount(int n) {
-    ++killCount_;
-    addToKey(save(), KEY_KILLS, n);
+    UnitDirector::setKillCount(n);
     awardMedals({2, 3, 4, 24, 25});
 }
 
 void GameAi::setKillBigCount(int n) {
-    ++killCount_;
-    addToKey(save(), KEY_BOSS_KILLS, n);
+    UnitDirector::setKillBigCount(n);
     awardMedals({10, 11});
 }
 
@@ -393,7 +372,9 @@ void GameAi::newMedal(int id) {
 }
 
 void GameAi::newMedalOn(int id, engine::Node* bannerParent) {
-    awardMedal(id, save(), bannerParent, screens.medals);
+    if (!awardMedal(id, save()) || !bannerParent) return;
+    if (engine::Node* banner = view().medalBanner(id))
+        bannerParent->addChild(banner, kNewMedalTipZ);
 }
 
 // --- end of battle ---
@@ -412,7 +393,7 @@ void GameAi::endGame() {
     ended_ = true;
     unscheduleUpdate();
     unscheduleAllCallbacks();
-    if (enemyBase_ && enemyBase_->dead) {
+    if (enemyBase() && enemyBase()->dead) {
         killAll(enemyList);
     } else {
         killAll(plainList);
@@ -422,19 +403,16 @@ void GameAi::endGame() {
     }
     schedule(
         "endTip", [this](float) { endTip(); }, kEndTipDelay);
-    engine::Node* scene = context_.scene;
-    if (auto* hud = scene ? dynamic_cast<HudLink*>(scene->getChildByTag(HudLink::kTag)) : nullptr) {
-        hud->setMenuCanTouch(false);
-    }
+    view().setPauseEnabled(false);
 }
 
 void GameAi::endTip() {
     unschedule("endTip");
-    const bool won = enemyBase_ && enemyBase_->dead;
+    const bool won = enemyBase() && enemyBase()->dead;
     ENGINE_LOG_INFO("Level %d %s", mission_, won ? "finished" : "failed");
     if (context_.levelEnded) context_.levelEnded(Util::getLevelId(mission_), won);
     winner_ = won ? 0 : 1;
-    if (screens.result) addToScene(screens.result->resultPanel(this, winner_), kResultZ);
+    addToScene(view().resultPanel(winner_), kResultZ);
 }
 
 // --- development aids ---

@@ -1,16 +1,15 @@
 #pragma once
-// The battle director: an invisible layer (tag 793) at the centre of a battle.
-// It owns the lists of everything alive on the field, builds the player's
+// The battle director: an invisible layer (tag 793) at the centre of a battle,
+// and the battle's state (`UnitDirector`: the lists of everything alive, the
+// map, both headquarters, the counters, the context). It builds the player's
 // finished tanks, releases the mission's enemy waves and its boss on the wave
 // clock, feeds gold to the build bar every 34th frame, runs special-weapon
 // placement and its cooldown, counts kills and awards the kill medals, runs
 // the three fire supports (GameAiSupport.cpp), pauses the battle and ends it
 // when a headquarters falls. Units, projectiles, pickups and effects all find
-// it through the pointer they were made with, as their `UnitDirector`, and
-// reach the battle's context (random source, stage, scene, save store) through
-// it. What it shows on the screen (the boss warning, the placement prompt, the
-// result panel, the medal banner) it gets through `screens`, set by the scene
-// that builds the battle; a battle without them shows none of these.
+// it through the pointer they were made with. What it shows on the screen it
+// shows through its `BattleView`, which the screen hands in as it builds the
+// battle; a battle without one shows nothing.
 
 #include <array>
 #include <functional>
@@ -25,14 +24,8 @@
 #include "game/units/Elements.h"
 #include "game/units/UnitDirector.h"
 
-class BagLink;
 class BattleMap;
-class BossWarning;
 class Elements;
-class GameAi;
-class MedalBanner;
-class PlacementPrompt;
-class ResultPanel;
 
 // Gold per tick by gold-rate level (save key 13), 0..20.
 extern const std::array<int, 21> GOLD_RATE_TABLE;
@@ -47,22 +40,6 @@ struct MissionConfig {
     bool wavesPaused = false;  // held by the freeze support
     float spawnClock = 0;
     bool waitingForRoom = false;
-};
-
-// How the director drives the build bar's weapon buttons after a placement.
-// A weapon button is any node; the hooks may be left empty.
-struct WeaponHooks {
-    std::function<void(engine::Node* button, bool selected)> setSelected;
-    std::function<void(engine::Node* button, bool enabled)> setTouchEnabled;
-    std::function<void(engine::Node* button, int count)> showCount;
-};
-
-// The screen's parts the director shows; any may be null.
-struct ScreenLinks {
-    BossWarning* bossWarning = nullptr;
-    PlacementPrompt* placement = nullptr;
-    ResultPanel* result = nullptr;
-    MedalBanner* medals = nullptr;
 };
 
 class GameAi : public engine::Layer, public UnitDirector {
@@ -129,14 +106,6 @@ class GameAi : public engine::Layer, public UnitDirector {
     // Where builds wait, in order (the battle's registries are the UnitDirector's).
     std::array<engine::Vec2, kMakerSlots> makerSlots{};
 
-    BattleMap* map() const override { return map_; }
-    Elements* playerBase() const override { return playerBase_; }
-    Elements* enemyBase() const override { return enemyBase_; }
-    BagLink* bag() const { return plBag_; }
-
-    int killCount() const { return killCount_; }
-    int lossCount() const { return lossCount_; }
-    void addLoss() override { ++lossCount_; }
     int frameCount() const { return frameCount_; }
     int wave() const { return wave_; }
     int wavesBegun() const { return wavesBegun_; }
@@ -157,8 +126,6 @@ class GameAi : public engine::Layer, public UnitDirector {
     int winner() const { return winner_; }
     int enemiesCreated() const { return enemiesCreated_; }
 
-    WeaponHooks weaponHooks;
-    ScreenLinks screens;
     // Called with each enemy as the wave creates it (the report's spawn log).
     std::function<void(Elements&)> onEnemyCreated;
 
@@ -176,14 +143,8 @@ class GameAi : public engine::Layer, public UnitDirector {
     // Adds `node` to the battle's scene at `z`; false without one.
     bool addToScene(engine::Node* node, int z);
 
-    BattleMap* map_;
-    Elements* playerBase_ = nullptr;
-    Elements* enemyBase_ = nullptr;
-    BagLink* plBag_ = nullptr;
     int goldPerTick_ = 0;
     int goldFrames_ = 0;
-    int killCount_ = 0;
-    int lossCount_ = 0;
     int frameCount_ = 0;
     std::array<int, 26> medalCache_{};
     engine::Ptr<engine::Node> placementTip_;

@@ -93,7 +93,7 @@ void GameAi::createSupportMissile(int kind, int level, engine::Vec2 from, engine
     Bombs* missile = Bombs::bombWithID(this, kind, level, to, kMissileImage, Bombs::kImageFile);
     if (!missile) return;
     missile->setPosition(from);
-    if (map_ && map_->unitLayer()) map_->unitLayer()->addChild(missile);
+    if (map() && map()->unitLayer()) map()->unitLayer()->addChild(missile);
     bombList.add(missile);
     // After its scene entry, which sets the weapon's own speed.
     missile->speed *= kMissileSpeedUp;

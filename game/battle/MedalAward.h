@@ -1,18 +1,15 @@
 #pragma once
 // The one way a medal is granted once its caller has found it earned (the
 // battle director's kill counters, weapon placement, the build bar's gem
-// refresh, the result panel, the upgrade screen): the owned flag is set, the
-// store flushed, and the medal's banner slides in on the scene.
+// refresh, the result panel, the upgrade screen): the owned flag is set and
+// the store flushed. The caller then puts the medal's banner up on its scene.
 
 namespace engine {
-class Node;
 class SettingsStore;
 }  // namespace engine
-class MedalBanner;
 
 // Above everything a screen shows, popups included.
 inline constexpr int kNewMedalTipZ = 999;
 
-// Grants medal `id` in `save` and puts the banner from `banner` into `scene`
-// (either may be null: no banner).
-void awardMedal(int id, engine::SettingsStore& save, engine::Node* scene, MedalBanner* banner);
+// Grants medal `id` in `save`; false, and nothing stored, for an id no medal has.
+bool awardMedal(int id, engine::SettingsStore& save);

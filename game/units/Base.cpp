@@ -10,7 +10,6 @@
 #include "game/data/Data.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Explode.h"
-#include "game/units/HudLink.h"
 #include "game/units/UnitDirector.h"
 
 namespace {
@@ -46,12 +45,6 @@ template <class B>
 B* makeBase(bool enemySide, int stage) {
     return engine::autoreleasedIfInit(new B(),
                                       [&](auto& b) { return b.initBase(enemySide, stage); });
-}
-
-// The battle scene's child with `tag`; none without a director.
-engine::Node* sceneChild(const UnitDirector* director, int tag) {
-    engine::Node* scene = director ? director->context().scene : nullptr;
-    return scene ? scene->getChildByTag(tag) : nullptr;
 }
 
 }  // namespace
@@ -90,9 +83,7 @@ void Base::addHalves(const Halves& halves) {
 void Base::setLife(int damage, bool /*raw*/) {
     if (dead) return;
     life -= damage;
-    if (auto* hud = dynamic_cast<HudLink*>(sceneChild(director, HudLink::kTag))) {
-        hud->setStationProgress(hudSide, maxLife, life);
-    }
+    if (director) director->view().showStationLife(hudSide, maxLife, life);
     showDamage();
     if (life > 0) return;
     dead = true;
@@ -137,9 +128,10 @@ void Base::fallTick(float /*dt*/) {
 }
 
 void Base::bombAnm() {
-    Explode* e = Explode::explodeWithName("explode_C", 20, nullptr, false);
+    if (!director) return;
+    Explode* e = Explode::explodeWithName("explode_C", 20, director, false);
     if (!e || !parent()) return;
-    auto& random = battleVisual(director);
+    auto& random = director->visualRandom();
     e->setPosition(position().x + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
                    position().y + static_cast<float>(random.range(-kFallSpreadY, kFallSpreadY)));
     e->setScale(static_cast<float>(1 + random.range(0, 0.79999995)));
@@ -147,7 +139,7 @@ void Base::bombAnm() {
     // A second, smaller blast over the body layers the fall; it belongs to the
     // headquarters' own drawing, not to the explosions the battle places around it.
     const engine::Size size = contentSize();
-    if (Explode* under = Explode::explodeWithName("explode_B", 16, nullptr, false)) {
+    if (Explode* under = Explode::explodeWithName("explode_B", 16, director, false)) {
         under->setPosition(
             size.width * 0.5f + static_cast<float>(random.range(-kFallSpreadX, kFallSpreadX)),
             size.height * (enemy ? 0.8f : 0.55f) +

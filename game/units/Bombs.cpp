@@ -31,7 +31,8 @@ Bombs* makeKind(int kind) {
 }  // namespace
 
 Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, engine::Vec2 point) {
-    const int level = Data::LOAD(battleSave(ai), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
+    if (!ai) return nullptr;
+    const int level = Data::LOAD(ai->save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
     return bombWithID(ai, kind, level, point);
 }
 
@@ -47,8 +48,8 @@ Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 poi
 }
 
 bool Bombs::initWithID(UnitDirector* ai, int weaponKind, engine::Vec2 point) {
-    const int stored =
-        Data::LOAD(battleSave(ai), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + weaponKind - 1));
+    if (!ai) return false;
+    const int stored = Data::LOAD(ai->save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + weaponKind - 1));
     return initWithID(ai, weaponKind, stored, point);
 }
 
@@ -58,7 +59,7 @@ bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine
 
 bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine::Vec2 point,
                        const std::string& imageName, int imageType) {
-    if (weaponKind < 1 || weaponKind > kKinds || weaponLevel < 1 || weaponLevel > kLevels)
+    if (!ai || weaponKind < 1 || weaponKind > kKinds || weaponLevel < 1 || weaponLevel > kLevels)
         return false;
     if (imageType == kImageFile) {
         engine::Texture* texture = engine::TextureCache::instance().addImage(imageName);
@@ -78,7 +79,7 @@ bool Bombs::initWithID(UnitDirector* ai, int weaponKind, int weaponLevel, engine
 }
 
 engine::Size Bombs::field() const {
-    return battleField(director);
+    return director->designSize();
 }
 
 engine::Node* Bombs::unitLayer() const {

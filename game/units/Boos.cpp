@@ -50,7 +50,7 @@ bool Boos::initWithFrame(UnitDirector* ai, int code) {
 
 void Boos::upgrade(int newLevel) {
     level = newLevel;
-    if (const auto stats = loadBossStats(kind, battleRandom(director))) applyStats(*stats);
+    if (const auto stats = loadBossStats(kind, director->random())) applyStats(*stats);
 }
 
 void Boos::hitAnm(engine::Vec2 /*from*/, float /*force*/) {}

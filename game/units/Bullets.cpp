@@ -69,7 +69,7 @@ float Bullets::speedFor(const Elements& s) {
 }
 
 float Bullets::fieldHeight() const {
-    return battleField(director).height;
+    return director->designSize().height;
 }
 
 Elements* Bullets::nearestTarget(const BattleList<Elements>* list, Elements* fallback,
@@ -119,7 +119,7 @@ Bullets* Bullets::initWithCodeAndLv(Elements* shooter, Elements* target) {
 }
 
 bool Bullets::initWithTarget(Elements* s, Elements* t) {
-    if (!s || !t) return false;
+    if (!s || !t || !s->director) return false;
     // "<side>_bullet_<kind>_<level>.png", put together without a format
     // string: every shot fired names its frame.
     std::string name;
@@ -160,7 +160,7 @@ void Bullets::onExit() {
 }
 
 void Bullets::update(float /*dt*/) {
-    const double r = battleRandom(director).range(10, 28);
+    const double r = director->random().range(10, 28);
     if ((destination - position()).lengthSquared() > r * r) {
         track();
         return;
@@ -260,7 +260,7 @@ bool Bullets::strikeWithBeam(int visualLevel, const std::string& flashFrame, flo
     flash->setColor(colour);
     flash->setBlendFunc(engine::BlendFunc::additive());
     flash->setScale(0.2f + flashGrowth * lv);
-    flash->setRotation(static_cast<float>(battleVisual(director).range(0, 360)));
+    flash->setRotation(static_cast<float>(director->visualRandom().range(0, 360)));
     parent()->addChild(flash.get(), zOrder());
     registerEffect(flash.get());
     flash->runAction(engine::Sequence::create({engine::FadeTo::create(kFlashFade, 0),

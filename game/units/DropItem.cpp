@@ -6,8 +6,8 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "game/data/Data.h"
-#include "game/units/BagLink.h"
 #include "game/units/BattleMap.h"
+#include "game/units/BattleView.h"
 #include "game/units/UnitDirector.h"
 
 namespace {
@@ -18,12 +18,7 @@ constexpr float kScale = 0.6f;
 constexpr int kFirstPileDelay = 40;
 constexpr int kPileDelayStep = 12;
 
-struct DropLook {
-    const char* frame;
-    int iconTag;
-};
-constexpr DropLook kLooks[] = {{"icon_stone.png", BagLink::kGoldIconTag},
-                               {"icon_gem.png", BagLink::kGemIconTag}};
+constexpr const char* kFrames[] = {"icon_stone.png", "icon_gem.png"};
 
 }  // namespace
 
@@ -54,21 +49,14 @@ void DropItem::dropPiles(UnitDirector* director, engine::Vec2 at, int goldTotal,
 }
 
 bool DropItem::initWithCount(int type, int amount, UnitDirector* director, int delay) {
-    if (type != kDropGold && type != kDropGem) return false;
-    const DropLook& look = kLooks[type];
-    if (!setSpriteFrame(look.frame)) return false;
+    if (!director || (type != kDropGold && type != kDropGem)) return false;
+    if (!setSpriteFrame(kFrames[type])) return false;
     type_ = type;
     amount_ = amount;
     director_ = director;
-    if (engine::Node* scene = director ? director->context().scene : nullptr) {
-        if (engine::Node* bagNode = scene->getChildByTag(BagLink::kTag)) {
-            bag_ = dynamic_cast<BagLink*>(bagNode);
-            icon_ = bagNode->getChildByTag(look.iconTag);
-        }
-    }
-    auto& random = battleRandom(director);
-    delay_ = delay != 0 ? delay : static_cast<int>(50 + random.uniform() * 30);
-    spin_ = static_cast<float>(battleVisual(director).uniform() * 8 - 4);
+    icon_ = director->view().pickupTarget(type);
+    delay_ = delay != 0 ? delay : static_cast<int>(50 + director->random().uniform() * 30);
+    spin_ = static_cast<float>(director->visualRandom().uniform() * 8 - 4);
     setScale(kScale);
     scheduleUpdate();
     return true;
@@ -76,12 +64,12 @@ bool DropItem::initWithCount(int type, int amount, UnitDirector* director, int d
 
 void DropItem::onEnter() {
     engine::Sprite::onEnter();
-    auto& random = battleRandom(director_);
+    auto& random = director_->random();
     const float dx = static_cast<float>(random.range(-kScatter, kScatter));
     const float dy = static_cast<float>(random.range(-kScatter, kScatter));
     runAction(engine::EaseExponentialOut::create(
         engine::MoveTo::create(kScatterTime, position() + engine::Vec2{dx, dy})));
-    if (director_) director_->bulletList.add(this);
+    director_->bulletList.add(this);
 }
 
 void DropItem::update(float /*dt*/) {
@@ -100,15 +88,15 @@ void DropItem::update(float /*dt*/) {
 
 void DropItem::credit() {
     engine::Ptr<DropItem> keep(this);
-    if (director_) director_->bulletList.remove(this);
+    director_->bulletList.remove(this);
     unscheduleUpdate();
     removeFromParent(true);
     if (type_ == kDropGold) {
-        if (bag_) bag_->setCurrentMoney(amount_, true);
+        director_->view().addGold(amount_, true);
         return;
     }
-    engine::SettingsStore& save = battleSave(director_);
+    engine::SettingsStore& save = director_->save();
     Data::ADD(save, KEY_GEMS, amount_);
     save.flush();
-    if (bag_) bag_->flushGem();
+    director_->view().showGems();
 }

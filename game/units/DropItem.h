@@ -1,11 +1,11 @@
 #pragma once
 // A gold or gem pickup thrown out by a destroyed enemy. It scatters for a
-// second, waits its delay, then flies to its icon on the build bar and
-// credits itself there: gold to the bar, gems to the save store.
+// second, waits its delay, then flies to its icon on the battle's view and
+// credits itself there: gold to the purse, gems to the save store. It needs
+// its director: without one there is no pickup.
 
 #include "engine/scene/Sprite.h"
 
-class BagLink;
 class UnitDirector;
 
 enum TypeDrop { kDropGold = 0, kDropGem = 1 };
@@ -37,7 +37,6 @@ class DropItem : public engine::Sprite {
     void credit();
 
     int amount_ = 0;
-    BagLink* bag_ = nullptr;
     engine::Node* icon_ = nullptr;
     int type_ = kDropGold;
     UnitDirector* director_ = nullptr;

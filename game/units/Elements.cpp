@@ -168,7 +168,7 @@ void Elements::update(float /*dt*/) {
         lifeBar->setPosition(position().x, position().y + dy);
     }
     if (frozen) return;
-    const float w = battleField(director).width;
+    const float w = director->designSize().width;
     if (position().x < 0) setPosition(0, position().y);
     if (position().x > w) setPosition(w, position().y);
     retarget();
@@ -184,9 +184,9 @@ void Elements::retarget() {
     if (!target || target.get() == defaultTarget) {
         if (engaged) {
             engaged = false;
-            retargetCountdown = retargetDelay(battleRandom(director));
+            retargetCountdown = retargetDelay(director->random());
         } else if (retargetCountdown <= 0) {
-            retargetCountdown = retargetDelay(battleRandom(director));
+            retargetCountdown = retargetDelay(director->random());
         }
         tick = true;
     } else if (!engaged) {
@@ -195,7 +195,7 @@ void Elements::retarget() {
     if (!tick) return;
     if (--retargetCountdown == 0) {
         findTarget();
-        retargetCountdown = retargetDelay(battleRandom(director));
+        retargetCountdown = retargetDelay(director->random());
     }
 }
 
@@ -213,7 +213,7 @@ void Elements::returnGun() {
 void Elements::findTarget() {
     target = defaultTarget;
     if (!opposingList || opposingList->empty()) return;
-    const float h = battleField(director).height;
+    const float h = director->designSize().height;
     const engine::Vec2 me = position();
     float best = target ? (target->position() - me).lengthSquared() : INFINITY;
     if (opposingList->crowdIsExact()) {
@@ -274,7 +274,7 @@ void Elements::separateFromCrowdOneByOne() {
 void Elements::armTurretIdle() {
     if (turretIdle) return;
     turretIdle = true;
-    turretIdleTimer = 6 + battleRandom(director).intInRange(0, 3);
+    turretIdleTimer = 6 + director->random().intInRange(0, 3);
 }
 
 void Elements::tickTurretIdle() {
@@ -316,7 +316,7 @@ void Elements::fly() {
     const float d2 = (goal - position()).lengthSquared();
     const float r2 = range * range;
     const float far2 = r2 * 1.4f * 1.4f;
-    const float h = battleField(director).height;
+    const float h = director->designSize().height;
     const auto aim = [this] {
         if (!gun) return;
         aimed = adjustGun();
@@ -459,7 +459,7 @@ Bullets* Elements::createBullet(int offsetX, bool pushForward, float pushDistanc
 
 void Elements::gunRecoil() {
     if (!gun) return;
-    const double u = battleRandom(director).uniform();
+    const double u = director->random().uniform();
     const float k = static_cast<float>(recoilDistance * (0.9 + u * 0.20000005));
     if (k <= (gun->position() - gunRestPoint).lengthSquared()) return;
     const double theta = gun->rotation() * kPi / 180.0;
@@ -475,7 +475,7 @@ void Elements::setLife(int damage, bool raw) {
     if (!raw) {
         const float lo = static_cast<float>(-0.1 * defence);
         const float hi = static_cast<float>(0.1 * defence);
-        const double u = battleRandom(director).uniform();
+        const double u = director->random().uniform();
         damage -= static_cast<int>(std::trunc(lo + u * (hi - lo)));
     }
     if (damage <= 0) damage = 1;
@@ -543,7 +543,7 @@ int Elements::dropAmount() const {
 
 void Elements::dropItem() {
     const int a = dropAmount();
-    auto& random = battleRandom(director);
+    auto& random = director->random();
     auto spawn = [this](int type, int amount) {
         DropItem* d = DropItem::dropWithCount(type, amount, director, 0);
         if (!d) return;

@@ -46,7 +46,7 @@ void EnemyBullet::update(float /*dt*/) {
 
 void EnemyBullet::flyShell() {
     Move::Track(this, destination, speed, 0);
-    if (!censorDistance(this, destination, hitRadius(battleRandom(director)))) return;
+    if (!censorDistance(this, destination, hitRadius(director->random()))) return;
     engine::Ptr<EnemyBullet> keep(this);
     unscheduleUpdate();
     hurt();
@@ -66,7 +66,7 @@ void EnemyBullet::flyMissile() {
     if (target) Move::Track(this, target->position(), speed, kMissileTurn);
     if (streak) streak->setPosition(position());
     const bool arrived =
-        target && censorDistance(this, target->position(), hitRadius(battleRandom(director)));
+        target && censorDistance(this, target->position(), hitRadius(director->random()));
     if (arrived || lifetime < 1) {
         burst();
         return;

@@ -56,13 +56,13 @@ void ExplodePool::give(Explode* explosion) {
 
 bool Explode::initWithName(const std::string& name, int frameCount, UnitDirector* director,
                            bool registered) {
-    if (!setSpriteFrame(name + "_1.png")) return false;
+    if (!director || !setSpriteFrame(name + "_1.png")) return false;
     if (name != name_ || frameCount != frameCount_) play_ = nullptr;
     name_ = name;
     frameCount_ = frameCount;
     director_ = director;
     registered_ = registered;
-    setRotation(static_cast<float>(battleVisual(director).range(0, 360)));
+    setRotation(static_cast<float>(director->visualRandom().range(0, 360)));
     return true;
 }
 

@@ -18,8 +18,8 @@ class Explode : public engine::Sprite {
   public:
     static constexpr float kFrameTime = 0.03f;
 
-    // With a director, an explosion that has played comes back from its pool
-    // (ExplodePool), set up as a new one would be.
+    // An explosion that has played comes back from its director's pool
+    // (ExplodePool), set up as a new one would be. None without a director.
     static Explode* explodeWithName(const std::string& name, int frameCount, UnitDirector* director,
                                     bool registered);
     bool initWithName(const std::string& name, int frameCount, UnitDirector* director,

@@ -64,7 +64,7 @@ void FixedEnemy::onEnter() {
         gunSprite->setPosition(position());
         parent()->addChild(gunSprite.get(), zOrder() + 1);
     }
-    gunIdleAngle = static_cast<float>(battleRandom(director).range(0, 360));
+    gunIdleAngle = static_cast<float>(director->random().range(0, 360));
 }
 
 void FixedEnemy::fly() {

@@ -30,7 +30,7 @@ float P_Bullet_3::blastRadius(int level) {
 
 int P_Bullet_3::chooseLeapSide() const {
     if (level >= kPairedLevel) return shooter && shooter->opacity() > 253 ? -1 : 1;
-    return battleRandom(director).uniform() > 0.5 ? -1 : 1;
+    return director->random().uniform() > 0.5 ? -1 : 1;
 }
 
 void P_Bullet_3::onEnter() {
@@ -47,7 +47,7 @@ void P_Bullet_3::onEnter() {
         flame = f;
     }
     Move::pointTo(this, destination, 0);
-    auto& random = battleRandom(director);
+    auto& random = director->random();
     leapSide_ = chooseLeapSide();
     const float u = static_cast<float>(random.range(36, 66));
     const float v = static_cast<float>(random.range(-20, 20));
@@ -84,7 +84,7 @@ void P_Bullet_3::update(float /*dt*/) {
 }
 
 bool P_Bullet_3::reachedSomething() {
-    auto& random = battleRandom(director);
+    auto& random = director->random();
     const engine::Vec2 p = position();
     // The hit radius is drawn afresh for every unit, but it never reaches 28:
     // a unit that far away is missed whatever the draw, so it takes none.

@@ -37,7 +37,7 @@ P_Bullet_6_child* P_Bullet_6_child::bullet(Elements* shooter, const std::string&
 
 bool P_Bullet_6_child::initBullet(Elements* s, const std::string& imageName, float speed,
                                   int attack, Elements* t) {
-    if (!s || !setSpriteFrame(imageName)) return false;
+    if (!s || !s->director || !setSpriteFrame(imageName)) return false;
     shooter = s;
     director = s->director;
     opposingList = s->opposingList;
@@ -81,7 +81,7 @@ void P_Bullet_6_child::update(float /*dt*/) {
     }
     if (!target || target->dead) {
         target = Bullets::nearestTarget(opposingList, defaultTarget, position(),
-                                        battleField(director).height);
+                                        director->designSize().height);
         currentSpeed = 1;
     }
     if (streak) streak->setPosition(position());
@@ -92,7 +92,7 @@ void P_Bullet_6_child::update(float /*dt*/) {
                     static_cast<float>(position().y + std::cos(r) * currentSpeed));
     }
     --lifetime;
-    const double hit = battleRandom(director).range(10, 28);
+    const double hit = director->random().range(10, 28);
     const bool arrived = target && hit * hit > (target->position() - position()).lengthSquared();
     if (arrived || lifetime <= 0) explode();
 }

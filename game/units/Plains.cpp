@@ -25,7 +25,8 @@ constexpr std::array<Plains* (*)(), 7> kClasses{make<Plains>,  make<Plain_1>, ma
 }  // namespace
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code) {
-    return initWithCode(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(battleSave(ai), code)));
+    if (!ai) return nullptr;
+    return initWithCode(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(ai->save(), code)));
 }
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
@@ -34,7 +35,8 @@ Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
 }
 
 bool Plains::initWithFrame(UnitDirector* ai, int code) {
-    return initWithFrame(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(battleSave(ai), code)));
+    if (!ai) return false;
+    return initWithFrame(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(ai->save(), code)));
 }
 
 bool Plains::initWithFrame(UnitDirector* ai, int code, int lv) {

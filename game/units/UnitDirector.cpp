@@ -1,21 +1,27 @@
 #include "game/units/UnitDirector.h"
 
-#include "engine/base/Random.h"
-#include "engine/core/Director.h"
-#include "engine/platform/SettingsStore.h"
+#include "game/data/Data.h"
+#include "game/units/BattleMap.h"
 
-engine::Random& battleRandom(const UnitDirector* director) {
-    return director ? director->random() : engine::Random::game();
+UnitDirector::UnitDirector(BattleMap* map, BattleContext context)
+    : context_(std::move(context)), map_(map) {
+    if (!map_) return;
+    playerBase_ = map_->playerBase();
+    enemyBase_ = map_->enemyBase();
+    // The headquarters end the battle and show their life through it.
+    for (Elements* base : {playerBase_, enemyBase_}) {
+        if (base) base->director = this;
+    }
 }
 
-engine::Random& battleVisual(const UnitDirector* director) {
-    return director ? director->visualRandom() : engine::Random::visual();
+UnitDirector::~UnitDirector() = default;
+
+void UnitDirector::setKillCount(int n) {
+    ++killCount_;
+    Data::ADD(save(), KEY_KILLS, n);
 }
 
-engine::Size battleField(const UnitDirector* director) {
-    return director ? director->designSize() : engine::Director::instance().designSize();
-}
-
-engine::SettingsStore& battleSave(const UnitDirector* director) {
-    return director ? director->save() : engine::SettingsStore::shared();
+void UnitDirector::setKillBigCount(int n) {
+    ++killCount_;
+    Data::ADD(save(), KEY_BOSS_KILLS, n);
 }

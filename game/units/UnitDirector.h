@@ -1,15 +1,19 @@
 #pragma once
-// What units, projectiles, pickups and effects ask of the battle they are part
-// of: the lists of everything alive (which they search and join), the map,
-// both headquarters, the kill and loss counters, the end of the battle and the
-// battle's context. The battle director (`GameAi`) is the one implementation;
-// units hold it as this, so they need nothing above their own folder.
+// The battle's state, as units, projectiles, pickups and effects see it: the
+// lists of everything alive (which they search and join), the map, both
+// headquarters, the kill and loss counters, the battle's context and the view
+// it is shown on. Every piece is made with its director and keeps it for its
+// life. The battle director (`GameAi`) is this state and runs it; the three
+// events it answers (a kill, a boss kill, a headquarters falling) are the only
+// virtual calls.
 
+#include <memory>
 #include <utility>
 
 #include "engine/scene/Node.h"
 #include "game/units/BattleContext.h"
 #include "game/units/BattleList.h"
+#include "game/units/BattleView.h"
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
 
@@ -22,21 +26,37 @@ class SettingsStore;
 
 class UnitDirector {
   public:
-    virtual ~UnitDirector() = default;
+    // The headquarters are the map's; the director adopts them.
+    UnitDirector(BattleMap* map, BattleContext context);
+    virtual ~UnitDirector();
+    UnitDirector(const UnitDirector&) = delete;
+    UnitDirector& operator=(const UnitDirector&) = delete;
 
-    virtual BattleMap* map() const = 0;
-    virtual Elements* playerBase() const = 0;
-    virtual Elements* enemyBase() const = 0;
-    virtual void setKillCount(int n) = 0;
-    virtual void setKillBigCount(int n) = 0;
-    virtual void addLoss() = 0;
-    virtual void endGame() = 0;
+    // --- what the director answers ---
+    // A unit of the other side destroyed (`n` to the save's kill count).
+    virtual void setKillCount(int n);
+    virtual void setKillBigCount(int n);
+    // A headquarters has fallen.
+    virtual void endGame() {}
+
+    void addLoss() { ++lossCount_; }
+    int killCount() const { return killCount_; }
+    int lossCount() const { return lossCount_; }
+
+    BattleMap* map() const { return map_; }
+    Elements* playerBase() const { return playerBase_; }
+    Elements* enemyBase() const { return enemyBase_; }
 
     const BattleContext& context() const { return context_; }
     engine::Random& random() const { return *context_.random; }
     engine::Random& visualRandom() const { return *context_.visual; }
     engine::Size designSize() const { return context_.designSize; }
     engine::SettingsStore& save() const { return *context_.save; }
+
+    // What the battle is shown on: the screen's, handed in as the battle is
+    // built, or one that shows nothing.
+    BattleView& view() const { return view_ ? *view_ : blank_; }
+    void setView(std::unique_ptr<BattleView> view) { view_ = std::move(view); }
 
     // --- the battle's registries ---
     BattleList<Elements> plainList{64};
@@ -50,15 +70,14 @@ class UnitDirector {
     ExplodePool explosions;
 
   protected:
-    explicit UnitDirector(BattleContext context) : context_(std::move(context)) {}
-
     BattleContext context_;
-};
+    int killCount_ = 0;
+    int lossCount_ = 0;
 
-// The battle's random sources and field size for a piece that may stand
-// outside any battle (a test's loose projectile): without a director, the
-// process-wide ones the real program passes every battle.
-engine::Random& battleRandom(const UnitDirector* director);
-engine::Random& battleVisual(const UnitDirector* director);
-engine::Size battleField(const UnitDirector* director);
-engine::SettingsStore& battleSave(const UnitDirector* director);
+  private:
+    BattleMap* map_;
+    Elements* playerBase_ = nullptr;
+    Elements* enemyBase_ = nullptr;
+    std::unique_ptr<BattleView> view_;
+    mutable BattleView blank_;
+};

@@ -1,10 +1,13 @@
 #include "tests/support/StandInBattle.h"
 
+#include <memory>
+
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/units/Base.h"
+#include "game/units/BattleView.h"
 #include "game/units/FixedEnemy.h"
 #include "game/units/XTrack.h"
 
@@ -17,6 +20,18 @@ constexpr int kTrackZ = 4;
 constexpr int kMapZ = 0;
 constexpr int kDirectorZ = 1;
 constexpr int kBagZ = 2;
+
+// The battle's view on the stand-in bar: gold and gems, nothing else shown.
+class StandInView : public BattleView {
+  public:
+    explicit StandInView(StandInBag* bag) : bag_(bag) {}
+    void addGold(int amount, bool withTip) override { bag_->setCurrentMoney(amount, withTip); }
+    void showGems() override { bag_->flushGem(); }
+    engine::Node* pickupTarget(int type) override { return bag_->icon(type); }
+
+  private:
+    engine::Ptr<StandInBag> bag_;
+};
 }  // namespace
 
 StandInMap* StandInMap::create(int stage) {
@@ -68,14 +83,13 @@ StandInBag* StandInBag::create() {
 }
 
 StandInBag::StandInBag() {
-    setTag(kTag);
     const engine::Size d = engine::Director::instance().designSize();
-    engine::Node* gold = engine::Node::create();
-    gold->setPosition(0.2f * d.width, 40);
-    addChild(gold, 0, kGoldIconTag);
-    engine::Node* gem = engine::Node::create();
-    gem->setPosition(0.8f * d.width, 40);
-    addChild(gem, 0, kGemIconTag);
+    goldIcon_ = engine::Node::create();
+    goldIcon_->setPosition(0.2f * d.width, 40);
+    addChild(goldIcon_);
+    gemIcon_ = engine::Node::create();
+    gemIcon_->setPosition(0.8f * d.width, 40);
+    addChild(gemIcon_);
 }
 
 void StandInBag::setCurrentMoney(int amount, bool withTip) {
@@ -94,6 +108,7 @@ Battle buildBattle(engine::Scene* scene, BattleContext context) {
     b.map = StandInMap::create(context.stage);
     b.bag = StandInBag::create();
     b.director = GameAi::layer(b.map, std::move(context));
+    b.director->setView(std::make_unique<StandInView>(b.bag));
     scene->addChild(b.map, kMapZ);
     scene->addChild(b.bag, kBagZ);
     scene->addChild(b.director, kDirectorZ, GameAi::kTag);

@@ -2,12 +2,12 @@
 // A battle without its screen, for tests and the benchmark: the least of a
 // map (a unit layer, the track pool and both headquarters; it counts craters
 // and boss tutorials and places guards where it is told) and of a build bar
-// (it only counts its gold), and `buildBattle`, which puts them into a scene
-// with a director. The game itself plays on `Background` and `PlayerBagLayer`.
+// (it only counts its gold, reached through the battle's view), and
+// `buildBattle`, which puts them into a scene with a director. The game itself
+// plays on `Background` and `PlayerBagLayer`.
 
 #include "engine/scene/Layer.h"
 #include "game/battle/BattleSetup.h"
-#include "game/units/BagLink.h"
 #include "game/units/BattleContext.h"
 #include "game/units/BattleMap.h"
 
@@ -43,20 +43,23 @@ class StandInMap : public engine::Layer, public BattleMap {
     int bossTutorials_ = 0;
 };
 
-class StandInBag : public engine::Layer, public BagLink {
+class StandInBag : public engine::Layer {
   public:
     static StandInBag* create();
     StandInBag();
 
-    void setCurrentMoney(int amount, bool withTip) override;
-    void flushGem() override { ++gemRefreshes_; }
-    void setButtonStatus() override {}
+    void setCurrentMoney(int amount, bool withTip);
+    void flushGem() { ++gemRefreshes_; }
+    // Where pickups of `TypeDrop` fly to.
+    engine::Node* icon(int type) const { return type == 1 ? gemIcon_ : goldIcon_; }
 
     int gold() const { return gold_; }
     int goldTicks() const { return goldTicks_; }
     int gemRefreshes() const { return gemRefreshes_; }
 
   private:
+    engine::Node* goldIcon_ = nullptr;
+    engine::Node* gemIcon_ = nullptr;
     int gold_ = 0;
     int goldTicks_ = 0;
     int gemRefreshes_ = 0;

@@ -2,9 +2,9 @@
 // The bar along the top of the battle: the two headquarters' life bars (the
 // player's on the left, emptying towards the left edge; the enemy's on the
 // right, emptying towards the right edge) and the pause button between them.
-// The battle scene adds it with tag 794 when the battle starts; the
-// headquarters report their life to it after every hit and the director
-// switches the pause button off once the battle is decided.
+// The battle screen adds it with tag 794 when the battle starts; through the
+// screen's view the headquarters' life shows on it after every hit and the
+// pause button goes dead once the battle is decided.
 //
 // Beside the pause button sits the speed button, cycling 1x, 2x and 4x (the F
 // key does the same); Space pauses and resumes. Coming back from the
@@ -14,7 +14,7 @@
 #include "engine/core/KeyDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "game/battle/BattleSpeed.h"
-#include "game/units/HudLink.h"
+#include "game/ui/NodeTags.h"
 
 namespace engine {
 class Menu;
@@ -24,8 +24,9 @@ class Sprite;
 class GameAi;
 class MenuItemSpriteEx;
 
-class BattleLayer : public engine::Layer, public HudLink {
+class BattleLayer : public engine::Layer {
   public:
+    static constexpr int kTag = NodeTags::kBattleLayer;
     static constexpr float kSlideTime = 0.3f;
 
     static BattleLayer* layer(GameAi* director);
@@ -33,8 +34,8 @@ class BattleLayer : public engine::Layer, public HudLink {
     bool init();
 
     // `side` is the headquarters' winnerType: 0 the enemy's bar, anything else the player's.
-    void setStationProgress(int side, int maxLife, int life) override;
-    void setMenuCanTouch(bool canTouch) override;
+    void setStationProgress(int side, int maxLife, int life);
+    void setMenuCanTouch(bool canTouch);
     virtual void pauseGame();
     virtual void resumeGame();
     // After a language change: the pause text, the build bar's texts and the stage name.

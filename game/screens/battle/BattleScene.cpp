@@ -5,7 +5,6 @@
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleSetup.h"
 #include "game/data/Data.h"
-#include "game/screens/battle/BattleLayer.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionTitle.h"
 #include "game/screens/battle/PlayerBagLayer.h"
@@ -37,8 +36,7 @@ void BattleScene::gameStart() {
     Globals::instance()->setGameRunning(true);
     MiniMap* miniMap = MiniMap::layer(screen_.director, screen_.map);
     if (miniMap) addChild(miniMap, 0, MiniMap::kTag);
-    if (BattleLayer* hud = BattleLayer::layer(screen_.director))
-        addChild(hud, 0, BattleLayer::kTag);
+    screen_.addHud();
     // The support button waits under the stage name for the bar to slide up.
     if (miniMap && miniMap->stageNameBox()) {
         screen_.bar->setAidButton(miniMap->centerBottomInWorld(),

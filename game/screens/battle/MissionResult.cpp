@@ -19,6 +19,7 @@
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
 #include "game/screens/battle/NewMedalTip.h"
+#include "game/screens/battle/PlayerBagLayer.h"
 #include "game/shell/AllValue.h"
 #include "game/shell/EnergyManager.h"
 #include "game/shell/HomeAdSwitch.h"
@@ -29,7 +30,6 @@
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
 #include "game/ui/Util.h"
-#include "game/units/BagLink.h"
 #include "game/units/BombStats.h"
 
 using namespace engine;
@@ -351,7 +351,7 @@ void MissionResult::showVictory(float lossY) {
     content_->addChild(amount);
     if (reward_.bomb != 0) showBomb(gem);
     if (reward_.featureUnlocked) showFeature(gem);
-    if (director_ && director_->bag()) director_->bag()->flushGem();
+    if (bar_) bar_->flushGem();
     if (reward_.newTank != 0) showNewTank(gem);
     if (reward_.newTank == 0 && !reward_.featureUnlocked) {
         placeButtons();
@@ -378,12 +378,9 @@ void MissionResult::showBomb(Vec2 gem) {
 }
 
 void MissionResult::refreshBombButton(int kind) {
-    auto* bagNode = director_ ? dynamic_cast<Node*>(director_->bag()) : nullptr;
-    Node* button = bagNode ? bagNode->getChildByTag(100 + kind) : nullptr;
+    Node* button = bar_ ? bar_->bombButton(kind) : nullptr;
     if (!button) return;
-    if (director_->weaponHooks.showCount) {
-        director_->weaponHooks.showCount(button, Data::LOAD(offsetKey(KEY_BOMB_COUNT_1, kind)));
-    }
+    bar_->showBombCount(kind);
     if (ParticleSystem* glow = ParticleSystem::create("plist/upgrade_bt_effect.plist")) {
         const Size b = button->contentSize();
         glow->setPosition(0.5f * b.width, 0.22f * b.height);

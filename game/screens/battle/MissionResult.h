@@ -16,6 +16,7 @@ class Random;
 }  // namespace engine
 
 class GameAi;
+class PlayerBagLayer;
 class MenuItemSpriteEx;
 
 // The side whose base fell: 0 the enemy's (a victory), 1 the player's.
@@ -40,6 +41,8 @@ class MissionResult : public engine::Layer {
     static constexpr int kFeatureMission = 2;
 
     static MissionResult* layer(GameAi* director, winnerType outcome);
+    // The build bar whose gems and weapon counts the rewards refresh; none: no refresh.
+    void setBar(PlayerBagLayer* bar) { bar_ = bar; }
     MissionResult(GameAi* director, winnerType outcome);
 
     // --- the rules ---
@@ -92,6 +95,7 @@ class MissionResult : public engine::Layer {
     engine::Node* medalHolder();
 
     GameAi* director_;
+    PlayerBagLayer* bar_ = nullptr;
     winnerType outcome_;
     VictoryReward reward_;
     engine::Layer* content_ = nullptr;

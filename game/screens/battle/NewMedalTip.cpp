@@ -8,7 +8,6 @@
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/MedalAward.h"
-#include "game/battle/MedalBanner.h"
 #include "game/battle/MedalTable.h"
 #include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
@@ -114,23 +113,13 @@ void NewMedalTip::onExit() {
     Sprite::onExit();
 }
 
-namespace {
-
-class NamedBanner : public MedalBanner {
-  public:
-    engine::Node* medalBanner(int id) override {
-        return NewMedalTip::newMedalWithName(MedalTable::name(id));
-    }
-};
-
-}  // namespace
-
-MedalBanner& NewMedalTip::banner() {
-    static NamedBanner named;
-    return named;
+NewMedalTip* NewMedalTip::banner(int id) {
+    return newMedalWithName(MedalTable::name(id));
 }
 
 void NewMedalTip::award(int id) {
-    awardMedal(id, engine::SettingsStore::shared(), engine::Director::instance().runningScene(),
-               &banner());
+    if (!awardMedal(id, engine::SettingsStore::shared())) return;
+    engine::Scene* scene = engine::Director::instance().runningScene();
+    if (!scene) return;
+    if (NewMedalTip* tip = banner(id)) scene->addChild(tip, kNewMedalTipZ);
 }

@@ -9,8 +9,6 @@
 
 #include "engine/scene/Sprite.h"
 
-class MedalBanner;
-
 class NewMedalTip : public engine::Sprite {
   public:
     // The newest banner on the scene; the one it stacked under gives the tag up.
@@ -28,8 +26,8 @@ class NewMedalTip : public engine::Sprite {
     static constexpr const char* kBoxImage = "img/newMedalTip_box.png";
 
     static NewMedalTip* newMedalWithName(const std::string& name);
-    // The banner of a medal by id, for `awardMedal`.
-    static MedalBanner& banner();
+    // The banner of medal `id`.
+    static NewMedalTip* banner(int id);
     // The screens' grant: on the process-wide store, the banner on the running scene.
     static void award(int id);
 

@@ -318,18 +318,6 @@ Button* PlayerBagLayer::bombButton(int kind) const {
 
 void PlayerBagLayer::setDirector(GameAi* director) {
     director_ = director;
-    if (director_) wireWeaponHooks();
-}
-
-// The director arms, counts down and re-enables the weapon buttons through these.
-void PlayerBagLayer::wireWeaponHooks() {
-    WeaponHooks& hooks = director_->weaponHooks;
-    hooks.setSelected = [](Node* b, bool on) { static_cast<Button*>(b)->setSelected(on); };
-    hooks.setTouchEnabled = [](Node* b, bool on) { static_cast<Button*>(b)->setTouchEnabled(on); };
-    hooks.showCount = [](Node* b, int count) {
-        if (auto* label = dynamic_cast<Label*>(b->getChildByTag(kCountTag)))
-            label->setString(number(count));
-    };
 }
 
 // --- presses ---

@@ -19,8 +19,8 @@
 #include "engine/scene/Layer.h"
 #include "game/screens/battle/BarLinks.h"
 #include "game/ui/Button.h"
+#include "game/ui/NodeTags.h"
 #include "game/ui/PopWindow.h"
-#include "game/units/BagLink.h"
 
 namespace engine {
 class Label;
@@ -33,8 +33,11 @@ class TipWindow;
 
 enum BagType { BAG_HOME = 0, BAG_BATTLE = 1 };
 
-class PlayerBagLayer : public engine::Layer, public BagLink {
+class PlayerBagLayer : public engine::Layer {
   public:
+    static constexpr int kTag = NodeTags::kPlayerBag;
+    static constexpr int kGoldIconTag = 1984;
+    static constexpr int kGemIconTag = 1985;
     static constexpr int kIconTag = 9;
     static constexpr int kCostTag = 10;
     static constexpr int kNewTag = 108;
@@ -67,12 +70,14 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     virtual void toFull();
     virtual void toHalf();
     virtual void flushLabel();
-    void flushGem() override;
+    // Re-reads the gems from the save store.
+    void flushGem();
     virtual void flushMoney();
     virtual int getCurrentMoney() const { return gold_; }
-    void setCurrentMoney(int delta, bool showTip) override;
+    // Adds gold; `showTip` shows the floating "+N".
+    void setCurrentMoney(int delta, bool showTip);
     virtual int getMaxMoney() const { return maxGold_; }
-    void setButtonStatus() override;
+    void setButtonStatus();
     virtual void btnsAnm(engine::Node* node);
     virtual void selectItem(engine::Node* node);
     virtual void selectBomb(engine::Node* node);
@@ -117,6 +122,8 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     Button* bombButton(int kind) const;
     int tankButtonCount() const { return static_cast<int>(tankButtons_.size()); }
     int bombButtonCount() const { return static_cast<int>(bombButtons_.size()); }
+    engine::Sprite* goldIcon() const { return goldIcon_; }
+    engine::Sprite* gemIcon() const { return gemIcon_; }
     engine::Label* goldLabel() const { return goldLabel_; }
     engine::Label* maxLabel() const { return maxLabel_; }
     engine::Label* gemLabel() const { return gemLabel_; }
@@ -144,7 +151,6 @@ class PlayerBagLayer : public engine::Layer, public BagLink {
     void jump(engine::Node* icon, engine::Vec2 home);
     // The home layer's "new" mark on MEDAL, after a gem medal at home.
     void markNewMedalAtHome();
-    void wireWeaponHooks();
     // A message box over the scene, above the bar; `confirm` (of this bar)
     // runs when the player agrees. An empty content keeps the box's own size.
     void openTip(const char* text, engine::Color3B colour, engine::Size content,

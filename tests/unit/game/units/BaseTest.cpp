@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "game/units/Base.h"
+#include "game/units/BattleView.h"
 #include "game/units/Explode.h"
-#include "game/units/HudLink.h"
 #include "tests/unit/game/units/UnitFixture.h"
 
 namespace {
@@ -14,12 +15,13 @@ struct Progress {
     bool operator==(const Progress&) const = default;
 };
 
-class FakeHud : public engine::Node, public HudLink {
+// The HUD part of a battle's view, recording what it is shown.
+class FakeHud : public BattleView {
   public:
-    void setStationProgress(int side, int maxLife, int life) override {
+    void showStationLife(int side, int maxLife, int life) override {
         bars.push_back({side, maxLife, life});
     }
-    void setMenuCanTouch(bool canTouch) override { menuSwitches.push_back(canTouch); }
+    void setPauseEnabled(bool canTouch) override { menuSwitches.push_back(canTouch); }
     std::vector<Progress> bars;
     std::vector<bool> menuSwitches;
 };
@@ -50,8 +52,9 @@ TEST_F(BaseTest, HeadquartersLifeByStage) {
 }
 
 TEST_F(BaseTest, AFallenHeadquartersBurnsEndsTheBattleOnceAndIgnoresLaterHits) {
-    auto* hud = engine::makeAutoreleased<FakeHud>();
-    engine::Director::instance().runningScene()->addChild(hud, 0, HudLink::kTag);
+    auto view = std::make_unique<FakeHud>();
+    FakeHud* hud = view.get();
+    b.director->setView(std::move(view));
     b.director->scheduleUpdate();
     Elements* base = b.director->enemyBase();
     const int full = base->maxLife;

@@ -41,7 +41,7 @@ TEST_F(ExplodePoolTest, AKeptExplosionStartsAsANewOneWould) {
     ASSERT_EQ(ai.explosions.size(), 1);
 
     Explode* again = Explode::explodeWithName("explode_A", 16, &ai, true);
-    Explode* fresh = Explode::explodeWithName("explode_A", 16, nullptr, true);
+    Explode* fresh = Explode::explodeWithName("explode_A", 16, &ai, true);  // the pool is empty
     ASSERT_NE(again, nullptr);
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(again, firstAddress);

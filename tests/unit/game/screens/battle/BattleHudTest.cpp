@@ -44,8 +44,7 @@ class BattleHudTest : public BattleScreenTest {
         start(mission, 0);
         miniMap_ = MiniMap::layer(ai_, map_);
         scene_->addChild(miniMap_, 0, MiniMap::kTag);
-        hud_ = BattleLayer::layer(ai_);
-        scene_->addChild(hud_, 0, BattleLayer::kTag);
+        hud_ = screen_.addHud();
         tick(framesFor(BattleLayer::kSlideTime) + 1);
     }
 
@@ -358,8 +357,7 @@ TEST_F(BattleHudTest, TheLanguageRowSwitchesAndRelabelsTheOpenScreens) {
 
 TEST_F(BattleHudTest, TopBarSlidesDownFromAboveTheWindow) {
     start(1, 0);
-    hud_ = BattleLayer::layer(ai_);
-    scene_->addChild(hud_, 0, BattleLayer::kTag);
+    hud_ = screen_.addHud();
     const float boxHeight = hud_->box()->contentSize().height;
     EXPECT_FLOAT_EQ(hud_->position().y, boxHeight);
     EXPECT_FLOAT_EQ(hud_->box()->position().y, height() - 0.5f * boxHeight);

@@ -70,7 +70,8 @@ class BattleScreenTest : public SaveFixture {
     // the opening pan has ended.
     void start(int mission, int settleFrames = 60) {
         scene_ = engine::Scene::create();
-        const BattleScreen screen = BattleScreen::build(scene_.get(), mission);
+        screen_ = BattleScreen::build(scene_.get(), mission);
+        const BattleScreen& screen = screen_;
         map_ = screen.map;
         ai_ = screen.director;
         bar_ = screen.bar;
@@ -99,6 +100,7 @@ class BattleScreenTest : public SaveFixture {
 
     void shutDown() {
         scene_.reset();
+        screen_ = BattleScreen{};
         engine::Director::instance().reset();
         engine::SpriteFrameCache::instance().removeAllSpriteFrames();
         engine::TextureCache::instance().setRenderer(nullptr);
@@ -110,6 +112,7 @@ class BattleScreenTest : public SaveFixture {
 
     std::unique_ptr<engine::OffscreenRenderer> renderer_;
     engine::Ptr<engine::Scene> scene_;
+    BattleScreen screen_;
     Background* map_ = nullptr;
     GameAi* ai_ = nullptr;
     PlayerBagLayer* bar_ = nullptr;

@@ -275,7 +275,7 @@ class LabelFitTest : public BattleScreenTest {
         start(mission, 0);
         MiniMap* miniMap = MiniMap::layer(ai_, map_);
         scene_->addChild(miniMap, 0, MiniMap::kTag);
-        scene_->addChild(BattleLayer::layer(ai_), 0, BattleLayer::kTag);
+        screen_.addHud();
         tick();
         bar_->setAidButton(miniMap->centerBottomInWorld(),
                            miniMap->stageNameBox()->contentSize().height);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,10 +114,13 @@ TEST_F(MedalConditionTest, MedalsWhoseCallersTestTheConditionAreDueUntilOwned) {
 
 class MedalBattleTest : public BattleFixture {
   protected:
-    // The stand-in screen shows medal banners as the battle screen does.
+    // A view that shows medal banners as the battle screen's does.
+    struct BannerView : BattleView {
+        engine::Node* medalBanner(int id) override { return NewMedalTip::banner(id); }
+    };
     Battle start(int stage) {
         Battle b = BattleFixture::start(stage);
-        b.director->screens.medals = &NewMedalTip::banner();
+        b.director->setView(std::make_unique<BannerView>());
         return b;
     }
     static std::vector<NewMedalTip*> banners() {
