@@ -28,15 +28,7 @@ ActionManager::TargetActions& ActionManager::findOrAdd(Node* target, bool paused
     list->target = target;
     list->paused = paused;
     TargetActions& added = *list;
-    if (spareNodes_.empty()) {
-        targets_.emplace(target, &added);
-    } else {
-        auto node = std::move(spareNodes_.back());
-        spareNodes_.pop_back();
-        node.key() = target;
-        node.mapped() = &added;
-        targets_.insert(std::move(node));
-    }
+    targets_.emplace(target, &added);
     order_.push_back(std::move(list));
     return added;
 }
@@ -100,8 +92,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 void ActionManager::forget(TargetActions& list) {
     list.alive = false;
     ++forgotten_;
-    auto node = targets_.extract(list.target);
-    if (node && spareNodes_.size() < kSpares) spareNodes_.push_back(std::move(node));
+    targets_.erase(list.target);
 }
 
 void ActionManager::markForSweep(TargetActions& list) {

@@ -76,12 +76,11 @@ class ActionManager {
 
     std::unordered_map<Node*, TargetActions*> targets_;
     std::vector<std::unique_ptr<TargetActions>> order_;  // first added first; dead ones too
-    // Records and map nodes of targets forgotten, kept for the next ones
-    // (with the room their entries had): a battle's effects come and go by
-    // the dozen each second.
+    // Records of targets forgotten, kept for the next ones (with the room
+    // their entries had): a battle's effects come and go by the dozen each
+    // second.
     static constexpr size_t kSpares = 256;
     std::vector<std::unique_ptr<TargetActions>> spareRecords_;
-    std::vector<decltype(targets_)::node_type> spareNodes_;
     // Records that may hold removed entries; they live in order_ until it is compacted.
     std::vector<TargetActions*> marked_;
     size_t forgotten_ = 0;  // dead records still in order_

@@ -17,11 +17,8 @@ struct Scheduler::UpdateEntry {
     Callback callback;
     UpdateCall call = nullptr;  // with `self`, instead of the callback
     void* self = nullptr;
-    uint16_t warm = 0;
     bool removed = false;
     bool paused = false;  // mirrors paused_ for the target
-    // Where it stands in updates_ (and hot_), once it is listed there.
-    size_t index = kUnlisted;
 };
 
 struct Scheduler::Timer {
@@ -40,29 +37,6 @@ struct Scheduler::TargetTimers {
     std::vector<std::shared_ptr<Timer>> timers;
 };
 
-namespace {
-
-// Puts key -> value into `map`, in a node kept from an earlier erase when there is one.
-template <class Map, class Key, class Value>
-void insertReusing(Map& map, std::vector<typename Map::node_type>& spares, Key key, Value value) {
-    if (spares.empty()) {
-        map.emplace(key, value);
-        return;
-    }
-    typename Map::node_type node = std::move(spares.back());
-    spares.pop_back();
-    node.key() = key;
-    node.mapped() = value;
-    map.insert(std::move(node));
-}
-
-template <class Node>
-void keepSpare(std::vector<Node>& spares, Node node, size_t most) {
-    if (node && spares.size() < most) spares.push_back(std::move(node));
-}
-
-}  // namespace
-
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
@@ -80,23 +54,23 @@ void Scheduler::recycle(std::unique_ptr<UpdateEntry> entry) {
 }
 
 void Scheduler::markPaused(const void* target) {
-    if (!paused_.count(target)) insertReusing(paused_, sparePaused_, target, true);
+    paused_.emplace(target, true);
 }
 
 void Scheduler::unmarkPaused(const void* target) {
-    keepSpare(sparePaused_, paused_.extract(target), kSpares);
+    paused_.erase(target);
 }
 
 void Scheduler::scheduleUpdate(const void* target, int priority, bool paused, Callback callback) {
-    addUpdate(target, priority, paused, std::move(callback), nullptr, nullptr, 0);
+    addUpdate(target, priority, paused, std::move(callback), nullptr, nullptr);
 }
 
 void Scheduler::addUpdate(const void* target, int priority, bool paused, Callback callback,
-                          UpdateCall call, void* self, uint16_t warm) {
+                          UpdateCall call, void* self) {
     if (withUpdate_.count(target)) return;
     std::unique_ptr<UpdateEntry> entry = newUpdateEntry();
-    *entry = UpdateEntry{target, priority, nextSerial_++, std::move(callback), call, self, warm};
-    insertReusing(withUpdate_, spareWithUpdate_, target, entry.get());
+    *entry = UpdateEntry{target, priority, nextSerial_++, std::move(callback), call, self};
+    withUpdate_.emplace(target, entry.get());
     if (paused) markPaused(target);
     entry->paused = isTargetPaused(target);
     // The list a tick walks stays as it is; what a tick adds joins after it.
@@ -107,25 +81,14 @@ void Scheduler::addUpdate(const void* target, int priority, bool paused, Callbac
     }
 }
 
-void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCall call,
-                               size_t warm) {
-    addUpdate(target, priority, paused, Callback{}, call, target,
-              static_cast<uint16_t>(std::min<size_t>(warm, UINT16_MAX)));
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, UpdateCall call) {
+    addUpdate(target, priority, paused, Callback{}, call, target);
 }
 
 void Scheduler::insertUpdate(std::unique_ptr<UpdateEntry> entry) {
     auto at = std::upper_bound(updates_.begin(), updates_.end(), entry->priority,
                                [](int priority, auto& e) { return priority < e->priority; });
-    const size_t index = static_cast<size_t>(at - updates_.begin());
-    hot_.insert(hot_.begin() + static_cast<std::ptrdiff_t>(index),
-                Hot{entry->call, entry->self, entry->warm, entry->removed || entry->paused});
     updates_.insert(at, std::move(entry));
-    // Nearly always the end of the list: only a lower priority moves others up.
-    for (size_t i = index; i < updates_.size(); ++i) updates_[i]->index = i;
-}
-
-void Scheduler::refreshHot(const UpdateEntry& entry) {
-    if (entry.index != kUnlisted) hot_[entry.index].skip = entry.removed || entry.paused;
 }
 
 // The entry is only marked: the sweep that ends the next tick drops it.
@@ -133,9 +96,8 @@ void Scheduler::unscheduleUpdate(const void* target) {
     auto found = withUpdate_.find(target);
     if (found == withUpdate_.end()) return;
     found->second->removed = true;
-    refreshHot(*found->second);
     ++removedUpdates_;
-    keepSpare(spareWithUpdate_, withUpdate_.extract(found), kSpares);
+    withUpdate_.erase(found);
 }
 
 Scheduler::TargetTimers* Scheduler::timersFor(const void* target) const {
@@ -201,7 +163,6 @@ void Scheduler::unscheduleAll() {
         for (auto& timer : list->timers) timer->removed = timersChanged_ = true;
     }
     for (auto& entry : updates_) entry->removed = true;
-    for (Hot& hot : hot_) hot.skip = true;
     removedUpdates_ = updates_.size();
     for (auto& entry : pendingUpdates_) entry->removed = true;
     withUpdate_.clear();
@@ -213,7 +174,6 @@ void Scheduler::pauseTarget(const void* target) {
     markPaused(target);
     if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
         found->second->paused = true;
-        refreshHot(*found->second);
     }
 }
 
@@ -221,7 +181,6 @@ void Scheduler::resumeTarget(const void* target) {
     unmarkPaused(target);
     if (auto found = withUpdate_.find(target); found != withUpdate_.end()) {
         found->second->paused = false;
-        refreshHot(*found->second);
     }
 }
 
@@ -255,25 +214,13 @@ void Scheduler::update(float dt) {
 
     // Entries added during the tick wait in pendingUpdates_ for the next one,
     // and none is freed before the sweep, so the list is walked as it stands.
-    // The skip flags, plain calls and targets sit side by side in hot_, so
-    // the walk reaches an entry itself only for a std::function callback.
-    for (size_t i = 0; i < hot_.size(); ++i) {
-        // Each update starts on a node of its own: its first lines and those
-        // where its subclass's fields begin. Asking for them a few entries
-        // ahead lets them arrive while these run.
-        if (i + kFetchAhead < hot_.size() && hot_[i + kFetchAhead].self) {
-            const Hot& ahead = hot_[i + kFetchAhead];
-            const auto next = reinterpret_cast<uintptr_t>(ahead.self);
-            for (uintptr_t at : {next, next + 64, next + ahead.warm, next + ahead.warm + 64}) {
-                __builtin_prefetch(reinterpret_cast<const void*>(at));
-            }
-        }
-        const Hot& hot = hot_[i];
-        if (hot.skip) continue;
-        if (hot.call) {
-            hot.call(hot.self, dt);
+    for (size_t i = 0; i < updates_.size(); ++i) {
+        UpdateEntry& entry = *updates_[i];
+        if (entry.removed || entry.paused) continue;
+        if (entry.call) {
+            entry.call(entry.self, dt);
         } else {
-            updates_[i]->callback(dt);
+            entry.callback(dt);
         }
     }
 
@@ -319,12 +266,9 @@ void Scheduler::sweep() {
                 recycle(std::move(entry));
                 continue;
             }
-            hot_[kept] = hot_[entry->index];
-            entry->index = kept;
             updates_[kept++] = std::move(entry);
         }
         updates_.resize(kept);
-        hot_.resize(kept);
         removedUpdates_ = 0;
     }
     auto pending = std::move(pendingUpdates_);

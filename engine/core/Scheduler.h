@@ -39,8 +39,7 @@ class Scheduler {
 
     // Per-frame update of a target; scheduling it again changes nothing.
     void scheduleUpdate(const void* target, int priority, bool paused, Callback callback);
-    // `warm`: how far into the target the fields its update reads first begin.
-    void scheduleUpdate(void* target, int priority, bool paused, UpdateCall call, size_t warm = 0);
+    void scheduleUpdate(void* target, int priority, bool paused, UpdateCall call);
     void unscheduleUpdate(const void* target);
 
     // Scheduling an existing key again only updates its interval.
@@ -69,37 +68,23 @@ class Scheduler {
     void sweepTarget(const void* target);
 
     void addUpdate(const void* target, int priority, bool paused, Callback callback,
-                   UpdateCall call, void* self, uint16_t warm);
+                   UpdateCall call, void* self);
     void insertUpdate(std::unique_ptr<UpdateEntry> entry);
-    void refreshHot(const UpdateEntry& entry);
     std::unique_ptr<UpdateEntry> newUpdateEntry();
     void recycle(std::unique_ptr<UpdateEntry> entry);
     void markPaused(const void* target);
     void unmarkPaused(const void* target);
 
-    static constexpr size_t kUnlisted = std::numeric_limits<size_t>::max();
-    // What a tick reads of each entry of updates_, at the same index.
-    struct Hot {
-        UpdateCall call;
-        void* self;
-        uint16_t warm;  // where in `self` its update's own fields begin
-        bool skip;      // removed or paused
-    };
-
-    static constexpr size_t kFetchAhead = 8;
-    std::vector<std::unique_ptr<UpdateEntry>> updates_;  // by priority, then as added
-    std::vector<Hot> hot_;
+    std::vector<std::unique_ptr<UpdateEntry>> updates_;         // by priority, then as added
     std::vector<std::unique_ptr<UpdateEntry>> pendingUpdates_;  // added during a tick
     std::unordered_map<const void*, std::unique_ptr<TargetTimers>> timers_;
     std::vector<const void*> timerOrder_;  // targets in the order they first scheduled
     std::unordered_map<const void*, bool> paused_;
     std::unordered_map<const void*, UpdateEntry*> withUpdate_;  // each target's live update
-    // Entries and map nodes of updates gone, kept for the next ones: nodes
-    // that come and go by the dozen each second then cost no allocation.
+    // Entries of updates gone, kept for the next ones: nodes come and go by
+    // the dozen each second.
     static constexpr size_t kSpares = 256;
     std::vector<std::unique_ptr<UpdateEntry>> spareUpdates_;
-    std::vector<decltype(paused_)::node_type> sparePaused_;
-    std::vector<decltype(withUpdate_)::node_type> spareWithUpdate_;
     bool updating_ = false;
     // Entries in updates_ marked removed and not yet dropped.
     size_t removedUpdates_ = 0;

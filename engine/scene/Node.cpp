@@ -290,9 +290,8 @@ void Node::cleanup() {
 
 void Node::scheduleUpdate(int priority) {
     usesScheduler_ = true;
-    scheduler().scheduleUpdate(
-        static_cast<void*>(this), priority, startsPaused(),
-        [](void* node, float dt) { static_cast<Node*>(node)->update(dt); }, ownFieldsOffset());
+    scheduler().scheduleUpdate(static_cast<void*>(this), priority, startsPaused(),
+                               [](void* node, float dt) { static_cast<Node*>(node)->update(dt); });
 }
 
 void Node::unscheduleUpdate() {

@@ -120,9 +120,6 @@ class Node : public Ref {
 
     // --- time ---
     virtual void update(float dt) {}
-    // Where the fields of a subclass begin: an update reads them first, so
-    // the scheduler asks for them a few updates ahead.
-    virtual size_t ownFieldsOffset() const { return sizeof(Node); }
     void scheduleUpdate(int priority = 0);
     void unscheduleUpdate();
     // Timers by key; repeat R runs R + 1 times.

@@ -17,8 +17,6 @@ namespace engine {
 
 class Sprite : public Node {
   public:
-    size_t ownFieldsOffset() const override { return sizeof(Sprite); }
-
     static Sprite* create();
     // By asset name or path; null if the image is missing.
     static Sprite* create(const std::string& fileName);

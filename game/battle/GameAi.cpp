@@ -8,12 +8,11 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/ProcessMemory.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/battle/BagTables.h"
 #include "game/battle/MedalAward.h"
-#include "game/data/Data.h"
 #include "game/data/Saturating.h"
 #include "game/ui/Util.h"
 #include "game/units/BattleMap.h"
@@ -69,6 +68,8 @@ GameAi::GameAi(BattleMap* map, BattleContext context) : UnitDirector(map, std::m
     for (int i = 0; i < kMakerSlots; ++i) {
         makerSlots[static_cast<size_t>(i)] = {-0.01f * designSize().width + 72.0f * (i + 1), 240};
     }
+    const int capacityLevel = save().load(KEY_GOLD_MAX_LEVEL);
+    purse_ = GoldPurse(goldAtStart(capacityLevel), goldCapacity(capacityLevel));
     mission_ = context_.stage;
     ENGINE_LOG_INFO("==================== MISSION %d ====================", mission_);
     maxEnemies_ = MISSION_MAX_ENEMYS(mission_);
@@ -94,11 +95,11 @@ void GameAi::onEnter() {
     clock_ = MissionConfig{};
     for (FireSupport& support : supports_) support.reset();
     missileWaiting_ = false;
-    const int rateLevel = Data::LOAD(save(), KEY_GOLD_RATE_LEVEL);
+    const int rateLevel = save().load(KEY_GOLD_RATE_LEVEL);
     goldPerTick_ =
         rateLevel >= 0 && rateLevel <= 20 ? GOLD_RATE_TABLE[static_cast<size_t>(rateLevel)] : 0;
     for (int id = 1; id <= MedalTable::kCount; ++id)
-        medalCache_[static_cast<size_t>(id)] = Data::GET_HAVE_MEDAL(save(), id);
+        medalCache_[static_cast<size_t>(id)] = save().haveMedal(id);
     scheduleUpdate();
     clock_.nextWaveTime = MISSION_START_TIME(mission_, random());
     const BossTimer boss = MISSION_BOOS_TIMER(mission_, random());
@@ -135,7 +136,7 @@ void GameAi::feedGold() {
     ++goldFrames_;
     if (goldFrames_ > 1000 * engine::Director::instance().frameInterval()) {
         goldFrames_ = 0;
-        view().addGold(goldPerTick_, false);
+        addGold(goldPerTick_, false);
     }
 }
 
@@ -226,7 +227,7 @@ void GameAi::createBoos() {
     const engine::Vec2 warningAt{b->position().x, 0.91f * designSize().height};
     view().showBossWarning(warningAt);
     playBattleEffect("sound/boos_warning.mp3");
-    if (!Data::GET_HAVE_TUTORIAL(save(), 5) && map()) map()->tutorial_boos(warningAt);
+    if (!save().haveTutorial(5) && map()) map()->tutorial_boos(warningAt);
 }
 
 void GameAi::createPlain(int kind) {
@@ -288,8 +289,8 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
         if (layer) layer->addChild(bomb);
         bombList.add(bomb);
     }
-    const int count = Data::LOAD(save(), static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
-    Data::SET_BOMB_COUNT(save(), kind, saturatingAdd(count, -1));
+    const int count = save().load(static_cast<KEYS>(KEY_BOMBS_UNLOCKED + kind));
+    save().setBombCount(kind, saturatingAdd(count, -1));
     save().flush();
     if (engine::Node* button = armedButton_) {
         view().showWeaponCount(button, count - 1);
@@ -303,7 +304,7 @@ void GameAi::creatBombIsTrue(engine::Node* /*tip*/, engine::Vec2 point) {
 void GameAi::startCooldown(int kind, engine::Node* button) {
     engine::Sprite* face = engine::Sprite::createWithSpriteFrameName("progressImg2.png");
     if (!face) return;
-    const int level = Data::LOAD(save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
+    const int level = save().load(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
     engine::ProgressTimer* indicator = engine::ProgressTimer::create(face);
     indicator->setType(engine::ProgressTimer::Type::Radial);
     indicator->setReverseDirection(true);
@@ -351,7 +352,7 @@ void GameAi::resumeGame() {
 
 void GameAi::awardMedals(std::initializer_list<int> ids) {
     for (int id : ids) {
-        if (medalCache_[static_cast<size_t>(id)] || !isMedalReached(save(), id)) continue;
+        if (medalCache_[static_cast<size_t>(id)] || !MedalTable::reached(save(), id)) continue;
         newMedal(id);
         medalCache_[static_cast<size_t>(id)] = 1;
     }

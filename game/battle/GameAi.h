@@ -3,7 +3,7 @@
 // and the battle's state (`UnitDirector`: the lists of everything alive, the
 // map, both headquarters, the counters, the context). It builds the player's
 // finished tanks, releases the mission's enemy waves and its boss on the wave
-// clock, feeds gold to the build bar every 34th frame, runs special-weapon
+// clock, fills the purse every 34th frame, runs special-weapon
 // placement and its cooldown, counts kills and awards the kill medals, runs
 // the three fire supports (GameAiSupport.cpp), pauses the battle and ends it
 // when a headquarters falls. Units, projectiles, pickups and effects all find

@@ -1,13 +1,12 @@
 #include "game/battle/MedalAward.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
 #include "game/battle/MedalTable.h"
-#include "game/data/Data.h"
+#include "game/data/SaveData.h"
 
-bool awardMedal(int id, engine::SettingsStore& save) {
+bool awardMedal(int id, const SaveData& save) {
     if (!MedalTable::find(id)) return false;
-    Data::SET_HAVE_MEDAL(save, id, true);
+    save.setHaveMedal(id, true);
     save.flush();
     ENGINE_LOG_INFO("New medal: %d", id);
     return true;

@@ -4,12 +4,10 @@
 // refresh, the result panel, the upgrade screen): the owned flag is set and
 // the store flushed. The caller then puts the medal's banner up on its scene.
 
-namespace engine {
-class SettingsStore;
-}  // namespace engine
+class SaveData;
 
 // Above everything a screen shows, popups included.
 inline constexpr int kNewMedalTipZ = 999;
 
 // Grants medal `id` in `save`; false, and nothing stored, for an id no medal has.
-bool awardMedal(int id, engine::SettingsStore& save);
+bool awardMedal(int id, const SaveData& save);

@@ -1,6 +1,5 @@
 #include "game/battle/MedalTable.h"
 
-#include "engine/platform/SettingsStore.h"
 #include "game/data/Data.h"
 
 namespace {
@@ -76,20 +75,20 @@ const char* MedalTable::description(int id) {
     return info ? Texts::get(info->description) : "";
 }
 
-bool MedalTable::anyBonusPending() {
+bool MedalTable::anyBonusPending(const SaveData& save) {
     for (int id = 1; id <= kCount; ++id) {
-        if (Data::GET_HAVE_MEDAL(id) && !Data::GET_HAVE_MEDAL_BONUS(id)) return true;
+        if (save.haveMedal(id) && !save.haveMedalBonus(id)) return true;
     }
     return false;
 }
 
 bool isMedalReached(int id) {
-    return isMedalReached(engine::SettingsStore::shared(), id);
+    return MedalTable::reached(Data::standard(), id);
 }
 
-bool isMedalReached(engine::SettingsStore& save, int id) {
-    const MedalInfo* info = MedalTable::find(id);
-    if (!info || Data::GET_HAVE_MEDAL(save, id)) return false;
+bool MedalTable::reached(const SaveData& save, int id) {
+    const MedalInfo* info = find(id);
+    if (!info || save.haveMedal(id)) return false;
     if (!info->counter) return true;
-    return Data::LOAD(save, *info->counter) >= info->threshold;
+    return save.load(*info->counter) >= info->threshold;
 }

@@ -11,9 +11,7 @@
 #include "game/data/SaveKeys.h"
 #include "game/ui/Texts.h"
 
-namespace engine {
-class SettingsStore;
-}
+class SaveData;
 
 struct MedalInfo {
     int id;
@@ -40,13 +38,14 @@ class MedalTable {
     // The name in the current language; empty outside 1..25.
     static const char* name(int id);
     static const char* description(int id);
-    // An owned medal whose bonus is still to be collected.
-    static bool anyBonusPending();
+    // An owned medal in `save` whose bonus is still to be collected.
+    static bool anyBonusPending(const SaveData& save);
+    // Whether medal `id` is due in `save`: false once owned; for the counter
+    // medals whether the counter has reached the threshold; true for the first
+    // victory and the medals whose callers test their own condition first
+    // (14..23). The battle director asks it of its battle's save.
+    static bool reached(const SaveData& save, int id);
 };
 
-// Whether medal `id` is due: false once owned; for the counter medals whether
-// the counter has reached the threshold; true for the first victory and the
-// medals whose callers test their own condition first (14..23). Read from
-// `save` (a battle's store), else from the process-wide one.
+// `MedalTable::reached` in the process's save, as the screens ask it.
 bool isMedalReached(int id);
-bool isMedalReached(engine::SettingsStore& save, int id);

@@ -7,7 +7,6 @@
 #include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "game/data/Data.h"
 #include "game/units/BattleSound.h"
 #include "game/units/Explode.h"
 #include "game/units/UnitDirector.h"
@@ -154,10 +153,6 @@ void Base::onExit() {
     Elements::onExit();
 }
 
-Base_1* Base_1::layer() {
-    return layer(Data::LOAD(KEY_MISSION));
-}
-
 Base_1* Base_1::layer(int stage) {
     return makeBase<Base_1>(false, stage);
 }
@@ -165,10 +160,6 @@ Base_1* Base_1::layer(int stage) {
 void Base_1::onEnter() {
     addHalves({{1, 0}, kPlayerHalfY});
     Base::onEnter();
-}
-
-Base_2* Base_2::layer() {
-    return layer(Data::LOAD(KEY_MISSION));
 }
 
 Base_2* Base_2::layer(int stage) {

@@ -48,15 +48,14 @@ class Base : public Elements {
 
 class Base_1 : public Base {
   public:
-    // At the stage in the save store (save key 15).
-    static Base_1* layer();
+    // At the stage its battle fights (the context's, read from save key 15
+    // as the battle is built): there is no form that reads a store itself.
     static Base_1* layer(int stage);
     void onEnter() override;
 };
 
 class Base_2 : public Base {
   public:
-    static Base_2* layer();
     static Base_2* layer(int stage);
     void onEnter() override;
 };

@@ -7,6 +7,9 @@ namespace {
 int played = 0;
 }
 
+// The effects volume is the player's, set in the options window on the
+// process's save: every battle plays through the one audio device, so none
+// has a volume of its own in the save it writes its progress to.
 bool soundEffectsOn() {
     return Data::LOAD(KEYS::KEY_SFX_VOLUME) > 0;
 }

@@ -23,8 +23,9 @@ class BattleView {
     virtual void setPauseEnabled(bool /*enabled*/) {}
 
     // --- the build bar ---
-    // Gold for the purse: the refill, or a pickup's (`withTip` shows its floating "+N").
-    virtual void addGold(int /*amount*/, bool /*withTip*/) {}
+    // The purse changed by `amount`: the refill, a pickup's (`withTip` shows
+    // its floating "+N") or a payment.
+    virtual void showGold(int /*amount*/, bool /*withTip*/) {}
     // The gems in the save store changed.
     virtual void showGems() {}
     // Greys out what the gold and the weapon counts no longer pay for.

@@ -7,7 +7,6 @@
 #include "engine/core/Director.h"
 #include "engine/scene/TextureCache.h"
 #include "game/art/UnitArt.h"
-#include "game/data/Data.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BombKinds.h"
 #include "game/units/BombStats.h"
@@ -32,7 +31,7 @@ Bombs* makeKind(int kind) {
 
 Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, engine::Vec2 point) {
     if (!ai) return nullptr;
-    const int level = Data::LOAD(ai->save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
+    const int level = ai->save().load(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1));
     return bombWithID(ai, kind, level, point);
 }
 
@@ -49,7 +48,7 @@ Bombs* Bombs::bombWithID(UnitDirector* ai, int kind, int level, engine::Vec2 poi
 
 bool Bombs::initWithID(UnitDirector* ai, int weaponKind, engine::Vec2 point) {
     if (!ai) return false;
-    const int stored = Data::LOAD(ai->save(), static_cast<KEYS>(KEY_BOMB_LEVEL_1 + weaponKind - 1));
+    const int stored = ai->save().load(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + weaponKind - 1));
     return initWithID(ai, weaponKind, stored, point);
 }
 

@@ -3,9 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
-#include "game/data/Data.h"
 #include "game/units/BattleMap.h"
 #include "game/units/BattleView.h"
 #include "game/units/UnitDirector.h"
@@ -92,11 +90,11 @@ void DropItem::credit() {
     unscheduleUpdate();
     removeFromParent(true);
     if (type_ == kDropGold) {
-        director_->view().addGold(amount_, true);
+        director_->addGold(amount_, true);
         return;
     }
-    engine::SettingsStore& save = director_->save();
-    Data::ADD(save, KEY_GEMS, amount_);
+    const SaveData save = director_->save();
+    save.add(KEY_GEMS, amount_);
     save.flush();
     director_->view().showGems();
 }

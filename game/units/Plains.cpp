@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "game/art/UnitArt.h"
-#include "game/data/Data.h"
 #include "game/units/PlainKinds.h"
 #include "game/units/UnitDirector.h"
 #include "game/units/UnitFactoryCodes.h"
@@ -26,7 +25,7 @@ constexpr std::array<Plains* (*)(), 7> kClasses{make<Plains>,  make<Plain_1>, ma
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code) {
     if (!ai) return nullptr;
-    return initWithCode(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(ai->save(), code)));
+    return initWithCode(ai, code, std::max(1, ai->save().plainLevel(code)));
 }
 
 Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
@@ -36,7 +35,7 @@ Plains* Plains::initWithCode(UnitDirector* ai, int code, int lv) {
 
 bool Plains::initWithFrame(UnitDirector* ai, int code) {
     if (!ai) return false;
-    return initWithFrame(ai, code, std::max(1, Data::GET_PLAIN_LEVEL(ai->save(), code)));
+    return initWithFrame(ai, code, std::max(1, ai->save().plainLevel(code)));
 }
 
 bool Plains::initWithFrame(UnitDirector* ai, int code, int lv) {

@@ -1,6 +1,5 @@
 #include "game/units/UnitDirector.h"
 
-#include "game/data/Data.h"
 #include "game/units/BattleMap.h"
 
 UnitDirector::UnitDirector(BattleMap* map, BattleContext context)
@@ -16,12 +15,17 @@ UnitDirector::UnitDirector(BattleMap* map, BattleContext context)
 
 UnitDirector::~UnitDirector() = default;
 
+void UnitDirector::addGold(int amount, bool withTip) {
+    purse_.add(amount);
+    view().showGold(amount, withTip);
+}
+
 void UnitDirector::setKillCount(int n) {
     ++killCount_;
-    Data::ADD(save(), KEY_KILLS, n);
+    save().add(KEY_KILLS, n);
 }
 
 void UnitDirector::setKillBigCount(int n) {
     ++killCount_;
-    Data::ADD(save(), KEY_BOSS_KILLS, n);
+    save().add(KEY_BOSS_KILLS, n);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The battle's state, as units, projectiles, pickups and effects see it: the
 // lists of everything alive (which they search and join), the map, both
-// headquarters, the kill and loss counters, the battle's context and the view
-// it is shown on. Every piece is made with its director and keeps it for its
+// headquarters, the player's gold, the kill and loss counters, the battle's
+// context and the view it is shown on. Every piece is made with its director and keeps it for its
 // life. The battle director (`GameAi`) is this state and runs it; the three
 // events it answers (a kill, a boss kill, a headquarters falling) are the only
 // virtual calls.
@@ -11,17 +11,18 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
+#include "game/data/SaveData.h"
 #include "game/units/BattleContext.h"
 #include "game/units/BattleList.h"
 #include "game/units/BattleView.h"
 #include "game/units/Elements.h"
 #include "game/units/Explode.h"
+#include "game/units/GoldPurse.h"
 
 class BattleMap;
 
 namespace engine {
 class Random;
-class SettingsStore;
 }  // namespace engine
 
 class UnitDirector {
@@ -40,6 +41,9 @@ class UnitDirector {
     virtual void endGame() {}
 
     void addLoss() { ++lossCount_; }
+    // Gold in (a payment is negative), shown on the view.
+    void addGold(int amount, bool withTip);
+    const GoldPurse& purse() const { return purse_; }
     int killCount() const { return killCount_; }
     int lossCount() const { return lossCount_; }
 
@@ -51,7 +55,8 @@ class UnitDirector {
     engine::Random& random() const { return *context_.random; }
     engine::Random& visualRandom() const { return *context_.visual; }
     engine::Size designSize() const { return context_.designSize; }
-    engine::SettingsStore& save() const { return *context_.save; }
+    // The save this battle reads and writes, the one its context names.
+    SaveData save() const { return SaveData(*context_.save); }
 
     // What the battle is shown on: the screen's, handed in as the battle is
     // built, or one that shows nothing.
@@ -71,6 +76,7 @@ class UnitDirector {
 
   protected:
     BattleContext context_;
+    GoldPurse purse_;
     int killCount_ = 0;
     int lossCount_ = 0;
 

@@ -25,7 +25,7 @@ constexpr int kBagZ = 2;
 class StandInView : public BattleView {
   public:
     explicit StandInView(StandInBag* bag) : bag_(bag) {}
-    void addGold(int amount, bool withTip) override { bag_->setCurrentMoney(amount, withTip); }
+    void showGold(int amount, bool withTip) override { bag_->setCurrentMoney(amount, withTip); }
     void showGems() override { bag_->flushGem(); }
     engine::Node* pickupTarget(int type) override { return bag_->icon(type); }
 

@@ -2,7 +2,8 @@
 // A battle without its screen, for tests and the benchmark: the least of a
 // map (a unit layer, the track pool and both headquarters; it counts craters
 // and boss tutorials and places guards where it is told) and of a build bar
-// (it only counts its gold, reached through the battle's view), and
+// (it only counts the gold the battle shows it, refills and pickups, from
+// nothing and without a capacity, reached through the battle's view), and
 // `buildBattle`, which puts them into a scene with a director. The game itself
 // plays on `Background` and `PlayerBagLayer`.
 

@@ -4,10 +4,11 @@
 #include "engine/scene/Layer.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleSetup.h"
+#include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/screens/battle/BattleBar.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionTitle.h"
-#include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/battle/StageUnitFrames.h"
 #include "game/ui/Globals.h"
 
@@ -47,8 +48,8 @@ void BattleScene::gameStart() {
 
 void BattleScene::onEnter() {
     engine::Scene::onEnter();
-    PlayerBagLayer* bar = screen_.bar;
-    BattleLog::battleStarted(screen_.director, [bar] { return bar ? bar->getCurrentMoney() : 0; });
+    GameAi* director = screen_.director;
+    BattleLog::battleStarted(director, [director] { return director->purse().gold(); });
 }
 
 void BattleScene::onExit() {

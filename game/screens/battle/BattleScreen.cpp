@@ -3,13 +3,16 @@
 #include <memory>
 
 #include "engine/action/Actions.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
+#include "game/data/LevelRepair.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/Background.h"
+#include "game/screens/battle/BattleBar.h"
 #include "game/screens/battle/BattleLayer.h"
 #include "game/screens/battle/CreateBombTip.h"
 #include "game/screens/battle/MissionResult.h"
@@ -25,7 +28,7 @@
 // still be shown on.
 class ScreenView : public BattleView {
   public:
-    ScreenView(GameAi* director, engine::Scene* scene, PlayerBagLayer* bar)
+    ScreenView(GameAi* director, engine::Scene* scene, BattleBar* bar)
         : director_(director), scene_(scene), bar_(bar) {}
 
     void setHud(BattleLayer* hud) { hud_ = hud; }
@@ -37,7 +40,7 @@ class ScreenView : public BattleView {
         if (hud_) hud_->setMenuCanTouch(enabled);
     }
 
-    void addGold(int amount, bool withTip) override { bar_->setCurrentMoney(amount, withTip); }
+    void showGold(int amount, bool withTip) override { bar_->showGold(amount, withTip); }
     void showGems() override { bar_->flushGem(); }
     void showButtonStates() override { bar_->setButtonStatus(); }
     engine::Node* pickupTarget(int type) override {
@@ -78,12 +81,14 @@ class ScreenView : public BattleView {
   private:
     GameAi* director_;
     engine::Scene* scene_;
-    engine::Ptr<PlayerBagLayer> bar_;
+    engine::Ptr<BattleBar> bar_;
     engine::Ptr<BattleLayer> hud_;
 };
 
 BattleScreen BattleScreen::build(engine::Scene* scene, int mission) {
     Data::SAVE(KEY_MISSION, Data::i2s(mission));
+    // The director's purse reads the gold-capacity level as it is made.
+    if (repairStoredLevels()) engine::SettingsStore::shared().flush();
     BattleScreen s;
     s.scene = scene;
     s.map = Background::layer();
@@ -93,9 +98,9 @@ BattleScreen BattleScreen::build(engine::Scene* scene, int mission) {
     // the same z-order) rise from their buttons behind the gold counter.
     scene->addChild(s.director, PlayerBagLayer::kQueueCardZ, GameAi::kTag);
     scene->addChild(s.map, PlayerBagLayer::kQueueCardZ);
-    s.bar = PlayerBagLayer::layer(BAG_BATTLE);
+    s.bar = BattleBar::create(s.director);
     scene->addChild(s.bar, 0, PlayerBagLayer::kTag);
-    s.bar->links.makeAidsPanel = [](GameAi* ai) -> engine::Node* {
+    s.bar->makeAidsPanel = [](GameAi* ai) -> engine::Node* {
         AidsPanel* panel = AidsPanel::create();
         if (panel) panel->setDirector(ai);
         return panel;
@@ -115,6 +120,6 @@ BattleLayer* BattleScreen::addHud() const {
 }
 
 void BattleScreen::gameStart() const {
-    bar->setDirector(director);
+    bar->start();
     bar->toFull();
 }

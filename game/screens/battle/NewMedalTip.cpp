@@ -2,13 +2,13 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/MedalAward.h"
 #include "game/battle/MedalTable.h"
+#include "game/data/Data.h"
 #include "game/ui/GameStyle.h"
 #include "game/ui/Texts.h"
 
@@ -118,7 +118,7 @@ NewMedalTip* NewMedalTip::banner(int id) {
 }
 
 void NewMedalTip::award(int id) {
-    if (!awardMedal(id, engine::SettingsStore::shared())) return;
+    if (!awardMedal(id, Data::standard())) return;
     engine::Scene* scene = engine::Director::instance().runningScene();
     if (!scene) return;
     if (NewMedalTip* tip = banner(id)) scene->addChild(tip, kNewMedalTipZ);

@@ -45,19 +45,11 @@
 using namespace engine;
 using namespace player_bag;
 
-PlayerBagLayer* PlayerBagLayer::layer(BagType type) {
-    return engine::autoreleasedIfInit(new PlayerBagLayer(type),
-                                      [&](auto& bar) { return bar.init(); });
-}
-
 PlayerBagLayer::~PlayerBagLayer() = default;
 
-bool PlayerBagLayer::init() {
+bool PlayerBagLayer::initRow() {
     setTag(kTag);
     repairLevels();
-    const int capacityLevel = Data::LOAD(KEY_GOLD_MAX_LEVEL);
-    gold_ = goldAtStart(capacityLevel);
-    maxGold_ = goldCapacity(capacityLevel);
     buildBackground();
     buildCounters();
     buildTankButtons();
@@ -116,7 +108,7 @@ void PlayerBagLayer::buildCounters() {
         gemIcon_->setPosition(gemIconHome_);
         addChild(gemIcon_, 1, kGemIconTag);
     }
-    goldLabel_ = digitLabel(number(gold_), 26, {200, 48}, TextAlignment::Right);
+    goldLabel_ = digitLabel(number(getCurrentMoney()), 26, {200, 48}, TextAlignment::Right);
     goldLabel_->setAnchorPoint({1, 0.5f});
     goldLabel_->setPosition(kGoldRightX, kCounterY);
     addChild(goldLabel_, 1);
@@ -125,7 +117,7 @@ void PlayerBagLayer::buildCounters() {
                                 VerticalTextAlignment::Center);
     slashLabel_->setPosition(kGoldRightX + 10, kCounterY);
     addChild(slashLabel_, 1);
-    maxLabel_ = digitLabel(number(maxGold_), 24, {300, 48}, TextAlignment::Left);
+    maxLabel_ = digitLabel(number(getMaxMoney()), 24, {300, 48}, TextAlignment::Left);
     maxLabel_->setAnchorPoint({0, 0.5f});
     maxLabel_->setPosition(kGoldRightX + 20, kCounterY);
     addChild(maxLabel_, 1);
@@ -270,25 +262,7 @@ void PlayerBagLayer::showBombCount(int kind) {
         label->setString(number(bombCount(kind)));
 }
 
-// --- scene entry and exit ---
-
-void PlayerBagLayer::onEnter() {
-    Layer::onEnter();
-    if (type_ == BAG_HOME && Data::LOAD(KEY_OPEN_STAGE_SELECT) == 0 && !upgradePanel_ &&
-        links.makeUpgradePanel) {
-        upgradePanel_ = links.makeUpgradePanel();
-        if (upgradePanel_) {
-            upgradePanelNode_ = upgradePanel_->node();
-            upgradePanelNode_->setPosition(kUpgradeFullAt.x * window().width,
-                                           kUpgradeFullAt.y * window().height);
-            addChild(upgradePanelNode_.get(), -3);
-            schedule(&PlayerBagLayer::createUpgradeLayer, 0.4f);
-        }
-    } else if (type_ == BAG_BATTLE) {
-        setButtonStatus();
-    }
-    setBackKeyEnabled(true);
-}
+// --- scene exit ---
 
 void PlayerBagLayer::onExit() {
     setTouchEnabled(false);
@@ -316,10 +290,6 @@ Button* PlayerBagLayer::bombButton(int kind) const {
     return nullptr;
 }
 
-void PlayerBagLayer::setDirector(GameAi* director) {
-    director_ = director;
-}
-
 // --- presses ---
 
 void PlayerBagLayer::selectItem(Node* node) {
@@ -331,101 +301,16 @@ void PlayerBagLayer::selectItem(Node* node) {
         Data::SET_PLAIN_IS_NEW(kind, false);
         flush();
     }
-    if (type_ == BAG_BATTLE) {
-        orderTank(button, kind);
-    } else {
-        selectInHome(button, false, kind);
-    }
-}
-
-void PlayerBagLayer::orderTank(Button* button, int kind) {
-    if (!director_) return;
-    director_->cancleBomb();
-    if (!Data::GET_HAVE_PLAIN(kind)) return;
-    const int level = tankLevel(kind);
-    const int cost = static_cast<int>(tankCost(kind, level));
-    if (cost > gold_) return;
-    // Every build must have a slot to wait in; a full queue takes no more gold.
-    if (director_->makerList.size() >= kQueueSlots) return;
-    Scene* scene = runningScene();
-    if (!scene) return;
-    PlainMaker* maker = PlainMaker::makePlainWithAiAndId(director_, kind);
-    if (!maker) return;
-    maker->setPosition(button->convertToWorldSpaceAR({0, 0}));
-    scene->addChild(maker, kQueueCardZ);
-
-    button->setTouchEnabled(false);
-    if (Sprite* image = Sprite::createWithSpriteFrameName("progressImg.png")) {
-        ProgressTimer* indicator = ProgressTimer::create(image);
-        indicator->setType(ProgressTimer::Type::Radial);
-        indicator->setReverseDirection(true);
-        indicator->setPercentage(100);
-        const Size size = button->contentSize();
-        indicator->setPosition(0.5f * size.width, 0.5f * size.height - 2);
-        button->addChild(indicator, kMakerZ);
-        director_->effectList.add(indicator);
-        indicator->runAction(Sequence::create({
-            ProgressFromTo::create(tankCooldown(kind, level), 100, 0),
-            CallFunc::create([this, indicator, button] { cooldownCompleted(indicator, button); }),
-        }));
-    }
-    setCurrentMoney(-cost, false);
-    playBattleEffect("sound/btBuild.wav");
-}
-
-void PlayerBagLayer::cooldownCompleted(Node* indicator, Button* button) {
-    Ptr<Node> keep(indicator);
-    if (director_) director_->effectList.remove(indicator);
-    indicator->removeFromParent(true);
-    button->setTouchEnabled(true);
+    pressTank(button, kind);
 }
 
 void PlayerBagLayer::selectBomb(Node* node) {
-    auto* button = dynamic_cast<Button*>(node);
-    if (!button) return;
-    const int kind = button->tag() - kBombTagBase;
-    if (type_ == BAG_HOME) {
-        selectInHome(button, true, kind);
-        return;
-    }
-    if (!director_) return;
-    if (button->getSelected()) {
-        director_->cancleBomb();
-        button->setSelected(false);
-    } else if (bombCount(kind) >= 1) {
-        director_->creatBomb(kind, button);
-        deselectAll();
-        button->setSelected(true);
-        playBattleEffect("sound/readyBomb.wav");
-    }
-}
-
-void PlayerBagLayer::selectInHome(Button* button, bool bomb, int kind) {
-    if (!upgradePanel_ || button->getSelected()) return;
-    deselectAll();
-    button->setSelected(true);
-    if (bomb) {
-        upgradePanel_->showBomb(kind);
-    } else {
-        upgradePanel_->showPlain(kind);
-    }
-    playBattleEffect("sound/btSelect.wav");
+    if (auto* button = dynamic_cast<Button*>(node)) pressBomb(button, button->tag() - kBombTagBase);
 }
 
 void PlayerBagLayer::deselectAll() {
     for (const auto& b : tankButtons_) b->setSelected(false);
     for (const auto& b : bombButtons_) b->setSelected(false);
-}
-
-void PlayerBagLayer::createUpgradeLayer(float /*dt*/) {
-    unschedule(&PlayerBagLayer::createUpgradeLayer);
-    selectItem(getChildByTag(1));
-}
-
-void PlayerBagLayer::resumeGame() {
-    Scene* scene = runningScene();
-    if (auto* ai = scene ? dynamic_cast<GameAi*>(scene->getChildByTag(GameAi::kTag)) : nullptr)
-        ai->resumeGame();
 }
 
 // --- the page of weapon buttons ---
@@ -462,70 +347,11 @@ void PlayerBagLayer::toFull() {
         EaseExponentialOut::create(MoveTo::create(0.7f, {0.5f * w.width, kFullY})),
         CallFunc::create(this, &PlayerBagLayer::onLocationReady),
     }));
-    if (type_ == BAG_BATTLE) return;
-    // The home background's slide comes with the home screen.
-    if (upgradePanelNode_) {
-        upgradePanelNode_->runAction(
-            MoveTo::create(0.2f, {kUpgradeFullAt.x * w.width, kUpgradeFullAt.y * w.height}));
-    }
 }
 
 void PlayerBagLayer::toHalf() {
     const Size w = window();
     runAction(EaseBackOut::create(MoveTo::create(0.4f, {0.5f * w.width, kHalfY * w.height})));
-    if (upgradePanelNode_) {
-        upgradePanelNode_->runAction(
-            MoveTo::create(0.2f, {kUpgradeHalfAt.x * w.width, kUpgradeHalfAt.y * w.height}));
-    }
-}
-
-// --- the support button ---
-
-void PlayerBagLayer::setAidButton(Vec2 minimapBottomCentre, float minimapFrameHeight) {
-    if (aidMenu_) return;
-    MenuItemSpriteEx* item = MenuItemSpriteEx::itemWithSpriteFiles(
-        "img/bt_support_0.png", "img/bt_support_1.png", "img/bt_support_1.png",
-        Texts::get(TEXT_BAG_AID), kAidColour, kAidColour, kAidColour, {200, 24},
-        TextAlignment::Center, VerticalTextAlignment::Center, GameFonts::kBold, kAidFontSize,
-        [this](Node* sender) { callForAid(sender); });
-    if (!item) return;
-    item->setTag(kAidTag);
-    item->setVisible(false);
-    item->setEnabled(false);
-    aidItem_ = item;
-    aidMenu_ = Menu::create({item});
-    addChild(aidMenu_, 5, kAidTag);
-    // The bar is still sliding up: the place is worked out once it has arrived.
-    aidTarget_ = {minimapBottomCentre.x, minimapBottomCentre.y - kAidDrop - minimapFrameHeight};
-}
-
-void PlayerBagLayer::onLocationReady() {
-    if (!aidItem_) return;
-    aidPlace_ = aidMenu_->convertToNodeSpace(aidTarget_);
-    aidItem_->setPosition(aidItem_->position().x, 0);
-    aidItem_->setVisible(true);
-    aidItem_->runAction(Sequence::create({
-        EaseSineOut::create(MoveTo::create(0.4f, aidPlace_)),
-        CallFunc::create(this, &PlayerBagLayer::onSupportReady),
-    }));
-}
-
-void PlayerBagLayer::onSupportReady() {
-    if (aidItem_) aidItem_->setEnabled(true);
-}
-
-void PlayerBagLayer::callForAid(Node* /*sender*/) {
-    Scene* scene = runningScene();
-    auto* ai = scene ? dynamic_cast<GameAi*>(scene->getChildByTag(GameAi::kTag)) : nullptr;
-    if (!ai) return;
-    Node* panel = links.makeAidsPanel ? links.makeAidsPanel(ai) : nullptr;
-    if (!panel) {
-        ENGINE_LOG_INFO("Support panel: none in this scene");
-        return;
-    }
-    ai->pauseGame();
-    scene->addChild(panel);
-    playBattleEffect("sound/btSound_1.mp3");
 }
 
 // --- the back key ---

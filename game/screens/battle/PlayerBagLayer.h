@@ -1,23 +1,19 @@
 #pragma once
-// The strip at the bottom of the window with the six tank buttons, the three
-// special-weapon buttons (one page to the right), the gold and gem counters
-// and, in battle, the support button. In home mode a press picks the tank or
-// weapon the upgrade panel shows; in battle mode a tank press spends gold on a
-// build (`PlainMaker`) and a weapon press arms that weapon. In battle it holds
-// the player's gold: the start and capacity come from the gold-capacity level,
-// the director adds the refill every 34th frame and pickups add theirs.
-// A child of its scene with tag 791; the director, the pickups, the result and
-// home screens find it there. It also runs the tips that live on the bar: the
-// new-tank announcement, the upgrade-panel tour and the special-weapon tour.
-// Its source is split by concern: PlayerBagLayer.cpp (building, presses,
-// sliding, support button, back key), PlayerBagPurse.cpp (gold, gems and what
-// they pay for) and PlayerBagTours.cpp (the tips).
+// The button row both bars share: the strip at the bottom of the window with
+// the six tank buttons, the three special-weapon buttons (one page to the
+// right) and the gold and gem counters. What a press does is the bar's own:
+// at home (`HomeBar`) it picks what the upgrade panel shows, in battle
+// (`BattleBar`) a tank press pays for a build and a weapon press arms that
+// weapon. A child of its scene with tag 791; the home screens find it there.
+// It also runs the tips that live on the bar: the new-tank announcement, the
+// upgrade-panel tour and the special-weapon tour. Its source is split by
+// concern: PlayerBagLayer.cpp (building, presses, sliding, back key),
+// PlayerBagPurse.cpp (the counters) and PlayerBagTours.cpp (the tips).
 
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
-#include "game/screens/battle/BarLinks.h"
 #include "game/ui/Button.h"
 #include "game/ui/NodeTags.h"
 #include "game/ui/PopWindow.h"
@@ -28,7 +24,6 @@ class Menu;
 class MenuItem;
 class Sprite;
 }  // namespace engine
-class GameAi;
 class TipWindow;
 
 enum BagType { BAG_HOME = 0, BAG_BATTLE = 1 };
@@ -59,11 +54,8 @@ class PlayerBagLayer : public engine::Layer {
     // The director lines builds up in this many slots; an order beyond them is refused.
     static constexpr int kQueueSlots = 21;
 
-    static PlayerBagLayer* layer(BagType type);
-    bool init();
     ~PlayerBagLayer() override;
 
-    void onEnter() override;
     void onExit() override;
     void backKeyPressed() override;
 
@@ -72,19 +64,14 @@ class PlayerBagLayer : public engine::Layer {
     virtual void flushLabel();
     // Re-reads the gems from the save store.
     void flushGem();
-    virtual void flushMoney();
-    virtual int getCurrentMoney() const { return gold_; }
-    // Adds gold; `showTip` shows the floating "+N".
-    void setCurrentMoney(int delta, bool showTip);
-    virtual int getMaxMoney() const { return maxGold_; }
-    void setButtonStatus();
+    // The gold the counter shows, and its capacity.
+    virtual int getCurrentMoney() const = 0;
+    virtual int getMaxMoney() const = 0;
     virtual void btnsAnm(engine::Node* node);
-    virtual void selectItem(engine::Node* node);
-    virtual void selectBomb(engine::Node* node);
-    virtual void createUpgradeLayer(float dt);
-    virtual void resumeGame();
+    // A press of a tank or weapon button; the bar decides what it does.
+    void selectItem(engine::Node* node);
+    void selectBomb(engine::Node* node);
     virtual void btnsAnmCompleted(engine::Node* node);
-    virtual void cooldownCompleted(engine::Node* indicator, Button* button);
     // Tutorial steps, each called with the tip that ended.
     virtual void censorTutorial(engine::Node* tip);
     virtual void tutorial_2(engine::Node* tip);
@@ -95,11 +82,6 @@ class PlayerBagLayer : public engine::Layer {
     virtual void tutorial_bomb_3(engine::Node* tip);
     virtual void tutorial_bomb_4(engine::Node* tip);
 
-    // The support button under the minimap: its bottom centre in the world and its frame height.
-    void setAidButton(engine::Vec2 minimapBottomCentre, float minimapFrameHeight);
-    void callForAid(engine::Node* sender);
-    void onLocationReady();
-    void onSupportReady();
     // Passes the flag to every tank and weapon button and to the support menu.
     void setTouchEnabled(bool enabled);
     void backToHome();
@@ -111,11 +93,7 @@ class PlayerBagLayer : public engine::Layer {
     void showBombLevel(int kind, int capacity);
     void showBombCount(int kind);
 
-    // The battle scene hands over its director when the battle starts.
-    void setDirector(GameAi* director);
-    GameAi* director() const { return director_; }
     BagType type() const { return type_; }
-    BarLinks links;
 
     // --- what tests and the screens around it look at ---
     Button* tankButton(int kind) const;
@@ -128,12 +106,28 @@ class PlayerBagLayer : public engine::Layer {
     engine::Label* maxLabel() const { return maxLabel_; }
     engine::Label* gemLabel() const { return gemLabel_; }
     engine::Menu* aidMenu() const { return aidMenu_; }
-    UpgradePanel* upgradePanel() const { return upgradePanel_; }
     bool isTutorialStepOpen() const { return tutorialStepOpen_; }
     void setTutorialStepOpen(bool open) { tutorialStepOpen_ = open; }
 
-  private:
+  protected:
     explicit PlayerBagLayer(BagType type) : type_(type) {}
+    // Builds the row, its counters at the bar's gold and capacity.
+    bool initRow();
+    virtual void pressTank(Button* button, int kind) = 0;
+    virtual void pressBomb(Button* button, int kind) = 0;
+    // A gem medal has just been granted.
+    virtual void gemMedalGranted() {}
+    // The row has slid up into place.
+    virtual void onLocationReady() {}
+    void jump(engine::Node* icon, engine::Vec2 home);
+    void jumpGoldIcon() { jump(goldIcon_, goldIconHome_); }
+    void deselectAll();
+    // The support button's menu, which the battle bar adds and the row switches with the rest.
+    void setAidMenu(engine::Menu* menu) { aidMenu_ = menu; }
+    const std::vector<engine::Ptr<Button>>& tankButtons() const { return tankButtons_; }
+    const std::vector<engine::Ptr<Button>>& bombButtons() const { return bombButtons_; }
+
+  private:
     void repairLevels();
     void buildBackground();
     void buildCounters();
@@ -143,14 +137,6 @@ class PlayerBagLayer : public engine::Layer {
     Button* makeBombButton(int kind, float x);
     void placeTankIcon(Button* button, int kind, int level);
     void placeBombIcon(Button* button, int kind, int level);
-    void orderTank(Button* button, int kind);
-    void selectInHome(Button* button, bool bomb, int kind);
-    void deselectAll();
-    void showTankAffordable(Button* button, int kind, bool affordable);
-    void showBombUsable(Button* button, bool usable);
-    void jump(engine::Node* icon, engine::Vec2 home);
-    // The home layer's "new" mark on MEDAL, after a gem medal at home.
-    void markNewMedalAtHome();
     // A message box over the scene, above the bar; `confirm` (of this bar)
     // runs when the player agrees. An empty content keeps the box's own size.
     void openTip(const char* text, engine::Color3B colour, engine::Size content,
@@ -164,11 +150,8 @@ class PlayerBagLayer : public engine::Layer {
     void bombTourAfterOthers(engine::Node* tip);
 
     BagType type_;
-    GameAi* director_ = nullptr;
     std::vector<engine::Ptr<Button>> tankButtons_;
     std::vector<engine::Ptr<Button>> bombButtons_;
-    int gold_ = 0;
-    int maxGold_ = 0;
     engine::Label* goldLabel_ = nullptr;
     engine::Label* slashLabel_ = nullptr;
     engine::Label* maxLabel_ = nullptr;
@@ -179,11 +162,6 @@ class PlayerBagLayer : public engine::Layer {
     engine::Vec2 gemIconHome_;
     int shownGems_ = 0;
     engine::Menu* aidMenu_ = nullptr;
-    engine::MenuItem* aidItem_ = nullptr;
-    engine::Vec2 aidTarget_;  // world space
-    engine::Vec2 aidPlace_;
-    UpgradePanel* upgradePanel_ = nullptr;
-    engine::Ptr<engine::Node> upgradePanelNode_;
     bool tutorialStepOpen_ = false;
     // The weapon tour waits while another tip of the bar is open: each tip's
     // mask would swallow the other's taps.

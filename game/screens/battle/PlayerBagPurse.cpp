@@ -1,5 +1,5 @@
-// The build bar's purse: gold as it comes and goes, the gems and the medals
-// they earn, and which buttons the gold pays for.
+// The row's counters: the gold icon's jump, the gems and the medals they earn,
+// and the texts a language change redraws.
 
 #include "game/screens/battle/PlayerBagLayer.h"
 
@@ -47,40 +47,7 @@
 using namespace engine;
 using namespace player_bag;
 
-// --- gold ---
-
-void PlayerBagLayer::setCurrentMoney(int delta, bool showTip) {
-    if (showTip) {
-        if (Scene* scene = runningScene()) {
-            scene->removeChildByTag(kGoldTipTag);
-            if (NumTip* tip = NumTip::tipWithNum(delta, kGoldTipColour, true)) {
-                tip->setIcon("icon_stone.png");
-                tip->setPosition(kGoldTipAt);
-                scene->addChild(tip, 99, kGoldTipTag);
-            }
-        }
-        jump(goldIcon_, goldIconHome_);
-        playBattleEffect("sound/getSpar.mp3");
-    }
-    gold_ += delta;
-    if (gold_ < maxGold_) {
-        if (goldLabel_->color().r != kWhite.r) goldLabel_->setColor(kWhite);
-    } else {
-        gold_ = maxGold_;
-        if (goldLabel_->color().r != kCyan.r) goldLabel_->setColor(kCyan);
-    }
-    goldLabel_->setString(number(gold_));
-    setButtonStatus();
-}
-
-void PlayerBagLayer::flushMoney() {
-    const int level = Data::LOAD(KEY_GOLD_MAX_LEVEL);
-    gold_ = goldAtStart(level);
-    maxGold_ = goldCapacity(level);
-    goldLabel_->setString(number(gold_));
-    maxLabel_->setString(number(maxGold_));
-    jump(goldIcon_, goldIconHome_);
-}
+// --- counters ---
 
 void PlayerBagLayer::jump(Node* icon, Vec2 home) {
     if (!icon) return;
@@ -101,18 +68,11 @@ void PlayerBagLayer::flushGem() {
     for (int medal : kGemMedals) {
         if (!isMedalReached(medal)) continue;
         NewMedalTip::award(medal);
-        if (type_ == BAG_HOME) markNewMedalAtHome();
+        gemMedalGranted();
     }
     gemLabel_->setString(number(gems));
     jump(gemIcon_, gemIconHome_);
     playBattleEffect("sound/getGem.wav");
-}
-
-void PlayerBagLayer::markNewMedalAtHome() {
-    Scene* scene = runningScene();
-    if (auto* home =
-            scene ? dynamic_cast<NewMedalMark*>(scene->getChildByTag(NewMedalMark::kTag)) : nullptr)
-        home->addNewMedalIcon();
 }
 
 void PlayerBagLayer::flushLabel() {
@@ -124,41 +84,4 @@ void PlayerBagLayer::flushLabel() {
         if (auto* mark = dynamic_cast<Sprite*>(b->getChildByTag(kNewTag)))
             mark->setSpriteFrame(std::string(Texts::newBadgeFrame()));
     }
-    if (upgradePanel_) upgradePanel_->flushLabel();
-    if (Scene* scene = runningScene()) {
-        if (auto* aids = dynamic_cast<AidsPanel*>(scene->getChildByTag(AidsPanel::kTag)))
-            aids->flushLabel();
-    }
-}
-
-// --- affordability ---
-
-void PlayerBagLayer::setButtonStatus() {
-    for (const auto& b : tankButtons_) {
-        const int kind = b->tag();
-        if (!Data::GET_HAVE_PLAIN(kind)) continue;
-        const bool affordable = static_cast<float>(gold_) >= tankCost(kind, tankLevel(kind));
-        if (affordable != b->getDisabled()) showTankAffordable(b.get(), kind, affordable);
-    }
-    for (const auto& b : bombButtons_) {
-        if (b->getSelected()) continue;
-        const bool usable = bombCount(b->tag() - kBombTagBase) >= 1;
-        if (usable != b->getDisabled()) showBombUsable(b.get(), usable);
-    }
-}
-
-void PlayerBagLayer::showTankAffordable(Button* button, int /*kind*/, bool affordable) {
-    button->setDisabled(affordable);
-    const Color3B iconColour = affordable ? kWhite : kDimIcon;
-    Node* icon = button->getChildByTag(kIconTag);
-    tint(icon, iconColour);
-    if (icon) tint(icon->getChildByTag(kCannonTag), iconColour);
-    colourLabel(button->getChildByTag(kCostTag), affordable ? kWhite : kDimText);
-}
-
-void PlayerBagLayer::showBombUsable(Button* button, bool usable) {
-    button->setDisabled(usable);
-    tint(button->getChildByTag(kBombIconTag), usable ? kWhite : kDimIcon);
-    colourLabel(button->getChildByTag(kQtyTag), usable ? kWhite : kDimText);
-    colourLabel(button->getChildByTag(kCountTag), usable ? kWhite : kDimText);
 }

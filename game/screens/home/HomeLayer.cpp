@@ -135,7 +135,7 @@ void HomeLayer::addLightSprite() {
 }
 
 void HomeLayer::checkNewMedal() {
-    if (MedalTable::anyBonusPending()) addNewMedalIcon();
+    if (MedalTable::anyBonusPending(Data::standard())) addNewMedalIcon();
 }
 
 void HomeLayer::addNewMedalIcon() {

@@ -8,7 +8,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "game/data/Data.h"
-#include "game/screens/battle/PlayerBagLayer.h"
+#include "game/screens/battle/HomeBar.h"
 #include "game/screens/home/HomeBackground.h"
 #include "game/screens/home/HomeLayer.h"
 #include "game/screens/home/MissionLayer.h"
@@ -53,8 +53,8 @@ bool SpaceStationScene::init() {
     if (HomeBackground* background = HomeBackground::layer()) {
         addChild(background, 0, HomeBackground::kTag);
     }
-    if (PlayerBagLayer* bar = PlayerBagLayer::layer(BAG_HOME)) {
-        bar->links.makeUpgradePanel = []() -> UpgradePanel* { return UpgradeLayer::layer(); };
+    if (HomeBar* bar = HomeBar::create()) {
+        bar->makeUpgradePanel = []() -> UpgradePanel* { return UpgradeLayer::layer(); };
         addChild(bar, kBagZOrder, PlayerBagLayer::kTag);
     }
     if (Data::LOAD(KEY_OPEN_STAGE_SELECT) != 0) {

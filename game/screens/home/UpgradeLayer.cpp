@@ -20,9 +20,9 @@
 #include "game/data/Data.h"
 #include "game/data/LevelRepair.h"
 #include "game/data/Saturating.h"
+#include "game/screens/battle/HomeBar.h"
 #include "game/screens/battle/NewMedalMark.h"
 #include "game/screens/battle/NewMedalTip.h"
-#include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/home/UpgradeTables.h"
 #include "game/screens/home/UpgradeTip.h"
 #include "game/shell/AllValue.h"
@@ -388,8 +388,8 @@ void UpgradeLayer::buildGoldPanels() {
     addChild(capacity_);
 }
 
-PlayerBagLayer* UpgradeLayer::bar() const {
-    return dynamic_cast<PlayerBagLayer*>(parent());
+HomeBar* UpgradeLayer::bar() const {
+    return dynamic_cast<HomeBar*>(parent());
 }
 
 // --- selection ---
@@ -740,7 +740,7 @@ void UpgradeLayer::touchUpMax(Node* sender) {
 
 void UpgradeLayer::upMax_agree() {
     if (!agreeGold(max_)) return;
-    if (PlayerBagLayer* b = bar()) b->flushMoney();
+    if (HomeBar* b = bar()) b->flushMoney();
 }
 
 void UpgradeLayer::touchUpGold(GoldPanel& panel, Node* sender, void (UpgradeLayer::*agree)()) {

@@ -16,7 +16,7 @@
 
 #include "engine/scene/Layer.h"
 #include "game/data/SaveKeys.h"
-#include "game/screens/battle/BarLinks.h"
+#include "game/screens/battle/HomeBar.h"
 
 namespace engine {
 class Label;
@@ -24,7 +24,6 @@ class Menu;
 class Sprite;
 }  // namespace engine
 class MenuItemSpriteEx;
-class PlayerBagLayer;
 
 class UpgradeLayer : public engine::Layer, public UpgradePanel {
   public:
@@ -108,7 +107,7 @@ class UpgradeLayer : public engine::Layer, public UpgradePanel {
     MenuItemSpriteEx* upgradeItem(engine::Vec2 at, void (UpgradeLayer::*callback)(engine::Node*));
     engine::Label* costBeside(MenuItemSpriteEx* item, engine::Sprite** icon);
 
-    PlayerBagLayer* bar() const;
+    HomeBar* bar() const;
     void showRows(bool plain);
     void replacePreview(engine::Sprite* next, engine::Node* button, int iconTag);
     void sparkle(const char* effect, engine::Vec2 at, float scale, engine::Node* parent);

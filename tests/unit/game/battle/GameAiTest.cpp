@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/units/Base.h"
+#include "game/units/DropItem.h"
 #include "game/units/Enemys.h"
 #include "tests/unit/game/battle/BattleTestSupport.h"
 
@@ -48,6 +49,7 @@ TEST_F(GameAiTest, Stage3HeadlessRunSpawnsWavesOnePerSecondUnderTheCap) {
 }
 
 TEST_F(GameAiTest, GoldComesEvery34thFrameAtTheRateLevel) {
+    Data::SAVE(KEY_GOLD_MAX_LEVEL, "1");
     Data::SAVE(KEY_GOLD_RATE_LEVEL, "3");
     Battle b = start(1);
     run(33);
@@ -55,8 +57,33 @@ TEST_F(GameAiTest, GoldComesEvery34thFrameAtTheRateLevel) {
     run(1);
     EXPECT_EQ(b.bag->goldTicks(), 1);
     EXPECT_EQ(b.bag->gold(), GOLD_RATE_TABLE[3]);
+    EXPECT_EQ(b.director->purse().gold(), 200 + GOLD_RATE_TABLE[3]);
     run(34);
     EXPECT_EQ(b.bag->goldTicks(), 2);
+}
+
+// The economy without a screen: the battle's purse starts at the capacity
+// level's gold, takes a pickup's gold and payments, and holds no more than
+// the level's capacity.
+TEST_F(GameAiTest, ThePurseStartsAtTheCapacityLevelAndHoldsNoMoreThanItsCapacity) {
+    Data::SAVE(KEY_GOLD_MAX_LEVEL, "7");
+    Data::SAVE(KEY_GOLD_RATE_LEVEL, "0");  // no refill
+    Battle b = start(1);
+    GameAi& ai = *b.director;
+    EXPECT_EQ(ai.purse().gold(), 1200);
+    EXPECT_EQ(ai.purse().capacity(), 5500);
+    DropItem* pickup = DropItem::dropWithCount(kDropGold, 30, &ai, 5);
+    ASSERT_NE(pickup, nullptr);
+    pickup->setPosition(320, 400);
+    b.map->unitLayer()->addChild(pickup);
+    run(200);
+    EXPECT_EQ(ai.purse().gold(), 1230);
+    ai.addGold(-230, false);
+    EXPECT_EQ(ai.purse().gold(), 1000);
+    EXPECT_FALSE(ai.purse().isFull());
+    ai.addGold(10000, false);
+    EXPECT_EQ(ai.purse().gold(), 5500);
+    EXPECT_TRUE(ai.purse().isFull());
 }
 
 TEST_F(GameAiTest, FullFieldHoldsTheNextWaveAndAddsTheDelayToTheOldTime) {

@@ -43,7 +43,7 @@ struct Side {
 
     // Orders the next kind in turn whenever the gold pays for it, as a player would.
     void order() {
-        const int cost = tankTableRow(next, Data::GET_PLAIN_LEVEL(save, next))->goldCost;
+        const int cost = tankTableRow(next, SaveData(save).plainLevel(next))->goldCost;
         if (battle.bag->gold() - spent < cost) return;
         battle.director->createPlain(next);
         spent += cost;
@@ -58,7 +58,7 @@ struct Side {
             << r.bossCreated << " enemies " << r.enemiesCreated << " gold " << r.gold << " peaks "
             << r.peakPlains << "/" << r.peakEnemies << "/" << r.peakBullets << "/" << r.peakMakers
             << "/" << r.peakEffects << "/" << r.peakBombs << " saved kills "
-            << Data::LOAD(save, KEY_KILLS) << " gems " << Data::LOAD(save, KEY_GEMS);
+            << SaveData(save).load(KEY_KILLS) << " gems " << SaveData(save).load(KEY_GEMS);
         for (const std::string& level : levelsEnded) out << " | " << level;
         return out.str();
     }

@@ -178,3 +178,23 @@ TEST_F(DataTest, GettersReadOnlyTheirItemsKey) {
 }
 
 }  // namespace
+
+// A battle's save is a store of its own: what it writes through its SaveData
+// stays there, and Data reads and writes only the process's store.
+TEST_F(DataTest, ASaveOverItsOwnStoreIsKeptApartFromTheProcesssSave) {
+    engine::SettingsStore own;
+    const SaveData battle(own);
+    battle.add(KEY_GEMS, 5);
+    battle.setHaveMedal(16, true);
+    battle.setPlainLevel(3, 9);
+    EXPECT_EQ(saved(), Saved{});
+    EXPECT_EQ(keloLoadData(own.getString("VQAC11")), "5");
+    EXPECT_TRUE(battle.haveMedal(16));
+    EXPECT_EQ(battle.plainLevel(3), 9);
+
+    Data::ADD(KEY_GEMS, 2);
+    EXPECT_EQ(battle.load(KEY_GEMS), 5);
+    EXPECT_EQ(Data::LOAD(KEY_GEMS), 2);
+    EXPECT_FALSE(Data::GET_HAVE_MEDAL(16));
+    EXPECT_EQ(&Data::standard().store(), &engine::SettingsStore::shared());
+}

@@ -38,9 +38,8 @@ TEST_F(BaseTest, HeadquartersLifeByStage) {
                           {50, 720000, 1400000}, {60, 720000, 1400000}, {0, 600, 600}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
-        Data::SAVE(KEY_MISSION, Data::i2s(c.stage));
-        Base_1* player = Base_1::layer();
-        Base_2* enemy = Base_2::layer();
+        Base_1* player = Base_1::layer(c.stage);
+        Base_2* enemy = Base_2::layer(c.stage);
         ASSERT_NE(player, nullptr);
         ASSERT_NE(enemy, nullptr);
         EXPECT_EQ(player->life, c.player);

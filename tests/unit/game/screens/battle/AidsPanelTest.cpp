@@ -26,7 +26,7 @@ class AidsPanelTest : public BattleScreenTest {
         return dynamic_cast<AidsPanel*>(scene_->getChildByTag(AidsPanel::kTag));
     }
     AidsPanel* open() {
-        bar_->callForAid(nullptr);
+        screen_.bar->callForAid(nullptr);
         tick(framesFor(0.6f));
         return panel();
     }

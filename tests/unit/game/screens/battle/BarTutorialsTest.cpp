@@ -29,7 +29,7 @@ class BarTutorialsTest : public TutorialTest {
     // A bar in home mode on a scene of its own.
     void startHome() {
         scene_ = engine::Scene::create();
-        bar_ = PlayerBagLayer::layer(BAG_HOME);
+        bar_ = HomeBar::create();
         scene_->addChild(bar_, 10, PlayerBagLayer::kTag);
         engine::Director::instance().runWithScene(scene_.get());
         tick();

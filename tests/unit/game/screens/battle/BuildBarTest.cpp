@@ -7,6 +7,8 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "game/battle/BagTables.h"
+#include "game/screens/battle/BattleBar.h"
+#include "game/screens/battle/HomeBar.h"
 #include "game/screens/battle/PlainMaker.h"
 #include "game/shell/LoadingScene.h"
 #include "game/ui/TipWindow.h"
@@ -44,7 +46,7 @@ TEST(BagTablesTest, TankCostsTimesAndCooldownsAtTheCorners) {
 class BuildBarTest : public BattleScreenTest {
   protected:
     // Sets the gold to exactly `gold`.
-    void setGold(int gold) { bar_->setCurrentMoney(gold - bar_->getCurrentMoney(), false); }
+    void setGold(int gold) { ai_->addGold(gold - ai_->purse().gold(), false); }
 };
 
 TEST_F(BuildBarTest, StartGoldAndCapacityFollowTheCapacityLevelAndBadLevelsAreRepaired) {
@@ -68,7 +70,11 @@ TEST_F(BuildBarTest, StartGoldAndCapacityFollowTheCapacityLevelAndBadLevelsAreRe
         SCOPED_TRACE(c.capacityLevel);
         Data::SAVE(KEY_GOLD_MAX_LEVEL, c.capacityLevel);
         Data::SAVE(KEY_GOLD_RATE_LEVEL, c.rateLevel);
-        engine::Ptr<PlayerBagLayer> bar(PlayerBagLayer::layer(BAG_BATTLE));
+        engine::Ptr<engine::Scene> scene(engine::Scene::create());
+        const BattleScreen screen = BattleScreen::build(scene.get(), 1);
+        PlayerBagLayer* bar = screen.bar;
+        EXPECT_EQ(screen.director->purse().gold(), c.gold);
+        EXPECT_EQ(screen.director->purse().capacity(), c.capacity);
         EXPECT_EQ(bar->getCurrentMoney(), c.gold);
         EXPECT_EQ(bar->getMaxMoney(), c.capacity);
         EXPECT_EQ(bar->goldLabel()->string(), std::to_string(c.gold));
@@ -80,7 +86,7 @@ TEST_F(BuildBarTest, StartGoldAndCapacityFollowTheCapacityLevelAndBadLevelsAreRe
 TEST_F(BuildBarTest, StoredTankLevelsOutsideOneToFifteenAreRepaired) {
     Data::SET_PLAIN_LEVEL(1, 40);
     Data::SET_PLAIN_LEVEL(2, 0);
-    engine::Ptr<PlayerBagLayer> bar(PlayerBagLayer::layer(BAG_BATTLE));
+    engine::Ptr<PlayerBagLayer> bar(BattleBar::create(nullptr));
     EXPECT_EQ(Data::GET_PLAIN_LEVEL(1), 15);
     EXPECT_EQ(Data::GET_PLAIN_LEVEL(2), 1);
     auto* cost = dynamic_cast<engine::Label*>(bar->tankButton(1)->getChildByTag(10));
@@ -107,7 +113,7 @@ TEST_F(BuildBarTest, GoldExactlyAtTheCostOrdersAndLeavesZeroOneShortDoesNothing)
 
 TEST_F(BuildBarTest, GoldStopsAtTheCapacityInCyanAndTurnsWhiteWhenSpent) {
     start(1);
-    bar_->setCurrentMoney(5000, false);
+    ai_->addGold(5000, false);
     EXPECT_EQ(bar_->getCurrentMoney(), 1000);
     EXPECT_EQ(bar_->goldLabel()->string(), "1000");
     EXPECT_EQ(bar_->goldLabel()->color(), (engine::Color3B{0, 255, 255}));
@@ -122,8 +128,8 @@ TEST_F(BuildBarTest, TheDirectorsRefillAndAPickupsTipAddGold) {
     const int before = bar_->getCurrentMoney();
     tick(34);
     EXPECT_EQ(bar_->getCurrentMoney(), before + 195);
-    bar_->setCurrentMoney(12, true);
-    bar_->setCurrentMoney(30, true);
+    ai_->addGold(12, true);
+    ai_->addGold(30, true);
     // One tip at a time: the newer replaces the older.
     int tips = 0;
     for (const auto& child : scene_->children())
@@ -212,7 +218,7 @@ TEST_F(BuildBarTest, ATankNotOwnedIsLockedAndNeverOrdered) {
     ASSERT_TRUE(super);
     EXPECT_FALSE(super->getDisabled());
     EXPECT_EQ(super->getChildByTag(PlayerBagLayer::kCostTag), nullptr);
-    bar_->setCurrentMoney(1000, false);
+    ai_->addGold(1000, false);
     bar_->selectItem(super);
     EXPECT_EQ(ai_->makerList.size(), 0);
 }
@@ -253,7 +259,7 @@ TEST_F(BuildBarTest, ButtonSpacingAndWeaponButtonsFollowTheWeaponUnlock) {
     for (const Case& c : {Case{"0", 97, 0}, Case{"1", 90, 3}}) {
         SCOPED_TRACE(c.unlocked);
         Data::SAVE(KEY_BOMBS_UNLOCKED, c.unlocked);
-        engine::Ptr<PlayerBagLayer> bar(PlayerBagLayer::layer(BAG_BATTLE));
+        engine::Ptr<PlayerBagLayer> bar(BattleBar::create(nullptr));
         EXPECT_FLOAT_EQ(bar->tankButton(2)->position().x - bar->tankButton(1)->position().x,
                         c.step);
         EXPECT_FLOAT_EQ(bar->tankButton(1)->position().x, -0.53f * 640 + c.step);
@@ -269,7 +275,7 @@ TEST_F(BuildBarTest, AWeaponButtonsLabelAndTwoDigitCountStayInsideTheButton) {
         Data::SET_BOMB_LEVEL(kind, 10);
         Data::SET_BOMB_COUNT(kind, 20);
     }
-    engine::Ptr<PlayerBagLayer> bar(PlayerBagLayer::layer(BAG_BATTLE));
+    engine::Ptr<PlayerBagLayer> bar(BattleBar::create(nullptr));
     for (int kind = 1; kind <= 3; ++kind) {
         SCOPED_TRACE(kind);
         Button* button = bar->bombButton(kind);
@@ -416,8 +422,9 @@ TEST_F(BuildBarTest, AtHomeAPressPicksWhatTheUpgradePanelShowsStartingWithTheLig
     Data::SAVE(KEY_OPEN_STAGE_SELECT, "0");
     FakeUpgradePanel panel;
     scene_ = engine::Scene::create();
-    bar_ = PlayerBagLayer::layer(BAG_HOME);
-    bar_->links.makeUpgradePanel = [&panel] { return &panel; };
+    HomeBar* home = HomeBar::create();
+    bar_ = home;
+    home->makeUpgradePanel = [&panel] { return &panel; };
     scene_->addChild(bar_, 10, PlayerBagLayer::kTag);
     engine::Director::instance().runWithScene(scene_.get());
     tick(framesFor(0.4f) + 1);

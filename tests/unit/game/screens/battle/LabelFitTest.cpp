@@ -277,8 +277,8 @@ class LabelFitTest : public BattleScreenTest {
         scene_->addChild(miniMap, 0, MiniMap::kTag);
         screen_.addHud();
         tick();
-        bar_->setAidButton(miniMap->centerBottomInWorld(),
-                           miniMap->stageNameBox()->contentSize().height);
+        screen_.bar->setAidButton(miniMap->centerBottomInWorld(),
+                                  miniMap->stageNameBox()->contentSize().height);
         tick(60);
     }
 
@@ -405,7 +405,7 @@ TEST_F(LabelFitTest, SupportPanel) {
             Data::SET_AID_FREEZE(1);
             Globals::instance()->cleanSupports();
             startWithHud(3);
-            bar_->callForAid(nullptr);
+            screen_.bar->callForAid(nullptr);
             tick(framesFor(0.7f));
             check("support", frame, language);
         }

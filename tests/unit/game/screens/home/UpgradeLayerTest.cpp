@@ -82,7 +82,7 @@ class UpgradeLayerTest : public shell_test::ShellFixture {
     UpgradeLayer* openHome() {
         run(SpaceStationScene::scene());
         tick(30);
-        bar_ = dynamic_cast<PlayerBagLayer*>(running()->getChildByTag(PlayerBagLayer::kTag));
+        bar_ = dynamic_cast<HomeBar*>(running()->getChildByTag(PlayerBagLayer::kTag));
         EXPECT_TRUE(bar_);
         auto* panel = bar_ ? dynamic_cast<UpgradeLayer*>(bar_->upgradePanel()) : nullptr;
         EXPECT_TRUE(panel);
@@ -126,7 +126,7 @@ class UpgradeLayerTest : public shell_test::ShellFixture {
         return nullptr;
     }
 
-    PlayerBagLayer* bar_ = nullptr;
+    HomeBar* bar_ = nullptr;
 };
 
 TEST_F(UpgradeLayerTest, OpensOnTheLightTankWithBothGoldPanels) {
