@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lists the shared libraries a start of the game loads, from the dynamic
-# loader's own account (LD_DEBUG=libs: every library whose initialiser runs,
-# those opened later with dlopen included): a headless title run of a few
+# loader's own account (LD_DEBUG=files: every object it maps, those opened
+# later with dlopen included; the loader itself is not one): a headless title run of a few
 # frames, and a window run of the same under the display it is given (run it
 # inside xvfb-run for a virtual one). Prints each list, sorted, with its count.
 #
@@ -18,10 +18,10 @@ list() {
   local what=$1
   shift
   local log="$data/$what.log"
-  LD_DEBUG=libs LD_DEBUG_OUTPUT="$data/ld" "$game" --data-dir "$data/$what" --seed 7 \
+  LD_DEBUG=files LD_DEBUG_OUTPUT="$data/ld" "$game" --data-dir "$data/$what" --seed 7 \
     --frames "$frames" "$@" >/dev/null 2>&1 || true
-  cat "$data"/ld.* 2>/dev/null | sed -n 's/.*calling init: //p' | xargs -r -n1 basename |
-    sort -u >"$log"
+  cat "$data"/ld.* 2>/dev/null | sed -n 's/.*file=\([^ ]*\) \[[0-9]*\];  generating link map/\1/p' |
+    xargs -r -n1 basename | sort -u >"$log"
   rm -f "$data"/ld.*
   echo "== $what: $(wc -l <"$log") libraries"
   cat "$log"
