@@ -2,7 +2,7 @@
 // against the identical sprite list drawn by a plain SDL loop on the same
 // software renderer in the same process, the two taking turns in one run.
 // Prints the scene graph's draw calls per frame and, last, the ratio of the
-// two (the median of three rounds) against its goal; exits 1 when it misses.
+// two (the median of five rounds) against its goal; exits 1 when it misses.
 //
 // The sprites drive across the field and wrap at its edges, a step every
 // frame, as a battle's units do; the plain loop works out the same positions
@@ -51,7 +51,7 @@ constexpr int kWidth = 640, kHeight = 1136;
 constexpr int kSprites = 600, kLabels = 40;
 constexpr int kFramesPerAtlas = 16, kCell = 64;
 // The scene graph's frame may cost at most this many plain SDL frames.
-constexpr double kRenderGoal = 1.2;
+constexpr double kRenderGoal = 1.0;
 
 // One atlas: 4 x 4 cells of soft-edged blobs in its own hue, saved as PNG + plist.
 void writeAtlas(const std::string& folder, const std::string& name, Color4B hue) {
@@ -483,10 +483,8 @@ void SceneGraphVsPlainSdl(benchmark::State& state) {
     state.counters["plain_draw_calls"] = static_cast<double>(plain.drawCalls());
 }
 
-BENCHMARK(SceneGraphVsPlainSdl)
-    ->Iterations(30)
-    ->Repetitions(bench::Goals::kMinRounds)
-    ->Unit(benchmark::kMillisecond);
+// Five rounds: the goal sits close to the ratio, so the median is taken of more.
+BENCHMARK(SceneGraphVsPlainSdl)->Iterations(30)->Repetitions(5)->Unit(benchmark::kMillisecond);
 // The same scene with rotated quads through SDL_RenderGeometry, to keep the path choice honest.
 BENCHMARK_CAPTURE(SceneGraph, geometry_only, SdlRenderer::RotatedPath::Geometry)
     ->Unit(benchmark::kMillisecond)

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 constexpr int kTankKinds = 6;
 constexpr int kTankLevels = 15;
@@ -18,6 +19,10 @@ constexpr int kEnemyLevels = 10;
 constexpr int kGuardKinds = 11;
 
 constexpr int kBossKinds = 10;
+
+// Guards and bosses have no level of their own: they fight, and fire, at these.
+constexpr int kGuardLevel = 10;
+constexpr int kBossLevel = 10;
 
 constexpr int kBombKinds = 3;  // 1 Super bomb, 2 Laser shooter, 3 Magnetic vortex
 constexpr int kBombLevels = 10;
@@ -70,6 +75,21 @@ inline std::string bossBodyFrame(int kind) {
 inline std::optional<std::string> bossGunFrame(int kind) {
     if (!bossHasGun(kind)) return std::nullopt;
     return unit_art_detail::frameName("boss_b_", kind);
+}
+
+// A shot's frame, by its shooter: `side` "p" for the player's tanks, "e" for
+// enemies and guards, "b" for bosses. Every shot fired names its frame, so it
+// is put together without a format string.
+inline std::string shotFrame(std::string_view side, int kind, int level) {
+    std::string name;
+    name.reserve(side.size() + 32);
+    name.append(side)
+        .append("_bullet_")
+        .append(std::to_string(kind))
+        .append("_")
+        .append(std::to_string(level))
+        .append(".png");
+    return name;
 }
 
 inline std::string bombFrame(int kind, int level) {

@@ -9,6 +9,7 @@
 #include "engine/scene/MenuItemSprite.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Sprite.h"
+#include "game/art/UnitArt.h"
 #include "game/data/Data.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/GameStyle.h"
@@ -36,8 +37,6 @@ constexpr int kBackZOrder = 11;
 constexpr int kTitleZOrder = 10;
 constexpr PopWindow::Slide kSlideIn{1, 0.2f, PopWindow::SlideEase::ExponentialOut};
 constexpr PopWindow::Slide kSlideOut{1, 0.3f, PopWindow::SlideEase::ExponentialOut};
-constexpr int kMaxTankLevel = 15;
-constexpr int kMaxWeaponLevel = 10;
 
 constexpr TextId kTankTexts[] = {TEXT_HELP_TANK_1, TEXT_HELP_TANK_2, TEXT_HELP_TANK_3,
                                  TEXT_HELP_TANK_4, TEXT_HELP_TANK_5, TEXT_HELP_TANK_6};
@@ -130,7 +129,7 @@ Layer* HelpLayer::tankPage(int kind) {
         return createLayer("icon_unknown.png", Texts::get(TEXT_HELP_TANK_LOCKED), kLockedColor);
     }
     // A save without a level yet still shows the first one.
-    const int level = std::clamp(Data::GET_PLAIN_LEVEL(kind), 1, kMaxTankLevel);
+    const int level = std::clamp(Data::GET_PLAIN_LEVEL(kind), 1, kTankLevels);
     return createPage(Globals::getPlainIcon(kind, level, {0, 0}), Texts::get(kTankTexts[kind - 1]),
                       kTankColor);
 }
@@ -140,7 +139,7 @@ Layer* HelpLayer::weaponPage(int kind) {
         return createLayer("icon_unknown.png", Texts::get(TEXT_HELP_WEAPON_LOCKED), kLockedColor);
     }
     const int level =
-        std::clamp(Data::LOAD(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1)), 1, kMaxWeaponLevel);
+        std::clamp(Data::LOAD(static_cast<KEYS>(KEY_BOMB_LEVEL_1 + kind - 1)), 1, kBombLevels);
     const std::string frame = Globals::getBombFile(kind, level);
     return createLayer(frame.c_str(), Texts::get(kWeaponTexts[kind - 1]), kWeaponColor);
 }

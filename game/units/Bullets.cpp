@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
+#include "game/art/UnitArt.h"
 #include "game/units/BattleSound.h"
 #include "game/units/BulletTables.h"
 #include "game/units/Elements.h"
@@ -120,16 +121,7 @@ Bullets* Bullets::initWithCodeAndLv(Elements* shooter, Elements* target) {
 
 bool Bullets::initWithTarget(Elements* s, Elements* t) {
     if (!s || !t || !s->director) return false;
-    // "<side>_bullet_<kind>_<level>.png", put together without a format
-    // string: every shot fired names its frame.
-    std::string name;
-    name.reserve(s->sidePrefix.size() + 32);
-    name.append(s->sidePrefix)
-        .append("_bullet_")
-        .append(std::to_string(s->kind))
-        .append("_")
-        .append(std::to_string(s->level))
-        .append(".png");
+    std::string name = shotFrame(s->sidePrefix, s->kind, s->level);
     // Check the frame before joining the list, so a failed shot leaves nothing behind.
     if (!setSpriteFrame(name)) return false;
     imageName = std::move(name);

@@ -5,15 +5,16 @@
 // with each shot and drifts home. Guards join the enemy list when they enter
 // the field, drop several piles of loot and leave no crater.
 
+#include "game/art/UnitArt.h"
 #include "game/units/Elements.h"
 
 class FixedEnemy : public Elements {
   public:
-    static constexpr float kIdleSpin = 2;     // degrees per frame
-    static constexpr float kGunTurn = 0.06f;  // of the angle left, per frame
-    static constexpr float kKick = 4;         // points behind the guard
-    static constexpr float kDrift = 0.3f;     // points per frame back home
-    static constexpr int kMapLevel = 10;      // the level the map places guards with
+    static constexpr float kIdleSpin = 2;          // degrees per frame
+    static constexpr float kGunTurn = 0.06f;       // of the angle left, per frame
+    static constexpr float kKick = 4;              // points behind the guard
+    static constexpr float kDrift = 0.3f;          // points per frame back home
+    static constexpr int kMapLevel = kGuardLevel;  // the level the map places guards with
 
     // The factory the map places guards through: kinds 1..11 build their own
     // class, other codes an `E_Fixed_1` carrying the code (which fails for

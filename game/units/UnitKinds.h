@@ -13,4 +13,4 @@ static_assert(static_cast<int>(TankKind::Heavy) == kHeavyTankKind);
 // that a guard created with code 12 or 13 still picks up.
 constexpr int kGuardTableRows = 13;
 // Bosses have no level of their own: they always fight at this one.
-constexpr int BOSS_LEVEL = 10;
+constexpr int BOSS_LEVEL = kBossLevel;

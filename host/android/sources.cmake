@@ -14,7 +14,7 @@ function(ta_android_sources root out)
   list(FILTER sources EXCLUDE REGEX "/backend/sdl/AndroidStorage[A-Za-z]*\\.cpp$")
   # PNG and MP3 through SDL_image and SDL_mixer, which the app builds from source;
   # libpng and libmpg123 are the desktop's.
-  list(FILTER sources EXCLUDE REGEX "/backend/sdl/(PngFile|Mp3Stream|SoundDecoder|SoundDevice)\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/backend/sdl/(PngCodec|Mp3Stream|SoundDecoder|SoundDevice)\\.cpp$")
   # HTTP through curl; the browser's fetch is the web build's.
   list(FILTER sources EXCLUDE REGEX "/platform/HttpClientFetch\\.cpp$")
   set(${out} ${sources} PARENT_SCOPE)

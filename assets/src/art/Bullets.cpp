@@ -3,11 +3,11 @@
 // orange and violet; boss shots are the largest. Laser frames are beam segments and impact
 // flashes that the game tints, so they are drawn near white with a coloured rim.
 #include <cmath>
-#include <cstdio>
 
 #include "art/Families.h"
 #include "art/Vehicle.h"
 #include "core/Rng.h"
+#include "game/art/UnitArt.h"
 
 namespace gen::art {
 
@@ -145,7 +145,7 @@ Rgb lightShellColor(int level) {
 
 FramePlan playerBullet(int kind, int level) {
     double g = 1.0 + (level - 1) * 0.05;
-    std::string name = fmt("p_bullet_%d_%d.png", kind, level);
+    std::string name = shotFrame("p", kind, level);
     Rgb c = kPlayerColor[kind];
     switch (kind) {
         case 1: {
@@ -195,9 +195,7 @@ FramePlan playerBullet(int kind, int level) {
 }
 
 FramePlan enemyBullet(const char* prefix, int kind, int level, double scale) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%s_bullet_%d_%d.png", prefix, kind, level);
-    std::string name = buf;
+    std::string name = shotFrame(prefix, kind, level);
     double g = (1.0 + (level - 1) * 0.05) * scale;
     Rgb c = kind % 3 == 0 ? rgb(255, 120, 40) : rgb(255, 60, 50);
     switch (kind) {
@@ -230,17 +228,22 @@ FramePlan enemyBullet(const char* prefix, int kind, int level, double scale) {
 
 std::vector<FramePlan> playerBulletFrames() {
     std::vector<FramePlan> out;
-    for (int kind = 1; kind <= 6; ++kind)
-        for (int level = 1; level <= 15; ++level) out.push_back(playerBullet(kind, level));
+    for (int kind = 1; kind <= kTankKinds; ++kind)
+        for (int level = 1; level <= kTankLevels; ++level) out.push_back(playerBullet(kind, level));
     return out;
 }
 
 std::vector<FramePlan> enemyBulletFrames() {
     std::vector<FramePlan> out;
-    for (int kind = 1; kind <= 10; ++kind)
-        for (int level = 1; level <= 10; ++level) out.push_back(enemyBullet("e", kind, level, 1.0));
-    out.push_back(enemyBullet("e", 11, 10, 1.0));  // guard kind 11 fires shells at level 10
-    for (int kind = 1; kind <= 10; ++kind) out.push_back(enemyBullet("b", kind, 10, 1.5));
+    for (int kind = 1; kind <= kEnemyKinds; ++kind)
+        for (int level = 1; level <= kEnemyLevels; ++level)
+            out.push_back(enemyBullet("e", kind, level, 1.0));
+    // Guards fire as the enemy kind of their number, at their level; the last
+    // guard kind has no enemy kind of its own.
+    for (int kind = kEnemyKinds + 1; kind <= kGuardKinds; ++kind)
+        out.push_back(enemyBullet("e", kind, kGuardLevel, 1.0));
+    for (int kind = 1; kind <= kBossKinds; ++kind)
+        out.push_back(enemyBullet("b", kind, kBossLevel, 1.5));
     return out;
 }
 

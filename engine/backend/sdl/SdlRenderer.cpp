@@ -5,9 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "engine/backend/sdl/AssetStream.h"
+#include "engine/backend/sdl/CpuBlend.h"
 #include "engine/backend/sdl/ImageDecodeQueue.h"
-#include "engine/backend/sdl/PngFile.h"
+#include "engine/backend/sdl/LetterboxBorders.h"
+#include "engine/backend/sdl/PngFiles.h"
+#include "engine/backend/sdl/QuadMapping.h"
+#include "engine/backend/sdl/SdlBlendModes.h"
 #include "engine/backend/sdl/SdlFontCache.h"
 #include "engine/backend/sdl/SdlTexture.h"
 #include "engine/base/Log.h"
@@ -24,28 +27,6 @@ bool allOpaque(const Image& image) {
     for (size_t i = 3; i < image.rgba.size(); i += 4) {
         if (image.rgba[i] != 255) return false;
     }
-    return true;
-}
-
-// Width and height from a PNG's header chunk, which comes first in the file.
-bool readPngSize(const std::string& path, int& width, int& height) {
-    SDL_RWops* in = AssetStream::open(path);
-    if (!in) return false;
-    uint8_t head[24];
-    const bool read = SDL_RWread(in, head, 1, sizeof head) == sizeof head;
-    SDL_RWclose(in);
-    constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!read || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
-        return false;
-    }
-    auto word = [&head](int at) {
-        return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) |
-               (uint32_t{head[at + 2]} << 8) | uint32_t{head[at + 3]};
-    };
-    const uint32_t w = word(16), h = word(20);
-    if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
     return true;
 }
 
@@ -73,123 +54,6 @@ bool drawsNothing(BlendFunc blend, const SDL_Vertex* v, int vertexCount, const i
     return true;
 }
 
-// Thread-safe and silent; needs nothing of a renderer, so helper threads may
-// still be at it after one is gone.
-bool decodePng(const std::string& path, Image& image) {
-    // Through the asset reader, so a file packed in the APK is found too.
-    SDL_Surface* loaded = readPng(AssetStream::open(path));
-    if (!loaded) return false;
-    image.width = loaded->w;
-    image.height = loaded->h;
-    const size_t row = static_cast<size_t>(loaded->w) * 4;
-    image.rgba.clear();
-    // Pixels of one colour per texel (RGBA already, or RGB) go straight
-    // across in one pass; palettes and colour keys go through a surface.
-    const bool direct = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) &&
-                        !SDL_HasColorKey(loaded) &&
-                        loaded->format->format != SDL_PIXELFORMAT_RGBA32;
-    if (direct) {
-        image.rgba.resize(row * static_cast<size_t>(loaded->h));
-        const bool ok = SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format,
-                                          loaded->pixels, loaded->pitch, SDL_PIXELFORMAT_RGBA32,
-                                          image.rgba.data(), static_cast<int>(row)) == 0;
-        SDL_FreeSurface(loaded);
-        return ok;
-    }
-    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                            ? loaded
-                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (rgba != loaded) SDL_FreeSurface(loaded);
-    if (!rgba) return false;
-    const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
-    // Copied, not zero-filled first: on a large image the fill costs as much.
-    if (static_cast<size_t>(rgba->pitch) == row) {
-        image.rgba.assign(pixels, pixels + row * static_cast<size_t>(rgba->h));
-    } else {
-        image.rgba.reserve(row * static_cast<size_t>(rgba->h));
-        for (int y = 0; y < rgba->h; ++y) {
-            const uint8_t* from = pixels + static_cast<size_t>(y) * rgba->pitch;
-            image.rgba.insert(image.rgba.end(), from, from + row);
-        }
-    }
-    SDL_FreeSurface(rgba);
-    return true;
-}
-
-struct ExactBlend {
-    BlendFunc func;
-    SDL_BlendMode mode;
-};
-// Pairs SDL implements on every renderer.
-constexpr ExactBlend kExactBlends[] = {
-    {BlendFunc::normal(), SDL_BLENDMODE_BLEND},
-    {BlendFunc::additive(), SDL_BLENDMODE_ADD},
-    {BlendFunc::copy(), SDL_BLENDMODE_NONE},
-    {{BlendFactor::DstColor, BlendFactor::Zero}, SDL_BLENDMODE_MOD},
-    {{BlendFactor::Zero, BlendFactor::SrcColor}, SDL_BLENDMODE_MOD},
-};
-// Where a renderer lacks custom modes, pairs that only differ from a built-in
-// by how they treat premultiplied sources take that built-in.
-constexpr ExactBlend kNearBlends[] = {
-    {{BlendFactor::One, BlendFactor::One}, SDL_BLENDMODE_ADD},
-    {{BlendFactor::One, BlendFactor::OneMinusSrcAlpha}, SDL_BLENDMODE_BLEND},
-    {{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcColor}, SDL_BLENDMODE_BLEND},
-    {{BlendFactor::One, BlendFactor::OneMinusSrcColor}, SDL_BLENDMODE_ADD},
-};
-
-SDL_BlendFactor sdlFactor(BlendFactor f) {
-    switch (f) {
-        case BlendFactor::Zero:
-            return SDL_BLENDFACTOR_ZERO;
-        case BlendFactor::One:
-            return SDL_BLENDFACTOR_ONE;
-        case BlendFactor::SrcColor:
-            return SDL_BLENDFACTOR_SRC_COLOR;
-        case BlendFactor::OneMinusSrcColor:
-            return SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::SrcAlpha:
-            return SDL_BLENDFACTOR_SRC_ALPHA;
-        case BlendFactor::OneMinusSrcAlpha:
-            return SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
-        case BlendFactor::DstAlpha:
-            return SDL_BLENDFACTOR_DST_ALPHA;
-        case BlendFactor::OneMinusDstAlpha:
-            return SDL_BLENDFACTOR_ONE_MINUS_DST_ALPHA;
-        case BlendFactor::DstColor:
-            return SDL_BLENDFACTOR_DST_COLOR;
-        case BlendFactor::OneMinusDstColor:
-            return SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR;
-    }
-    return SDL_BLENDFACTOR_ONE;
-}
-
-// One channel's blend factor, everything in 0..1.
-float factorValue(BlendFactor f, float srcC, float srcA, float dstC, float dstA) {
-    switch (f) {
-        case BlendFactor::Zero:
-            return 0;
-        case BlendFactor::One:
-            return 1;
-        case BlendFactor::SrcColor:
-            return srcC;
-        case BlendFactor::OneMinusSrcColor:
-            return 1 - srcC;
-        case BlendFactor::SrcAlpha:
-            return srcA;
-        case BlendFactor::OneMinusSrcAlpha:
-            return 1 - srcA;
-        case BlendFactor::DstAlpha:
-            return dstA;
-        case BlendFactor::OneMinusDstAlpha:
-            return 1 - dstA;
-        case BlendFactor::DstColor:
-            return dstC;
-        case BlendFactor::OneMinusDstColor:
-            return 1 - dstC;
-    }
-    return 1;
-}
-
 SDL_Color sdlColor(Color4B c) {
     return {c.r, c.g, c.b, c.a};
 }
@@ -207,6 +71,8 @@ SdlTexture* asSdl(Texture* texture) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : fonts_(std::make_unique<SdlFontCache>()) {
+    // Once here, so decoding threads later find the PNG loader ready.
+    initPngDecoding();
     adopt(renderer);
 }
 
@@ -361,52 +227,10 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::fillBorders(Texture* pattern) {
     SDL_Texture* tile = sdlTexture(pattern);
-    int outW = 0, outH = 0;
-    if (!tile || SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0) return;
-    const SDL_Rect area = screenArea_;
-    if (area.w <= 0 || area.h <= 0) return;
+    if (!tile) return;
     flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const float scale = std::max(screenMapping_.scale, 0.01f);
-    const int tw = std::max(1, static_cast<int>(std::lround(pattern->pixelWidth() * scale)));
-    const int th = std::max(1, static_cast<int>(std::lround(pattern->pixelHeight() * scale)));
-    // The bars: left and right of the design area, then above and below it.
-    const SDL_Rect bars[4] = {{0, 0, area.x, outH},
-                              {area.x + area.w, 0, outW - area.x - area.w, outH},
-                              {area.x, 0, area.w, area.y},
-                              {area.x, area.y + area.h, area.w, outH - area.y - area.h}};
-    SDL_SetTextureColorMod(tile, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tile, 255);
-    for (const SDL_Rect& bar : bars) {
-        if (bar.w <= 0 || bar.h <= 0) continue;
-        SDL_RenderSetClipRect(renderer_, &bar);
-        // Tiles line up with the design area's corner, so the plating runs on from it.
-        const int x0 = area.x - ((area.x - bar.x + tw - 1) / tw) * tw;
-        const int y0 = area.y - ((area.y - bar.y + th - 1) / th) * th;
-        for (int y = y0; y < bar.y + bar.h; y += th)
-            for (int x = x0; x < bar.x + bar.w; x += tw) {
-                SDL_Rect dst{x, y, tw, th};
-                SDL_RenderCopy(renderer_, tile, nullptr, &dst);
-            }
-    }
-    // A shadow falls from the design area onto the bars.
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const int depth = std::max(4, static_cast<int>(std::lround(28 * scale)));
-    for (int i = 0; i < depth; ++i) {
-        const auto alpha = static_cast<uint8_t>(170 * (depth - i) / depth);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
-        const SDL_Rect edges[4] = {{area.x - 1 - i, area.y, 1, area.h},
-                                   {area.x + area.w + i, area.y, 1, area.h},
-                                   {area.x, area.y - 1 - i, area.w, 1},
-                                   {area.x, area.y + area.h + i, area.w, 1}};
-        for (const SDL_Rect& e : edges) {
-            const bool onBar =
-                e.x >= 0 && e.y >= 0 && e.x + e.w <= outW && e.y + e.h <= outH &&
-                (e.x < area.x || e.x >= area.x + area.w || e.y < area.y || e.y >= area.y + area.h);
-            if (onBar) SDL_RenderFillRect(renderer_, &e);
-        }
-    }
+    fillLetterboxBorders(renderer_, tile, pattern->pixelWidth(), pattern->pixelHeight(),
+                         screenArea_, screenMapping_.scale);
     applyClip();
 }
 
@@ -469,7 +293,7 @@ void SdlRenderer::endDecodeThread() {
 Ptr<Texture> SdlRenderer::loadTexture(const std::string& path) {
     Image image;
     if (!decodeImage(path, image)) {
-        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), SDL_GetError());
+        ENGINE_LOG_WARN("cannot load image %s: %s", path.c_str(), pngError());
         return nullptr;
     }
     SDL_Texture* handle = makeHandle(image);
@@ -512,25 +336,19 @@ SdlRenderer::BlendPlan SdlRenderer::planBlend(BlendFunc blend) {
         if (func == blend) return plan;
     }
     BlendPlan plan;
-    auto exact = std::find_if(std::begin(kExactBlends), std::end(kExactBlends),
-                              [&](const ExactBlend& e) { return e.func == blend; });
-    if (exact != std::end(kExactBlends)) {
-        plan.mode = exact->mode;
+    if (std::optional<SDL_BlendMode> exact = exactBlendMode(blend)) {
+        plan.mode = *exact;
     } else {
-        SDL_BlendMode custom = SDL_ComposeCustomBlendMode(
-            sdlFactor(blend.src), sdlFactor(blend.dst), SDL_BLENDOPERATION_ADD,
-            sdlFactor(blend.src), sdlFactor(blend.dst), SDL_BLENDOPERATION_ADD);
+        SDL_BlendMode custom = customBlendMode(blend);
         // The renderer tells whether it can do a mode when a texture is given it.
         SDL_Texture* probe =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
         bool supported = probe && SDL_SetTextureBlendMode(probe, custom) == 0;
         if (probe) SDL_DestroyTexture(probe);
-        auto near = std::find_if(std::begin(kNearBlends), std::end(kNearBlends),
-                                 [&](const ExactBlend& e) { return e.func == blend; });
         if (supported) {
             plan.mode = custom;
-        } else if (near != std::end(kNearBlends)) {
-            plan.mode = near->mode;
+        } else if (std::optional<SDL_BlendMode> near = nearBlendMode(blend)) {
+            plan.mode = *near;
         } else {
             plan.onCpu = true;
         }
@@ -570,8 +388,11 @@ void SdlRenderer::drawQuad(Texture* texture, const TexturedQuad& quad, BlendFunc
     if (plan.mode == SDL_BLENDMODE_BLEND && quad.color.a == 255 && texture->isOpaque()) {
         plan.mode = SDL_BLENDMODE_NONE;
     }
-    if (tryCopyEx(handle, *texture, v, plan.mode)) return;
-    if (software_ && tryCopyPastClip(handle, *texture, v, plan.mode)) return;
+    // Worked out once, for whichever way the quad goes.
+    const QuadMapping mapping = QuadMapping::of(v, static_cast<float>(texture->pixelWidth()),
+                                                static_cast<float>(texture->pixelHeight()));
+    if (tryCopyEx(handle, mapping, v, plan.mode)) return;
+    if (software_ && tryStraightCopy(handle, *texture, mapping, v, plan.mode)) return;
     appendToBatch(handle, plan.mode, v, 4, kQuadIndices, 6);
 }
 
@@ -639,42 +460,43 @@ void SdlRenderer::keepQuarterTurnsAsTriangles(std::vector<SDL_Vertex>& v, const 
         Vec2 du2{(c.tex_coord.x - a.tex_coord.x) * tw, (c.tex_coord.y - a.tex_coord.y) * th};
         Vec2 dp1{b.position.x - a.position.x, b.position.y - a.position.y};
         Vec2 dp2{c.position.x - a.position.x, c.position.y - a.position.y};
-        float det = du1.x * du2.y - du2.x * du1.y;
-        if (std::fabs(det) < 1e-6f) continue;
-        Vec2 ex = (dp1 * du2.y - dp2 * du1.y) / det;
-        Vec2 ey = (dp2 * du1.x - dp1 * du2.x) / det;
+        const TextureAxes axes = textureAxes(du1, du2, dp1, dp2);
+        if (!axes.valid) continue;
+        const Vec2 ex = axes.ex, ey = axes.ey;
         bool quarterTurn =
             std::fabs(ex.x) <= 1e-3f * ex.length() && std::fabs(ey.y) <= 1e-3f * ey.length();
         if (quarterTurn) a.position.x += 0.01f;
     }
 }
 
-// A rotated rectangle becomes one RenderCopyEx: find how texture axes map to
-// pixels, and send it that way if the mapping is a rotation, scale and flip.
-bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const Texture& engineTexture,
-                            const SDL_Vertex v[4], SDL_BlendMode mode) {
-    float tw = static_cast<float>(engineTexture.pixelWidth());
-    float th = static_cast<float>(engineTexture.pixelHeight());
-    auto uv = [&](int i) { return Vec2{v[i].tex_coord.x * tw, v[i].tex_coord.y * th}; };
-    auto pos = [&](int i) { return Vec2{v[i].position.x, v[i].position.y}; };
-    Vec2 du1 = uv(1) - uv(0), du3 = uv(3) - uv(0);
-    Vec2 dp1 = pos(1) - pos(0), dp3 = pos(3) - pos(0);
-    float det = du1.x * du3.y - du3.x * du1.y;
-    if (std::fabs(det) < 1e-6f) return false;
-    Vec2 ex = (dp1 * du3.y - dp3 * du1.y) / det;
-    Vec2 ey = (dp3 * du1.x - dp1 * du3.x) / det;
+void SdlRenderer::beginCopy(SDL_Texture* texture, const SDL_Color& tint, SDL_BlendMode mode) {
+    flush();
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, mode);
+}
+
+void SdlRenderer::endCopy(SDL_Texture* texture) {
+    // Geometry batches carry their colour in the vertices.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    ++drawCalls_;
+}
+
+// A rotated rectangle becomes one RenderCopyEx when the mapping from texture
+// axes to pixels is a rotation, scale and flip.
+bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const QuadMapping& m, const SDL_Vertex v[4],
+                            SDL_BlendMode mode) {
+    if (!m.axes.valid) return false;
     constexpr float kTolerance = 1e-3f;
-    float sx = ex.length(), sy = ey.length();
+    const float sx = m.scaleX(), sy = m.scaleY();
     if (sx < kTolerance || sy < kTolerance) return true;  // nothing to see
-    // Axis-aligned quads batch as cheaply as they copy.
-    if (std::fabs(ex.y) <= kTolerance * sx && std::fabs(ey.x) <= kTolerance * sy && ex.x > 0 &&
-        ey.y > 0) {
-        return false;
-    }
+    // Axis-aligned quads are left to the straight copy or the batch.
+    if (m.isUpright(kTolerance)) return false;
     // SDL's software renderer turns screen-aligned geometry quads into plain
     // copies and loses a quarter turn of the texture (atlas frames stored
     // rotated), so those must be copied here.
-    bool quarterTurn = std::fabs(ex.x) <= kTolerance * sx && std::fabs(ey.y) <= kTolerance * sy;
+    const bool quarterTurn = m.isQuarterTurn(kTolerance);
     // Measured on the software renderer: an unmodulated rotated copy is about
     // three times cheaper than geometry, a tinted or faded one about a fifth dearer.
     const SDL_Color& tint = v[0].color;
@@ -683,153 +505,54 @@ bool SdlRenderer::tryCopyEx(SDL_Texture* texture, const Texture& engineTexture,
                   (rotatedPath_ == RotatedPath::Auto && software_ && plain) ||
                   (software_ && quarterTurn);
     if (!wanted) return false;
+    const Vec2 ex = m.axes.ex, ey = m.axes.ey;
     float angle = std::atan2(ex.y, ex.x);
     float c = std::cos(angle), s = std::sin(angle);
     Vec2 eyLocal{ey.x * c + ey.y * s, -ey.x * s + ey.y * c};
     if (std::fabs(eyLocal.x) > 1e-2f * sy) return false;  // sheared
-    float u0 = std::min({uv(0).x, uv(1).x, uv(2).x, uv(3).x});
-    float u1 = std::max({uv(0).x, uv(1).x, uv(2).x, uv(3).x});
-    float v0 = std::min({uv(0).y, uv(1).y, uv(2).y, uv(3).y});
-    float v1 = std::max({uv(0).y, uv(1).y, uv(2).y, uv(3).y});
-    SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
-                 static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
-    float w = (u1 - u0) * sx, h = (v1 - v0) * sy;
-    float cx = (pos(0).x + pos(1).x + pos(2).x + pos(3).x) * 0.25f;
-    float cy = (pos(0).y + pos(1).y + pos(2).y + pos(3).y) * 0.25f;
-    SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
-    flush();
-    const SDL_Color& color = v[0].color;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_SetTextureBlendMode(texture, mode);
+    const SDL_Rect src = m.texelRect();
+    float w = (m.u1 - m.u0) * sx, h = (m.v1 - m.v0) * sy;
+    SDL_FRect dst{m.centre.x - w * 0.5f, m.centre.y - h * 0.5f, w, h};
+    beginCopy(texture, tint, mode);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, radiansToDegrees(angle), nullptr,
                       eyLocal.y < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    // Geometry batches carry their colour in the vertices.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    ++drawCalls_;
+    endCopy(texture);
     return true;
 }
 
-// The software renderer's triangles lose precision when a corner lies far past
-// the target: a ground picture reaching above the screen came out shifted and
-// squashed, so its edge no longer met the next copy. An upright, unflipped
-// rectangle that reaches past the clip, or is drawn scaled, is copied
-// instead, which is exact.
-bool SdlRenderer::tryCopyPastClip(SDL_Texture* texture, const Texture& engineTexture,
-                                  const SDL_Vertex v[4], SDL_BlendMode mode) {
-    float tw = static_cast<float>(engineTexture.pixelWidth());
-    float th = static_cast<float>(engineTexture.pixelHeight());
-    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
-    float u0 = v[0].tex_coord.x * tw, u1 = u0, v0 = v[0].tex_coord.y * th, v1 = v0;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, v[i].position.x), maxX = std::max(maxX, v[i].position.x);
-        minY = std::min(minY, v[i].position.y), maxY = std::max(maxY, v[i].position.y);
-        u0 = std::min(u0, v[i].tex_coord.x * tw), u1 = std::max(u1, v[i].tex_coord.x * tw);
-        v0 = std::min(v0, v[i].tex_coord.y * th), v1 = std::max(v1, v[i].tex_coord.y * th);
-    }
-    if (maxX - minX < 1e-3f || maxY - minY < 1e-3f) return false;
-    // Each corner must sit where an upright, unflipped copy would put it.
+// On the software renderer an upright, unflipped rectangle of whole texels
+// is copied, never split into triangles: SDL's triangles resample a picture
+// even at its own size (one column and row shown twice, the last ones lost),
+// sample the two halves of a scaled one on slightly different grids (a step
+// along their diagonal: the title's searchlights at 1080x1920), and lose
+// precision when a corner lies far past the target (a ground picture reaching
+// above the screen came out shifted and squashed). The copy is exact, and at
+// a picture's own size several times cheaper.
+bool SdlRenderer::tryStraightCopy(SDL_Texture* texture, const Texture& engineTexture,
+                                  const QuadMapping& m, const SDL_Vertex v[4], SDL_BlendMode mode) {
+    if (m.maxX - m.minX < 1e-3f || m.maxY - m.minY < 1e-3f) return false;
     constexpr float kPixel = 1e-2f, kTexel = 1e-2f;
-    for (int i = 0; i < 4; ++i) {
-        const bool left = std::fabs(v[i].position.x - minX) <= kPixel;
-        const bool top = std::fabs(v[i].position.y - minY) <= kPixel;
-        if (!left && std::fabs(v[i].position.x - maxX) > kPixel) return false;
-        if (!top && std::fabs(v[i].position.y - maxY) > kPixel) return false;
-        if (std::fabs(v[i].tex_coord.x * tw - (left ? u0 : u1)) > kTexel) return false;
-        if (std::fabs(v[i].tex_coord.y * th - (top ? v0 : v1)) > kTexel) return false;
+    if (!m.cornersLieUpright(v, static_cast<float>(engineTexture.pixelWidth()),
+                             static_cast<float>(engineTexture.pixelHeight()), kPixel, kTexel)) {
+        return false;
     }
-    const SDL_Rect& clip = output().clips.back();
-    const bool inside = minX >= static_cast<float>(clip.x) && minY >= static_cast<float>(clip.y) &&
-                        maxX <= static_cast<float>(clip.x + clip.w) &&
-                        maxY <= static_cast<float>(clip.y + clip.h);
-    // Small coordinates at the texture's own size: the batch draws it well. A
-    // scaled picture is copied even inside: the two triangles of a quad sample
-    // it on slightly different grids, so a line across their diagonal shows a
-    // step (the title's searchlights at 1080x1920).
-    const bool scaled = std::fabs((maxX - minX) - (u1 - u0)) > kPixel ||
-                        std::fabs((maxY - minY) - (v1 - v0)) > kPixel;
-    if (inside && !scaled) return false;
     // A copy takes whole texels only.
-    auto whole = [](float t) { return std::fabs(t - std::round(t)) <= kTexel; };
-    if (!whole(u0) || !whole(u1) || !whole(v0) || !whole(v1)) return false;
-    SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
-                 static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
-    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
-    flush();
-    const SDL_Color& color = v[0].color;
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_SetTextureBlendMode(texture, mode);
+    if (!m.hasWholeTexels(kTexel)) return false;
+    const SDL_Rect src = m.texelRect();
+    SDL_FRect dst{m.minX, m.minY, m.maxX - m.minX, m.maxY - m.minY};
+    beginCopy(texture, v[0].color, mode);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    ++drawCalls_;
+    endCopy(texture);
     return true;
 }
 
-// For blend pairs the renderer cannot do: draw the source alone into scratch
-// targets (its colours, and its coverage), read back source, coverage and
-// destination, blend per pixel and put the result back.
 void SdlRenderer::compositeOnCpu(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                                  const int* indices, int indexCount, BlendFunc blend) {
     flush();
-    float minX = vertices[0].position.x, maxX = minX;
-    float minY = vertices[0].position.y, maxY = minY;
-    for (int i = 1; i < vertexCount; ++i) {
-        minX = std::min(minX, vertices[i].position.x);
-        maxX = std::max(maxX, vertices[i].position.x);
-        minY = std::min(minY, vertices[i].position.y);
-        maxY = std::max(maxY, vertices[i].position.y);
+    if (engine::compositeOnCpu(renderer_, output().target, output().clips.back(), texture, vertices,
+                               vertexCount, indices, indexCount, blend)) {
+        ++drawCalls_;
     }
-    SDL_Rect box{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
-    box.w = static_cast<int>(std::ceil(maxX)) - box.x;
-    box.h = static_cast<int>(std::ceil(maxY)) - box.y;
-    box = intersect(box, output().clips.back());
-    if (box.w <= 0 || box.h <= 0) return;
-
-    const size_t count = static_cast<size_t>(box.w) * box.h;
-    std::vector<uint8_t> dst(count * 4), src(count * 4), cover(count * 4);
-    SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_RGBA32, dst.data(), box.w * 4);
-
-    SDL_Texture* scratch = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_TARGET, box.w, box.h);
-    if (!scratch) return;
-    std::vector<SDL_Vertex> local(vertices, vertices + vertexCount);
-    for (auto& v : local) v.position.x -= box.x, v.position.y -= box.y;
-    auto renderAlone = [&](SDL_Texture* source, std::vector<uint8_t>& out) {
-        SDL_SetRenderTarget(renderer_, scratch);
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, source, local.data(), vertexCount, indices, indexCount);
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), box.w * 4);
-    };
-    renderAlone(texture, src);
-    for (auto& v : local) v.color = {255, 255, 255, 255};
-    renderAlone(nullptr, cover);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-
-    for (size_t i = 0; i < count; ++i) {
-        if (cover[i * 4 + 3] == 0) continue;
-        float s[4], d[4];
-        for (int k = 0; k < 4; ++k) s[k] = src[i * 4 + k] / 255.0f, d[k] = dst[i * 4 + k] / 255.0f;
-        for (int k = 0; k < 4; ++k) {
-            float sf = factorValue(blend.src, k < 3 ? s[k] : s[3], s[3], k < 3 ? d[k] : d[3], d[3]);
-            float df = factorValue(blend.dst, k < 3 ? s[k] : s[3], s[3], k < 3 ? d[k] : d[3], d[3]);
-            float value = std::clamp(s[k] * sf + d[k] * df, 0.0f, 1.0f);
-            dst[i * 4 + k] = static_cast<uint8_t>(std::lround(value * 255));
-        }
-    }
-    SDL_UpdateTexture(scratch, nullptr, dst.data(), box.w * 4);
-    SDL_SetRenderTarget(renderer_, output().target);
-    applyClip();
-    SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, scratch, nullptr, &box);
-    SDL_DestroyTexture(scratch);
-    ++drawCalls_;
 }
 
 // ------------------------------------------------------------- clipping
@@ -956,8 +679,8 @@ bool SdlRenderer::encodePng(std::string& png) {
     png.clear();
     Image image;
     if (!readPixels(image)) return false;
-    const bool ok = writePng(image.rgba.data(), image.width, image.height, png);
-    if (!ok) ENGINE_LOG_INFO("cannot encode a PNG: %s", SDL_GetError());
+    const bool ok = engine::encodePng(image, png);
+    if (!ok) ENGINE_LOG_INFO("cannot encode a PNG: %s", pngError());
     return ok;
 }
 

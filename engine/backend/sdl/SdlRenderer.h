@@ -5,9 +5,14 @@
 // On SDL's software renderer an untinted, opaque rotated quad costs about
 // three times more through geometry than through SDL_RenderCopyEx, so there
 // such sprites go through RenderCopyEx; tinted or faded ones (where the copy
-// is the dearer path) and axis-aligned ones stay batched (bench_render).
+// is the dearer path) stay batched (bench_render). Upright rectangles of
+// whole texels are copied there too, which is exact where triangles resample.
 // Blend pairs SDL has no mode for on this renderer are composited on the CPU
 // (slow, only the shine sprite uses them).
+//
+// Its parts live beside it: how a quad lies on the output (QuadMapping, worked
+// out once per quad for every path), PNG files (PngFiles), the CPU blend
+// (CpuBlend), blend modes (SdlBlendModes) and the letterbox bars (LetterboxBorders).
 
 #include <SDL.h>
 
@@ -22,6 +27,7 @@
 namespace engine {
 
 class ImageDecodeQueue;
+struct QuadMapping;
 class SdlFontCache;
 class SdlTexture;
 
@@ -118,10 +124,14 @@ class SdlRenderer : public Renderer {
     void appendToBatch(SDL_Texture* texture, SDL_BlendMode mode, const SDL_Vertex* vertices,
                        int vertexCount, const int* indices, int indexCount);
     void flush();
-    bool tryCopyEx(SDL_Texture* texture, const Texture& engineTexture, const SDL_Vertex v[4],
+    bool tryCopyEx(SDL_Texture* texture, const QuadMapping& mapping, const SDL_Vertex v[4],
                    SDL_BlendMode mode);
-    bool tryCopyPastClip(SDL_Texture* texture, const Texture& engineTexture, const SDL_Vertex v[4],
-                         SDL_BlendMode mode);
+    bool tryStraightCopy(SDL_Texture* texture, const Texture& engineTexture,
+                         const QuadMapping& mapping, const SDL_Vertex v[4], SDL_BlendMode mode);
+    // Around one SDL copy of `texture`: what is batched goes first, and the
+    // tint, opacity and blend apply to this copy alone.
+    void beginCopy(SDL_Texture* texture, const SDL_Color& tint, SDL_BlendMode mode);
+    void endCopy(SDL_Texture* texture);
     void keepQuarterTurnsAsTriangles(std::vector<SDL_Vertex>& vertices, const int* indices,
                                      int indexCount, const Texture& texture);
     void compositeOnCpu(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/backend/sdl/PngFile.h"
+#include "engine/backend/sdl/PngCodec.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 

@@ -35,7 +35,6 @@ constexpr double kTallMapLength = 3.11;
 constexpr float kTallHeight = 1136;
 constexpr int kMaps = 6;
 constexpr int kGroundRepeats = 4;
-constexpr int kGuardLevel = 10;
 constexpr float kForegroundRatio = 1.8f;
 constexpr float kCraterDelay = 2.4f;
 constexpr float kCraterFade = 4.6f;

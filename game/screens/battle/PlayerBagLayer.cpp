@@ -61,7 +61,7 @@ bool PlayerBagLayer::initRow() {
 // Stored levels outside their tables are put back in range before anything reads them.
 void PlayerBagLayer::repairLevels() {
     static_assert(kMaxGoldLevel == kStoredCapacityLevels.highest &&
-                  kMaxTankLevel == kStoredTankLevels.highest);
+                  kTankLevels == kStoredTankLevels.highest);
     if (repairStoredLevels()) flush();
 }
 

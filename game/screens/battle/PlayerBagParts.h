@@ -12,18 +12,19 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "game/art/UnitArt.h"
 #include "game/data/Data.h"
 #include "game/shell/AllValue.h"
+#include "game/ui/Globals.h"
 
 namespace player_bag {
 
 using namespace engine;
 
-constexpr int kTankKinds = 6;
-constexpr int kBombKinds = 3;
-constexpr int kMaxTankLevel = 15;
+// The tank and weapon counts and the top tank level are the frame table's
+// (kTankKinds, kBombKinds, kTankLevels); the cannon is the tank icon's child.
 constexpr int kMaxGoldLevel = 20;
-constexpr int kCannonTag = 1;
+constexpr int kCannonTag = Globals::kCannonTag;
 constexpr int kGemMedals[] = {5, 6, 7, 8, 9};
 
 // Layout, relative to the layer's origin at the bottom centre of the window.
@@ -97,7 +98,7 @@ inline int bombLevel(int kind) {
 }
 
 inline int tankLevel(int kind) {
-    return std::clamp(Data::GET_PLAIN_LEVEL(kind), 1, kMaxTankLevel);
+    return std::clamp(Data::GET_PLAIN_LEVEL(kind), 1, kTankLevels);
 }
 
 inline Label* digitLabel(const std::string& text, float size, Size box, TextAlignment align) {

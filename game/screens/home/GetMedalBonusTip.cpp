@@ -34,7 +34,6 @@ constexpr float kBoxHeight = 420;
 constexpr float kPanelHeight = 150;
 constexpr float kOpenScale = 0.7f;
 constexpr float kOpenTime = 0.1f;
-constexpr int kMaxWeaponLevel = 10;
 
 Size window() {
     return PopWindow::visibleSize();
@@ -60,7 +59,7 @@ PlayerBagLayer* buildBar() {
 void giveWeapons(const MedalInfo& medal, MedalBonus& out) {
     if (Data::LOAD(KEY_BOMBS_UNLOCKED) == 0) return;
     const int kind = medal.weaponKind;
-    const int level = std::clamp(Data::LOAD(keyOf(KEY_BOMB_LEVEL_1, kind)), 1, kMaxWeaponLevel);
+    const int level = std::clamp(Data::LOAD(keyOf(KEY_BOMB_LEVEL_1, kind)), 1, kBombLevels);
     const int held = Data::LOAD(keyOf(KEY_BOMB_COUNT_1, kind));
     const int capacity = bombCapacity(kind, level);
     // Capped at what can be carried; a count already over it is not cut back.

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "AssetFiles.h"
-#include "engine/backend/sdl/PngFile.h"
+#include "engine/backend/sdl/PngCodec.h"
 
 namespace assets_test {
 

@@ -1,5 +1,5 @@
-// The generated atlases against the frame names the game asks for: every body and
-// gun of every unit kind and level, the special weapons with their halves, and no
+// The generated atlases against the frame names the game asks for: every body, gun
+// and shot of every unit kind and level, the special weapons with their halves, and no
 // gun frame where the game draws the unit without one (the Heavy tank, the laser
 // bosses): a stray one would mean the generator and the game disagree on the rule.
 #include <gtest/gtest.h>
@@ -73,6 +73,22 @@ TEST(UnitFrameNames, EveryEnemyGuardAndBossFrameIsInTheEnemyAtlas) {
         }
     }
     EXPECT_EQ(countStartingWith(enemies, "boss_b_"), bossGuns);
+}
+
+// A shot is named by its shooter's side, kind and level.
+TEST(UnitFrameNames, EveryShooterHasItsShotFrame) {
+    const std::set<std::string> player = framesOf("img/p_bullets.plist");
+    for (int kind = 1; kind <= kTankKinds; ++kind)
+        for (int level = 1; level <= kTankLevels; ++level)
+            EXPECT_TRUE(player.contains(shotFrame("p", kind, level))) << kind << "-" << level;
+    const std::set<std::string> enemy = framesOf("img/e_bullets.plist");
+    for (int kind = 1; kind <= kEnemyKinds; ++kind)
+        for (int level = 1; level <= kEnemyLevels; ++level)
+            EXPECT_TRUE(enemy.contains(shotFrame("e", kind, level))) << kind << "-" << level;
+    for (int kind = 1; kind <= kGuardKinds; ++kind)
+        EXPECT_TRUE(enemy.contains(shotFrame("e", kind, kGuardLevel))) << "guard " << kind;
+    for (int kind = 1; kind <= kBossKinds; ++kind)
+        EXPECT_TRUE(enemy.contains(shotFrame("b", kind, kBossLevel))) << "boss " << kind;
 }
 
 TEST(UnitFrameNames, EverySpecialWeaponFrameIsInTheBombAtlas) {

@@ -510,5 +510,58 @@ TEST_F(MediaTest, AScaledPictureKeepsAStraightLineStraight) {
     }
 }
 
+// A picture drawn at its own size shows each of its texels once, in order:
+// no column or row doubled, none lost at the far edge, wherever it stands.
+TEST_F(MediaTest, APictureAtItsOwnSizeShowsEveryTexelOnce) {
+    // Each texel says where it is: red counts columns, green rows.
+    constexpr int kStep = 6;
+    Image numbered(40, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            numbered.setPixel(
+                x, y, {static_cast<uint8_t>(x * kStep), static_cast<uint8_t>(y * kStep), 255, 255});
+        }
+    }
+    Texture* texture = textures_.emplace_back(renderer_->createTexture(numbered)).get();
+    struct Case {
+        const char* what;
+        Vec2 corner;  // bottom left, design points
+        Rect frame;   // texels shown, rows from the top
+    };
+    const Case cases[] = {
+        {"whole, on pixel corners", {100, 200}, {0, 0, 40, 30}},
+        {"whole, half a pixel off", {300.5f, 400.5f}, {0, 0, 40, 30}},
+        {"part, as an atlas frame", {500, 600}, {7, 5, 21, 17}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene* scene = Scene::create();
+        Sprite* sprite = Sprite::createWithTexture(texture, c.frame);
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(c.corner);
+        scene->addChild(sprite);
+        drawScene(scene);
+        // Every row of the picture runs through the frame's columns once, and
+        // every column through its rows, from wherever its first pixel landed.
+        const Vec2 middle = Director::instance().designToPixel(
+            {c.corner.x + c.frame.size.width / 2, c.corner.y + c.frame.size.height / 2});
+        int left = static_cast<int>(middle.x), top = static_cast<int>(middle.y);
+        while (atPixel(left - 1, static_cast<int>(middle.y)).b == 255) --left;
+        while (atPixel(static_cast<int>(middle.x), top - 1).b == 255) --top;
+        const int w = static_cast<int>(c.frame.size.width),
+                  h = static_cast<int>(c.frame.size.height);
+        const int u0 = static_cast<int>(c.frame.minX()), v0 = static_cast<int>(c.frame.minY());
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const Color4B p = atPixel(left + x, top + y);
+                ASSERT_EQ(p.r, (u0 + x) * kStep) << "pixel " << x << "," << y;
+                ASSERT_EQ(p.g, (v0 + y) * kStep) << "pixel " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(atPixel(left + w, top).b, 0) << "nothing right of the picture";
+        EXPECT_EQ(atPixel(left, top + h).b, 0) << "nothing below the picture";
+    }
+}
+
 }  // namespace
 }  // namespace media_test

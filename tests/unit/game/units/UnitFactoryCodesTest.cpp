@@ -48,6 +48,7 @@ TEST(UnitFrames, NamesTakeKindThenLevel) {
     EXPECT_EQ(bossBodyFrame(7), "boss_e_7.png");
     EXPECT_EQ(bossGunFrame(7), "boss_b_7.png");
     EXPECT_FALSE(bossGunFrame(4).has_value());  // laser bosses turn their whole hull
+    EXPECT_EQ(shotFrame("b", 7, 10), "b_bullet_7_10.png");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <SDL_image.h>
 
-#include "engine/backend/sdl/PngFile.h"
+#include "engine/backend/sdl/PngCodec.h"
 
 namespace engine {
 

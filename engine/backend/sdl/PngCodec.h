@@ -1,9 +1,9 @@
 #pragma once
 // PNG pictures in and out. A desktop build reads and writes them with libpng
-// alone (PngFile.cpp), which lays the pixels out the way SDL_image did, so
+// alone (PngCodec.cpp), which lays the pixels out the way SDL_image did, so
 // nothing that decodes pictures the game never ships (JPEG, TIFF, WebP) is
 // loaded; the phone and browser builds, which build their libraries from
-// source, go through SDL_image (PngFileSdlImage.cpp).
+// source, go through SDL_image (PngCodecSdlImage.cpp).
 
 #include <SDL.h>
 

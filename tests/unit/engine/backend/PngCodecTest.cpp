@@ -1,6 +1,6 @@
 // PNG files in and out through libpng: what is written reads back pixel for
 // pixel, and a broken file is an error, never a crash or a half picture.
-#include "engine/backend/sdl/PngFile.h"
+#include "engine/backend/sdl/PngCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ SDL_Surface* readFrom(const std::string& bytes) {
     return engine::readPng(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
-TEST(PngFile, WhatIsWrittenReadsBackExactly) {
+TEST(PngCodec, WhatIsWrittenReadsBackExactly) {
     // Odd sizes and every alpha level a row, so row pitch and alpha both show.
     const int w = 7, h = 5;
     std::vector<uint8_t> rgba(static_cast<size_t>(w * h * 4));
@@ -37,7 +37,7 @@ TEST(PngFile, WhatIsWrittenReadsBackExactly) {
     SDL_FreeSurface(read);
 }
 
-TEST(PngFile, BrokenFilesAreErrors) {
+TEST(PngCodec, BrokenFilesAreErrors) {
     std::vector<uint8_t> rgba(16 * 16 * 4, 200);
     std::string png;
     ASSERT_TRUE(engine::writePng(rgba.data(), 16, 16, png));

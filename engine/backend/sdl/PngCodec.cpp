@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/PngFile.h"
+#include "engine/backend/sdl/PngCodec.h"
 
 #include <png.h>
 
