@@ -97,6 +97,9 @@ class Renderer {
     // Scissor clipping by a design-space rectangle; nested clips intersect.
     virtual void pushClip(const Rect& designRect) = 0;
     virtual void popClip() = 0;
+    // Whether a draw shows, inside a clip, exactly the pixels it shows unclipped
+    // (false where a clip changes how a picture is sampled).
+    virtual bool clipsExactly() const { return true; }
 
     // --- render targets ---
     // Until endTarget, draws go into `target`: design point (x, y) lands on

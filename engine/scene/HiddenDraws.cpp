@@ -68,6 +68,8 @@ class CoverFinder : public Renderer {
     void drawTriangles(Texture*, const Vertex*, int, const int*, int, BlendFunc) override {
         note(false, nullptr);
     }
+    // Nodes that draw differently by this (ClipOutside) walk as they will be drawn.
+    bool clipsExactly() const override { return real_.clipsExactly(); }
     void pushClip(const Rect&) override { ++clips_; }
     void popClip() override { clips_ = std::max(0, clips_ - 1); }
     void beginTarget(Texture*, float, bool, Color4B) override { ++targets_; }

@@ -175,6 +175,12 @@ const std::map<std::string, Flag>& flags() {
               c.drawEveryFrame = true;
               return std::string{};
           }}},
+        {"--overdraw",
+         {false,
+          [](CommandLine& c, const std::string&) {
+              c.overdraw = true;
+              return std::string{};
+          }}},
         {"--record-audio",
          {true,
           [](CommandLine& c, const std::string& v) {
@@ -316,6 +322,8 @@ std::string usage() {
            "  --speed 1|2|4    battle speed for every battle of the run (default 1)\n"
            "  --report FILE    write a JSON summary of the run at exit\n"
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
+           "  --overdraw       count the pixels each frame writes into the report\n"
+           "                   (headless: draws every frame, for real)\n"
            "  --record-audio FILE.wav  headless: render the sound mix into a WAV file,\n"
            "                   one frame's samples (1/60 s) per frame\n"
            "  --lang en|zh     the language of the game's texts (kept in the save)\n"

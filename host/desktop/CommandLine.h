@@ -49,6 +49,8 @@ struct CommandLine {
     int speed = 0;
     // Headless: walk and draw every frame, as a window does, not only the shots.
     bool drawEveryFrame = false;
+    // Count the pixels each drawn frame writes, per pixel shown, into the report.
+    bool overdraw = false;
     // Headless: the sound mix, rendered frame by frame by the game's clock, as a WAV file.
     std::string recordAudioPath;
 };

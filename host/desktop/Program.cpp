@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "host/desktop/AutoPlayer.h"
 #include "host/desktop/CampaignPlayer.h"
+#include "host/desktop/OverdrawWindow.h"
 #include "host/desktop/QuitSignals.h"
 #include "host/desktop/RunReport.h"
 #include "host/desktop/ShotFiles.h"
@@ -88,7 +89,7 @@ bool openShotFiles(const CommandLine& options, const InputScript& script,
 }  // namespace
 
 bool needsPixels(const CommandLine& options) {
-    if (!options.screenshots.empty()) return true;
+    if (!options.screenshots.empty() || options.overdraw) return true;
     return options.script && options.script->hasShots();
 }
 
@@ -160,7 +161,12 @@ int runProgram(const CommandLine& options, engine::HostWindow& window, const Pro
     director.runWithScene(hooks.firstScene ? hooks.firstScene() : emptyScene());
 
     std::unique_ptr<ScriptPlayer> player;
-    SignalAwareWindow guarded(window);
+    OverdrawWindow metered(window);
+    if (options.overdraw) {
+        report.addSection("overdraw", [&metered] { return metered.summary(); });
+    }
+    SignalAwareWindow guarded(options.overdraw ? static_cast<engine::HostWindow&>(metered)
+                                               : window);
     engine::MainLoop loop(guarded, director);
     loop.setFrameLimit(options.frames);
     if (hooks.toBackground || hooks.toForeground) {

@@ -96,7 +96,7 @@ int runHeadless(const host::CommandLine& options, host::ProgramHooks hooks) {
     } else {
         window = std::make_unique<engine::HeadlessWindow>(frame);
     }
-    window->setDrawsOnlyWhenAsked(!options.drawEveryFrame);
+    window->setDrawsOnlyWhenAsked(!options.drawEveryFrame && !options.overdraw);
     int status = host::runProgram(options, *window, hooks, std::cerr);
     if (recorder && !recorder->finish() && status == 0) {
         std::cerr << "tankascent: cannot finish the recording '"

@@ -65,4 +65,56 @@ void fillLetterboxBorders(SDL_Renderer* renderer, SDL_Texture* tile, int tileWid
     castShadow(renderer, area, outW, outH, scale);
 }
 
+bool LetterboxCache::Key::operator==(const Key& o) const {
+    return tile == o.tile && tileWidth == o.tileWidth && tileHeight == o.tileHeight &&
+           outW == o.outW && outH == o.outH && area.x == o.area.x && area.y == o.area.y &&
+           area.w == o.area.w && area.h == o.area.h && scale == o.scale && clear.r == o.clear.r &&
+           clear.g == o.clear.g && clear.b == o.clear.b && clear.a == o.clear.a;
+}
+
+void LetterboxCache::drop() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    key_ = {};
+}
+
+bool LetterboxCache::draw(SDL_Renderer* renderer, const Key& key) {
+    drop();
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                 key.outW, key.outH);
+    if (!texture_) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, texture_) != 0) {
+        drop();
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, key.clear.r, key.clear.g, key.clear.b, key.clear.a);
+    SDL_RenderClear(renderer);
+    fillLetterboxBorders(renderer, key.tile, key.tileWidth, key.tileHeight, key.area, key.scale);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    key_ = key;
+    return true;
+}
+
+void LetterboxCache::fill(SDL_Renderer* renderer, SDL_Texture* tile, int tileWidth, int tileHeight,
+                          const SDL_Rect& area, float scale, SDL_Color clear) {
+    Key key{tile, tileWidth, tileHeight, 0, 0, area, scale, clear};
+    if (!tile || SDL_GetRendererOutputSize(renderer, &key.outW, &key.outH) != 0) return;
+    if (area.w <= 0 || area.h <= 0) return;
+    if ((!texture_ || !(key == key_)) && !draw(renderer, key)) {
+        fillLetterboxBorders(renderer, tile, tileWidth, tileHeight, area, scale);
+        return;
+    }
+    const SDL_Rect bars[4] = {{0, 0, area.x, key.outH},
+                              {area.x + area.w, 0, key.outW - area.x - area.w, key.outH},
+                              {area.x, 0, area.w, area.y},
+                              {area.x, area.y + area.h, area.w, key.outH - area.y - area.h}};
+    SDL_RenderSetClipRect(renderer, nullptr);
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_RenderCopy(renderer, texture_, &bar, &bar);
+    }
+}
+
 }  // namespace engine

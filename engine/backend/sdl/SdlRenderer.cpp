@@ -98,6 +98,7 @@ bool SdlRenderer::rebuild(const std::function<SDL_Renderer*()>& create) {
     outputs_.clear();
     blendPlans_.clear();
     for (SdlTexture* texture : textures_) texture->replaceHandle(nullptr);
+    borders_.drop();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     adopt(create());
     if (!renderer_) {
@@ -136,6 +137,7 @@ void SdlRenderer::release() {
     for (SdlTexture* texture : textures_) texture->detach();
     textures_.clear();
     fonts_.reset();
+    borders_.drop();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
 }
@@ -197,6 +199,7 @@ void SdlRenderer::beginFrame(Color4B clearColor) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
     SDL_RenderClear(renderer_);
+    clearColor_ = {clearColor.r, clearColor.g, clearColor.b, clearColor.a};
     drawCalls_ = 0;
     skipDraws_ = 0;
     applyClip();
@@ -229,8 +232,8 @@ void SdlRenderer::fillBorders(Texture* pattern) {
     SDL_Texture* tile = sdlTexture(pattern);
     if (!tile) return;
     flush();
-    fillLetterboxBorders(renderer_, tile, pattern->pixelWidth(), pattern->pixelHeight(),
-                         screenArea_, screenMapping_.scale);
+    borders_.fill(renderer_, tile, pattern->pixelWidth(), pattern->pixelHeight(), screenArea_,
+                  screenMapping_.scale, clearColor_);
     applyClip();
 }
 

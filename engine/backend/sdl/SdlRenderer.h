@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/backend/Renderer.h"
+#include "engine/backend/sdl/LetterboxBorders.h"
 
 namespace engine {
 
@@ -76,6 +77,8 @@ class SdlRenderer : public Renderer {
                        const int* indices, int indexCount, BlendFunc blend) override;
     void pushClip(const Rect& designRect) override;
     void popClip() override;
+    // Software copies of a clipped picture sample it differently.
+    bool clipsExactly() const override { return !software_; }
 
     void beginTarget(Texture* target, float pointsToPixels, bool clear,
                      Color4B clearColor) override;
@@ -161,6 +164,8 @@ class SdlRenderer : public Renderer {
 
     Mapping screenMapping_;
     SDL_Rect screenArea_{0, 0, 0, 0};
+    SDL_Color clearColor_{0, 0, 0, 255};  // of the frame being drawn
+    LetterboxCache borders_;
     std::vector<Output> outputs_;
 
     SDL_Texture* batchTexture_ = nullptr;

@@ -1,19 +1,23 @@
 #include "game/screens/battle/Background.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/ClipOutside.h"
 #include "engine/scene/ParallaxNode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionLayouts.h"
+#include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
 #include "game/ui/GameStyle.h"
@@ -161,7 +165,7 @@ void Background::buildBases() {
     if (Sprite* back = Sprite::createWithSpriteFrameName("base_back.png")) {
         back->setAnchorPoint({0, 0});
         back->setPosition(kBaseBackAt);
-        decorationLayer_->addChild(back, kBaseBackZ);
+        decorationLayer_->addChild(underPlate(back), kBaseBackZ);
     }
 }
 
@@ -195,7 +199,112 @@ void Background::onEnter() {
     backdrop_ = (this->*kMapMakers[static_cast<size_t>(map - 1)])();
     for (const GuardPlacement& g : MissionLayouts::drawGuards(mission))
         createFixedEnemy(g.kind, g.point);
-    addChild(ColorLayer::create(backdrop_, window().width, window().height), kBackdropZ);
+    backdropLayer_ = BackdropLayer::create(backdrop_, window());
+    addChild(backdropLayer_, kBackdropZ);
+}
+
+// The backdrop colour shows only where the ground does not reach. Where the
+// ground's opaque pictures stack over the whole window, it is drawn only in
+// strips along the ground's edges (the window's sides, where two pictures meet,
+// an end of the field in view), wide enough to hold every pixel a renderer may
+// leave uncovered when it rounds those edges: the rest would be painted over
+// pixel for pixel, a whole screen of writes every frame.
+BackdropLayer* BackdropLayer::create(Color4B color, Size size) {
+    auto* layer = engine::makeAutoreleased<BackdropLayer>(color);
+    layer->setContentSize(size);
+    return layer;
+}
+
+void BackdropLayer::draw(Renderer& renderer, const RenderState& state) {
+    if (!stripsOnly_) {
+        ColorLayer::draw(renderer, state);
+        return;
+    }
+    const AffineTransform& t = state.transform;
+    const Color4B color{state.color.r, state.color.g, state.color.b, state.opacity};
+    for (const Rect& r : strips_) {
+        Vec2 corners[4] = {t.apply({r.minX(), r.minY()}), t.apply({r.maxX(), r.minY()}),
+                           t.apply({r.maxX(), r.maxY()}), t.apply({r.minX(), r.maxY()})};
+        renderer.fillQuad(corners, color);
+    }
+}
+
+Rect Background::plateCover() const {
+    return leavesOutHidden_ && coveredByPlate_ ? coveredByPlate_() : Rect{};
+}
+
+Node* Background::underPlate(Node* node) {
+    ClipOutside* holder = ClipOutside::create();
+    holder->setCovered([this] { return plateCover(); });
+    holder->addChild(node);
+    return holder;
+}
+
+void Background::visit(Renderer& renderer, const RenderState& parentState) {
+    if (backdropLayer_) {
+        const AffineTransform toDesign = parentState.transform * nodeToParentTransform();
+        std::vector<Rect> strips;
+        const bool covered = leavesOutHidden_ && isVisible() && groundStrips(toDesign, strips);
+        backdropLayer_->showStripsOnly(covered, std::move(strips));
+    }
+    Layer::visit(renderer, parentState);
+}
+
+bool Background::groundStrips(const AffineTransform& toDesign, std::vector<Rect>& strips) const {
+    if (!ground_ || !toDesign.isAxisAligned() || !backdropLayer_ ||
+        backdropLayer_->position() != Vec2{0, 0} || backdropLayer_->scaleX() != 1 ||
+        backdropLayer_->scaleY() != 1)
+        return false;
+    const Size area = backdropLayer_->contentSize();
+    // From the ground up to this layer: every node shown, and where each places its child.
+    AffineTransform toThis;
+    for (const Node* n = ground_; n != this; n = n->parent()) {
+        if (!n || !n->isVisible()) return false;
+        toThis = n->nodeToParentTransform() * toThis;
+    }
+    struct Span {
+        float minY, maxY;
+    };
+    std::vector<Span> spans;
+    // An opaque picture drawn upright across the whole width.
+    auto add = [&spans, area](const Node& piece, const AffineTransform& t) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&piece);
+        if (!sprite || !piece.isVisible() || !sprite->texture() || !sprite->texture()->isOpaque() ||
+            piece.displayedOpacity() != 255 || sprite->blendFunc() != BlendFunc::normal() ||
+            !t.isAxisAligned())
+            return false;
+        const Vec2* c = sprite->localQuad().corners;
+        const Vec2 a = t.apply(c[0]), b = t.apply(c[2]);
+        if (std::min(a.x, b.x) > 0 || std::max(a.x, b.x) < area.width) return false;
+        spans.push_back({std::min(a.y, b.y), std::max(a.y, b.y)});
+        return true;
+    };
+    if (!add(*ground_, toThis)) return false;
+    for (const auto& child : ground_->children()) {
+        if (child) add(*child, toThis * child->nodeToParentTransform());
+    }
+    // Three pixels either side of an edge, whatever the scale.
+    const float pixelsPerPoint = std::min(std::fabs(toDesign.a), std::fabs(toDesign.d)) *
+                                 Director::instance().contentScale();
+    const float margin = std::max(4.0f, 3.0f / std::max(pixelsPerPoint, 1e-3f));
+    std::sort(spans.begin(), spans.end(), [](Span a, Span b) { return a.minY < b.minY; });
+    auto strip = [&strips, area](float y0, float y1) {
+        y0 = std::max(y0, 0.0f), y1 = std::min(y1, area.height);
+        if (y1 > y0) strips.push_back({0, y0, area.width, y1 - y0});
+    };
+    if (spans.front().minY > 0) return false;
+    float reach = spans.front().maxY;
+    strip(spans.front().minY - margin, spans.front().minY + margin);
+    for (size_t i = 1; i < spans.size() && reach < area.height; ++i) {
+        if (spans[i].minY > reach) return false;  // a gap in view
+        strip(std::min(spans[i].minY, reach) - margin, std::max(spans[i].minY, reach) + margin);
+        reach = std::max(reach, spans[i].maxY);
+    }
+    if (reach < area.height) return false;
+    strip(reach - margin, reach + margin);
+    strips.push_back({0, 0, margin, area.height});
+    strips.push_back({area.width - margin, 0, margin, area.height});
+    return true;
 }
 
 void Background::onExit() {
@@ -244,7 +353,7 @@ void Background::createMap(int n) {
     if (!first) return;
     first->setAnchorPoint({0, 0});
     first->setPosition(0, 0);
-    mapLayer_->addChild(first);
+    mapLayer_->addChild(underPlate(first));
     ground_ = first;
     const float h = first->contentSize().height;
     for (int i = 1; i < kGroundRepeats; ++i) {
@@ -404,6 +513,20 @@ Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(
     return tip;
 }
 
+// The build tips' frame lies on the first tank button, right under the bar's
+// gold counter: the bar moves their arrow off its icon and digits.
+Tutorial* clearOfCounters(Tutorial* tip, Node* scene) {
+    auto* bar =
+        scene ? dynamic_cast<PlayerBagLayer*>(scene->getChildByTag(NodeTags::kPlayerBag)) : nullptr;
+    if (tip && bar) bar->steerArrowOffCounters(tip, bar->convertToNodeSpace({0, 0}));
+    return tip;
+}
+
+// The boss warning's text, its bottom this high: above the bar's counters
+// (their plate's top stands at 186 at every window size).
+constexpr Size kBossText{560, 170};
+constexpr float kBossTextBottom = 202;
+
 // A tip that waits only for its timer ends at a tap anywhere as well.
 Tutorial* timedTip(Tutorial* tip) {
     if (tip) tip->endOnAnyTap();
@@ -463,9 +586,11 @@ void Background::tutorial3(Node* /*tip*/) {
 void Background::tutorial3_2() {
     removeMask();
     pauseBattle();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_3, {320, 110}, {180, 286}}, this,
-        &Background::tutorial4, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_3, {320, 110}, {180, 286}},
+            this, &Background::tutorial4, true),
+        battleScene()));
 }
 
 void Background::tutorial4(Node* /*tip*/) {
@@ -478,9 +603,11 @@ void Background::tutorial4(Node* /*tip*/) {
 void Background::tutorial4_2(Node* /*tip*/) {
     cancel(&Background::tutorial4_2);
     removeMask();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_4, {320, 155}, {180, 370}}, this,
-        &Background::tutorial5, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_4, {320, 155}, {180, 370}},
+            this, &Background::tutorial5, true),
+        battleScene()));
     pauseBattle();
 }
 
@@ -506,9 +633,11 @@ void Background::tutorial5_2(Node* /*tip*/) {
     cancel(&Background::tutorial5_2);
     removeTip();
     pauseBattle();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_6, {400, 155}, {220, 300}}, this,
-        &Background::tutorial6, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_6, {400, 155}, {220, 300}},
+            this, &Background::tutorial6, true),
+        battleScene()));
 }
 
 void Background::tutorial6(Node* /*tip*/) {
@@ -558,15 +687,18 @@ void Background::tutorial_fixed_end(Node* /*tip*/) {
 
 // --- the warning at the first boss; the battle goes on under it ---
 
-void Background::tutorial_boos(Vec2 position) {
+// The warning sign blinks at the top of the window over the boss's way in, and
+// the boss comes down from there: the text stands low on the field instead,
+// just above the bar's counters, where no boss gets to in its 8 seconds.
+void Background::tutorial_boos(Vec2 /*position*/) {
     if (bossTip_) return;
     const Size w = window();
     bossTip_ = makeWindowTip({{0, 0},
                               {2 * w.width, 2 * w.height},
                               ARROW_BOTTOM,
                               TEXT_TUTORIAL_BOSS,
-                              {560, 170},
-                              {0.5f * w.width, position.y - 100}},
+                              kBossText,
+                              {0.5f * w.width, kBossTextBottom + 0.5f * kBossText.height}},
                              false);
     showTip(bossTip_.get());
     after(&Background::tutorial_boos_end, 8);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "engine/base/Color.h"
 #include "engine/base/Ref.h"
@@ -22,6 +23,25 @@ namespace engine {
 class ParallaxNode;
 }
 class GameAi;
+
+// The field's backdrop colour: the whole layer, or only some strips of it.
+class BackdropLayer : public engine::ColorLayer {
+  public:
+    static BackdropLayer* create(engine::Color4B color, engine::Size size);
+    explicit BackdropLayer(engine::Color4B color) : ColorLayer(color) {}
+
+    void showStripsOnly(bool only, std::vector<engine::Rect> strips) {
+        stripsOnly_ = only;
+        strips_ = std::move(strips);
+    }
+    bool showsStripsOnly() const { return stripsOnly_; }
+    const std::vector<engine::Rect>& strips() const { return strips_; }
+    void draw(engine::Renderer& renderer, const engine::RenderState& state) override;
+
+  private:
+    bool stripsOnly_ = false;
+    std::vector<engine::Rect> strips_;
+};
 
 class Background : public engine::Layer, public BattleMap {
   public:
@@ -49,6 +69,8 @@ class Background : public engine::Layer, public BattleMap {
 
     void onEnter() override;
     void onExit() override;
+    // Leaves the backdrop colour out of a frame whose ground holds the whole window.
+    void visit(engine::Renderer& renderer, const engine::RenderState& parentState) override;
 
     // --- what the battle asks of the map ---
     engine::Node* unitLayer() override { return unitLayer_; }
@@ -100,6 +122,18 @@ class Background : public engine::Layer, public BattleMap {
     // L: 3.11 window heights on tall screens, else 3.1.
     double mapLength() const { return mapLength_; }
     engine::Color4B backdropColour() const { return backdrop_; }
+    // The colour layer under the ground (null until the field is built).
+    BackdropLayer* backdrop() const { return backdropLayer_; }
+    // Where a picture drawn later over the field (the build bar's console)
+    // hides it whole, asked every frame: the ground and the base's backing
+    // are not drawn there.
+    void setCoveredByPlate(std::function<engine::Rect()> covered) {
+        coveredByPlate_ = std::move(covered);
+    }
+    // Whether what cannot show is left out: the backdrop where the ground
+    // covers it, the field under the plate (on unless a test compares the
+    // frames drawn both ways).
+    void setLeavesOutHidden(bool leavesOut) { leavesOutHidden_ = leavesOut; }
     bool isDragging() const { return isTouchEnabled(); }
     double flingTime() const { return flingTime_; }
     double flingDistance() const { return flingDistance_; }
@@ -122,6 +156,11 @@ class Background : public engine::Layer, public BattleMap {
     void enableDragging();
     float clampedY(float y) const;
     GameAi* director() const;
+    // Whether the ground's opaque pictures, drawn through `toDesign` (this
+    // layer's transform in the walk), hold the whole backdrop; if so, `strips`
+    // gets the parts of it (in this layer's space) along the ground's edges.
+    bool groundStrips(const engine::AffineTransform& toDesign,
+                      std::vector<engine::Rect>& strips) const;
     // --- the moves the tutorial steps are made of ---
     engine::Node* battleScene() const;
     void after(Step step, float seconds);
@@ -142,6 +181,13 @@ class Background : public engine::Layer, public BattleMap {
     engine::Node* basesLayer_ = nullptr;
     engine::Node* decorationLayer_ = nullptr;
     engine::Node* ground_ = nullptr;
+    BackdropLayer* backdropLayer_ = nullptr;
+    bool leavesOutHidden_ = true;
+    std::function<engine::Rect()> coveredByPlate_;
+    // What the field's plate hides now, or nothing.
+    engine::Rect plateCover() const;
+    // A holder for `node` that leaves out what the plate hides.
+    engine::Node* underPlate(engine::Node* node);
     XTrack* tracks_ = nullptr;
     engine::Ptr<Elements> playerBase_;
     engine::Ptr<Elements> enemyBase_;

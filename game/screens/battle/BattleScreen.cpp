@@ -100,6 +100,9 @@ BattleScreen BattleScreen::build(engine::Scene* scene, int mission) {
     scene->addChild(s.map, PlayerBagLayer::kQueueCardZ);
     s.bar = BattleBar::create(s.director);
     scene->addChild(s.bar, 0, PlayerBagLayer::kTag);
+    // The bar's console hides the bottom of the field.
+    s.map->setCoveredByPlate(
+        [bar = engine::Ptr<PlayerBagLayer>(s.bar)] { return bar->coveredRect(); });
     s.bar->makeAidsPanel = [](GameAi* ai) -> engine::Node* {
         AidsPanel* panel = AidsPanel::create();
         if (panel) panel->setDirector(ai);

@@ -4,43 +4,29 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/action/Actions.h"
-#include "engine/action/ProgressFromTo.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/NineSliceSprite.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/battle/BagTables.h"
-#include "game/battle/GameAi.h"
-#include "game/battle/MedalAward.h"
-#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/data/LevelRepair.h"
-#include "game/data/Saturating.h"
-#include "game/screens/battle/AidsPanel.h"
-#include "game/screens/battle/NewMedalMark.h"
-#include "game/screens/battle/NewMedalTip.h"
-#include "game/screens/battle/PlainMaker.h"
 #include "game/screens/battle/PlayerBagParts.h"
 #include "game/screens/battle/Tutorial.h"
-#include "game/shell/AllValue.h"
 #include "game/shell/LoadingScene.h"
 #include "game/ui/Button.h"
 #include "game/ui/ClickSound.h"
 #include "game/ui/GameStyle.h"
 #include "game/ui/Globals.h"
-#include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
 #include "game/ui/TipWindow.h"
 #include "game/units/BattleSound.h"
-#include "game/units/NumTip.h"
 
 using namespace engine;
 using namespace player_bag;
@@ -71,12 +57,14 @@ void PlayerBagLayer::buildBackground() {
         right->setAnchorPoint({1, 0.5f});
         right->setPosition(0.5f, -17);
         addChild(right);
+        consoleHalves_[0] = right;
     }
     if (Sprite* left = Sprite::createWithSpriteFrameName("dijia.png")) {
         left->setAnchorPoint({1, 0.5f});
         left->setScaleX(-1);
         left->setPosition(-0.5f, -17);
         addChild(left);
+        consoleHalves_[1] = left;
     }
     if (Sprite* plate = Sprite::createWithSpriteFrameName("numBackground.png")) {
         plate->setPosition(kNumBackgroundX * w, kCounterY);
@@ -93,6 +81,36 @@ void PlayerBagLayer::buildBackground() {
         right->setPosition(0.5f * w, -10);
         addChild(right, -1);
     }
+}
+
+Rect PlayerBagLayer::coveredRect() const {
+    if (!parent()) return {};
+    for (const Node* n = this; n; n = n->parent()) {
+        if (!n->isVisible()) return {};
+    }
+    float minX[2], maxX[2];
+    float minY = -std::numeric_limits<float>::max(), maxY = std::numeric_limits<float>::max();
+    for (int i = 0; i < 2; ++i) {
+        const Sprite* half = consoleHalves_[i];
+        if (!half || half->parent() != this || !half->isVisible() || !half->texture() ||
+            half->displayedOpacity() != 255 || half->blendFunc() != BlendFunc::normal())
+            return {};
+        const AffineTransform t = half->nodeToWorldTransform();
+        if (!t.isAxisAligned()) return {};
+        const Vec2 a = t.apply({0, 0});
+        const Vec2 b = t.apply({half->contentSize().width, float(kConsoleOpaqueRows)});
+        minX[i] = std::min(a.x, b.x), maxX[i] = std::max(a.x, b.x);
+        minY = std::max(minY, std::min(a.y, b.y)), maxY = std::min(maxY, std::max(a.y, b.y));
+    }
+    const int lo = minX[0] <= minX[1] ? 0 : 1, hi = 1 - lo;
+    if (minX[hi] > maxX[lo]) return {};  // the halves apart
+    // Three pixels in from each edge, so no renderer's rounding takes in one it does not cover.
+    const float scale = Director::instance().contentScale();
+    const float margin = std::max(2.0f, 3.0f / std::max(scale, 1e-3f));
+    const float x0 = minX[lo] + margin, x1 = std::max(maxX[lo], maxX[hi]) - margin;
+    const float y0 = minY + margin, y1 = maxY - margin;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 void PlayerBagLayer::buildCounters() {

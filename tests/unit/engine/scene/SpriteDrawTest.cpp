@@ -10,6 +10,7 @@
 
 #include "MediaFixture.h"
 #include "engine/base/Log.h"
+#include "engine/scene/ClipOutside.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/unit/engine/platform/LogCapture.h"
@@ -480,6 +481,31 @@ TEST_F(MediaTest, AnOpaqueFullScreenPictureHidesWhatIsUnderIt) {
         EXPECT_TRUE(near(at(100, 100), kRed));
         EXPECT_TRUE(near(at(400, 600), kBlue, 3));
     }
+}
+
+// The draws left out under a cover are counted as this renderer makes them:
+// one whose clips change pixels draws a node kept outside a covered
+// rectangle once, unclipped, and the count must not take it for four.
+TEST_F(MediaTest, DrawsLeftOutUnderACoverCountANodeKeptOutsideARectangleOnce) {
+    const std::string cover = tempDir() + "/outside_cover.png";
+    ASSERT_TRUE(writeSolidPng(cover, 640, 960, kBlue));
+    TextureCache::instance().preload({cover});
+    ASSERT_FALSE(renderer_->clipsExactly());
+    Scene* scene = Scene::create();
+    ClipOutside* outside = ClipOutside::create();
+    outside->setCovered([] { return Rect{100, 100, 200, 200}; });
+    outside->addChild(Sprite::createWithTexture(solidTexture(20, 20, kRed)));
+    Sprite* top = Sprite::create(cover);
+    Sprite* over = Sprite::createWithTexture(solidTexture(20, 20, kRed));
+    ASSERT_TRUE(top);
+    top->setPosition(320, 480);
+    over->setPosition(100, 100);
+    scene->addChild(outside);
+    scene->addChild(top);
+    scene->addChild(over);
+    drawScene(scene);
+    EXPECT_TRUE(near(at(100, 100), kRed));
+    EXPECT_TRUE(near(at(400, 600), kBlue, 3));
 }
 
 // A picture drawn larger than its texels (the title on a tall window) keeps a

@@ -280,6 +280,26 @@ TEST(Program, TheBinaryRunsHeadlessAndReportsTheSameForTheSameSeed) {
     EXPECT_NE(windowed.err.find("--headless"), std::string::npos);
 }
 
+// --overdraw draws every frame for real and counts it, and changes nothing else in the report.
+TEST(Program, OverdrawIsCountedForEveryFrameWithoutChangingTheRun) {
+    auto dir = testfiles::scratchDir();
+    const std::string args = "--headless --frames 40 --seed 7 --size 1080x1920 --data-dir " +
+                             dir.string() + " --report ";
+    auto plain = testfiles::runProgram(args + (dir / "plain.json").string(), dir);
+    auto counted = testfiles::runProgram(args + (dir / "od.json").string() + " --overdraw", dir);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    ASSERT_EQ(counted.status, 0) << counted.err;
+    auto report = nlohmann::json::parse(testfiles::readFile(dir / "od.json"));
+    const nlohmann::json overdraw = report["overdraw"];
+    report.erase("overdraw");
+    EXPECT_EQ(report, nlohmann::json::parse(testfiles::readFile(dir / "plain.json")));
+    EXPECT_EQ(overdraw["frames"], 40);
+    // Every frame clears the screen once and draws the title over it.
+    EXPECT_EQ(overdraw["perFrame"]["cleared"], 1.0);
+    EXPECT_GT(overdraw["median"].get<double>(), 1.5);
+    EXPECT_GT(overdraw["perFrame"]["screenDraws"].get<double>(), 10);
+}
+
 // A binary away from its assets does not take a folder named "assets" from
 // wherever it was started: it says where it looked, in one line.
 TEST(Program, AssetsAreNeverTakenFromTheCurrentFolder) {
