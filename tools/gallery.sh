@@ -72,8 +72,9 @@ TOUR=('420 tap 320 $PLAY' '860 tap 175 70' '940 tap 320 $TOUR1' '1020 tap 320 $T
     '1100 tap 320 $TOUR3' '1180 tap 512 $TOUR4')
 
 # Saves the screens start from: a first start (fresh), after the first battle won (played:
-# home opens, a second tank is new), after the home tour (toured) and after the second
-# battle won (armed: special weapons unlocked).
+# home opens, a second tank is new), after the home tour (toured), after the second
+# battle won (armed: special weapons unlocked) and a strong player yet to meet a boss
+# (veteran, written by tests/write_save).
 prepare() {
     mkdir -p "$work/played"
     win played 1
@@ -96,6 +97,9 @@ prepare() {
     run "$work/toured" --lang "$lang" --size "$size" --frames 1300 --script "$script"
     cp -r "$work/toured" "$work/armed"
     win armed 2
+    # A player far along (every tank at the top level) who has never met a boss.
+    mkdir -p "$work/veteran"
+    "$build/tests/write_save" strong "$work/veteran/settings.dat" 5=0
 }
 
 # Where the buttons and tip frames stand, in design points from the bottom, on a design
@@ -110,8 +114,16 @@ layout() {
     fi
 }
 
+# Stops the gallery when the last picture's battle had no boss yet (its warning would be missing).
+expectBoss() {  # expectBoss NAME
+    [[ -n ${GALLERY_SHOTS:-} && ! $1 =~ $GALLERY_SHOTS ]] && return 0
+    [[ $(field bossCreated) == true ]] && return 0
+    echo "gallery: $lang $size: $1: no boss had come" >&2
+    exit 1
+}
+
 # One picture: shot NAME SAVE FRAMES ARGS -- SCRIPT LINES...
-# SAVE is fresh, played, toured or armed. ${T} is the height of the design area, for the
+# SAVE is fresh, played, toured, armed or veteran. ${T} is the height of the design area, for the
 # battle's top edge. With EXPECT=won or lost the run's battle must have ended so.
 shot() {
     local name=$1 save=$2 frames=$3
@@ -181,6 +193,10 @@ screens() {
     shot 27-loading fresh 445 -- '420 tap 320 $PLAY'
     shot 28-guard-warning toured 330 --stage 2
     seed=$firstSeed shot 29-victory-medal fresh 910 --stage 1 --autoplay --speed 4
+    # A boss's warning, two seconds after stage 25's boss comes (52.8 s into the battle at
+    # seed 7), the built-in player holding the field with the veteran's tanks.
+    EXPECT=running shot 30-boss-warning veteran 1745 --stage 25 --autoplay
+    expectBoss 30-boss-warning
 }
 
 index() {

@@ -102,7 +102,11 @@ void AboutLayer::addMenu() {
     Menu* menu = Menu::create();
     menu->setPosition(0, 0);
     backItem_ = cornerBackItem(MenuItemSpriteEx::bind(this, &AboutLayer::onBack));
-    if (backItem_) menu->addChild(backItem_);
+    if (backItem_) {
+        // On the window's face, not over its frame's corner.
+        if (box_) backItem_->setPosition(insideTopRight(backItem_->contentSize(), *box_));
+        menu->addChild(backItem_);
+    }
     email_ = MenuItemSpriteEx::itemWithFrameName(
         "bt_main_0.png", "bt_main_1.png", "bt_main_4.png", "E-MAIL", kEmailNormal, kEmailActive,
         kEmailActive, {360, 40}, TextAlignment::Center, GameFonts::kBold, 28,

@@ -56,9 +56,9 @@ HelpLayer* HelpLayer::initWithSEL(Ref* target, WindowCallback actionCallback,
 
 void HelpLayer::onEnter() {
     PopWindow::onEnter();
-    addBack();
     addTitle();
     addPanel();
+    addBack();
     addList();
     slideContentIn(kSlideIn);
 }
@@ -66,6 +66,10 @@ void HelpLayer::onEnter() {
 void HelpLayer::addBack() {
     backItem_ = cornerBackItem(MenuItemSpriteEx::bind(this, &HelpLayer::onBack));
     if (!backItem_) return;
+    // On the title bar at the right, inside the window's frame.
+    if (panel_ && title_)
+        backItem_->setPosition(insideTopRight(backItem_->contentSize(), *panel_).x,
+                               title_->position().y);
     Menu* menu = Menu::create({backItem_});
     menu->setPosition(0, 0);
     addChild(menu, kBackZOrder);

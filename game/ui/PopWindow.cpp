@@ -194,6 +194,20 @@ Vec2 PopWindow::topRightCorner(Size item) {
     return {size.width - item.width / 2 + 4, size.height - item.height / 2 + 4};
 }
 
+Vec2 PopWindow::faceTopRight(Size item, Size box) {
+    constexpr float kGap = 6;
+    return {box.width - kFrameRim - kGap - item.width / 2,
+            box.height - kFrameRim - kGap - item.height / 2};
+}
+
+Vec2 PopWindow::insideTopRight(Size item, const Node& box) {
+    const Size size = box.contentSize();
+    const Vec2 anchor = box.anchorPoint();
+    const Vec2 origin{box.position().x - anchor.x * size.width,
+                      box.position().y - anchor.y * size.height};
+    return origin + faceTopRight(item, size);
+}
+
 namespace {
 
 FiniteTimeAction* eased(PopWindow::SlideEase ease, FiniteTimeAction* move) {

@@ -34,6 +34,8 @@ WindowCallback windowCallback(void (T::*method)()) {
 
 class PopWindow : public engine::Layer {
   public:
+    // The frame `windowBox` draws around its face, in points.
+    static constexpr float kFrameRim = 24;
     // Queued by a window for itself when the back key reaches it on top.
     static constexpr int kBackKeyEvent = 600;
     static constexpr float kEventInterval = 0.1f;
@@ -130,6 +132,11 @@ class PopWindow : public engine::Layer {
     static engine::MenuItemSprite* cornerBackItem(std::function<void(engine::Node*)> callback);
     // Where an item of `size` sits in the screen's top-right corner.
     static engine::Vec2 topRightCorner(engine::Size size);
+    // Where an item of `size` sits on a window box's face, in its top-right
+    // corner clear of the frame (in the box's parent's space).
+    static engine::Vec2 insideTopRight(engine::Size size, const engine::Node& box);
+    // The same in the box's own space, for an item that is the box's child.
+    static engine::Vec2 faceTopRight(engine::Size size, engine::Size box);
     // The close of the boxes that pop: `node` shrinks away and hides while
     // the backdrop fades, with a click. Once closing it does nothing.
     void shrinkAndClose(engine::Node* node);

@@ -17,6 +17,7 @@
 #include "game/battle/GameAi.h"
 #include "game/data/Data.h"
 #include "game/screens/battle/MissionLayouts.h"
+#include "game/screens/battle/PlayerBagLayer.h"
 #include "game/screens/battle/Tutorial.h"
 #include "game/screens/battle/TutorialMask.h"
 #include "game/ui/GameStyle.h"
@@ -512,6 +513,20 @@ Tutorial* makeTip(const MapTip& t, Background* target, void (Background::*step)(
     return tip;
 }
 
+// The build tips' frame lies on the first tank button, right under the bar's
+// gold counter: the bar moves their arrow off its icon and digits.
+Tutorial* clearOfCounters(Tutorial* tip, Node* scene) {
+    auto* bar =
+        scene ? dynamic_cast<PlayerBagLayer*>(scene->getChildByTag(NodeTags::kPlayerBag)) : nullptr;
+    if (tip && bar) bar->steerArrowOffCounters(tip, bar->convertToNodeSpace({0, 0}));
+    return tip;
+}
+
+// The boss warning's text, its bottom this high: above the bar's counters
+// (their plate's top stands at 186 at every window size).
+constexpr Size kBossText{560, 170};
+constexpr float kBossTextBottom = 202;
+
 // A tip that waits only for its timer ends at a tap anywhere as well.
 Tutorial* timedTip(Tutorial* tip) {
     if (tip) tip->endOnAnyTap();
@@ -571,9 +586,11 @@ void Background::tutorial3(Node* /*tip*/) {
 void Background::tutorial3_2() {
     removeMask();
     pauseBattle();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_3, {320, 110}, {180, 286}}, this,
-        &Background::tutorial4, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_3, {320, 110}, {180, 286}},
+            this, &Background::tutorial4, true),
+        battleScene()));
 }
 
 void Background::tutorial4(Node* /*tip*/) {
@@ -586,9 +603,11 @@ void Background::tutorial4(Node* /*tip*/) {
 void Background::tutorial4_2(Node* /*tip*/) {
     cancel(&Background::tutorial4_2);
     removeMask();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_4, {320, 155}, {180, 370}}, this,
-        &Background::tutorial5, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_4, {320, 155}, {180, 370}},
+            this, &Background::tutorial5, true),
+        battleScene()));
     pauseBattle();
 }
 
@@ -614,9 +633,11 @@ void Background::tutorial5_2(Node* /*tip*/) {
     cancel(&Background::tutorial5_2);
     removeTip();
     pauseBattle();
-    showTip(makeTip(
-        {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_6, {400, 155}, {220, 300}}, this,
-        &Background::tutorial6, true));
+    showTip(clearOfCounters(
+        makeTip(
+            {kFirstButton, kFirstButtonFrame, ARROW_TOP, TEXT_TUTORIAL_6, {400, 155}, {220, 300}},
+            this, &Background::tutorial6, true),
+        battleScene()));
 }
 
 void Background::tutorial6(Node* /*tip*/) {
@@ -666,15 +687,18 @@ void Background::tutorial_fixed_end(Node* /*tip*/) {
 
 // --- the warning at the first boss; the battle goes on under it ---
 
-void Background::tutorial_boos(Vec2 position) {
+// The warning sign blinks at the top of the window over the boss's way in, and
+// the boss comes down from there: the text stands low on the field instead,
+// just above the bar's counters, where no boss gets to in its 8 seconds.
+void Background::tutorial_boos(Vec2 /*position*/) {
     if (bossTip_) return;
     const Size w = window();
     bossTip_ = makeWindowTip({{0, 0},
                               {2 * w.width, 2 * w.height},
                               ARROW_BOTTOM,
                               TEXT_TUTORIAL_BOSS,
-                              {560, 170},
-                              {0.5f * w.width, position.y - 100}},
+                              kBossText,
+                              {0.5f * w.width, kBossTextBottom + 0.5f * kBossText.height}},
                              false);
     showTip(bossTip_.get());
     after(&Background::tutorial_boos_end, 8);

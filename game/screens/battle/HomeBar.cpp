@@ -34,6 +34,10 @@ void HomeBar::onEnter() {
                                            kUpgradeFullAt.y * window().height);
             addChild(upgradePanelNode_.get(), -3);
             schedule(&HomeBar::openFirstTank, 0.4f);
+            // The new-tank text would lie on the rows of stats the tank is about
+            // to show: it stands on top of the tank panel, over the gold panels,
+            // whose tour comes next.
+            raiseNewTankTextOver(*upgradePanelNode_, upgradePanel_->tankPanelBox());
         }
     }
     setBackKeyEnabled(true);

@@ -17,6 +17,9 @@ class UpgradePanel {
     virtual void showPlain(int kind) = 0;
     virtual void showBomb(int kind) = 0;
     virtual void flushLabel() = 0;
+    // The panel of the picked tank's stats, in the panel's own space; empty
+    // when it has none.
+    virtual engine::Rect tankPanelBox() const { return {}; }
 };
 
 class HomeBar : public PlayerBagLayer {

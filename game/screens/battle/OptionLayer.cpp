@@ -1,5 +1,7 @@
 #include "game/screens/battle/OptionLayer.h"
 
+#include <algorithm>
+
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Audio.h"
@@ -120,19 +122,29 @@ void OptionLayer::addCaptions() {
 }
 
 void OptionLayer::addSliders() {
-    const Size size = visibleSize();
     auto make = [&](KEYS key, Label* row, void (OptionLayer::*chose)(Node*)) {
         VolumeSlider* slider = VolumeSlider::create(
             "sound_slider_bg_1.png", "sound_slider_bg_0.png", "sound_slider_bt_0.png",
             Data::LOAD(key) * 0.01f, [this, chose](VolumeSlider* s) { (this->*chose)(s); });
         if (slider) {
-            slider->setPosition(size.width * 0.7f, row->position().y);
+            slider->setPosition(sliderX(slider), row->position().y);
             contentLayer()->addChild(slider, kCaptionZ);
         }
         return slider;
     };
     music_ = make(KEY_MUSIC_VOLUME, musicCaption_, &OptionLayer::choseMusic);
     sfx_ = make(KEY_SFX_VOLUME, sfxCaption_, &OptionLayer::choseSFX);
+}
+
+// At 0.7 of the width a full slider's thumb reached the window's frame: it
+// stands further left when it must, so the thumb stays on the window's face.
+float OptionLayer::sliderX(const VolumeSlider* slider) const {
+    constexpr float kThumbClearance = 12;
+    const float width = visibleSize().width;
+    const float faceRight = float(int(width / 2)) + float(int(width * 0.9f)) / 2 - kFrameRim;
+    const float furthest = faceRight - kThumbClearance - slider->thumbSize().width / 2 -
+                           slider->contentSize().width / 2;
+    return std::min(width * 0.7f, furthest);
 }
 
 void OptionLayer::addLanguage() {
@@ -200,16 +212,18 @@ void OptionLayer::createBox() {
     // The same share of a tall screen: 40 points less there left the last button on the
     // window's bottom rim, since the buttons stand a fixed step apart.
     const int height = int(size.height * fraction);
-    NineSliceSprite* box = windowBox({float(int(size.width * 0.9f)), float(height)},
-                                     {float(int(size.width / 2)), float(int(size.height * 0.97f))});
-    if (box) contentLayer()->addChild(box, kBoxZ);
+    box_ = windowBox({float(int(size.width * 0.9f)), float(height)},
+                     {float(int(size.width / 2)), float(int(size.height * 0.97f))});
+    if (box_) contentLayer()->addChild(box_, kBoxZ);
 }
 
 void OptionLayer::anmEnd() {
     if (!backItem_) return;
     backItem_->setVisible(true);
-    backItem_->runAction(
-        EaseSineOut::create(MoveTo::create(kBackTime, topRightCorner(backItem_->contentSize()))));
+    // It comes to rest on the window's face, clear of the frame's corner.
+    const Size item = backItem_->contentSize();
+    backItem_->runAction(EaseSineOut::create(
+        MoveTo::create(kBackTime, box_ ? insideTopRight(item, *box_) : topRightCorner(item))));
 }
 
 void OptionLayer::choseMusic(Node* sender) {

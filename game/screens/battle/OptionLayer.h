@@ -59,6 +59,7 @@ class OptionLayer : public PopWindow {
     VolumeSlider* sfxSlider() const { return sfx_; }
     engine::Menu* menu() const { return menu_; }
     engine::MenuItem* backItem() const { return backItem_; }
+    engine::NineSliceSprite* box() const { return box_; }
     MenuItemSpriteEx* languageItem() const { return languageItem_; }
     MenuItemSpriteEx* resumeItem() const { return resumeItem_; }
     MenuItemSpriteEx* homeItem() const { return homeItem_; }
@@ -69,6 +70,7 @@ class OptionLayer : public PopWindow {
     void addBack();
     void addCaptions();
     void addSliders();
+    float sliderX(const VolumeSlider* slider) const;
     void addLanguage();
     MenuItemSpriteEx* button(int size, engine::MenuCallback callback);
     void confirmLeave(TextId text, WindowCallback agree);
@@ -83,6 +85,7 @@ class OptionLayer : public PopWindow {
     VolumeSlider* sfx_ = nullptr;
     engine::Menu* menu_ = nullptr;
     engine::MenuItem* backItem_ = nullptr;
+    engine::NineSliceSprite* box_ = nullptr;
     MenuItemSpriteEx* languageItem_ = nullptr;
     MenuItemSpriteEx* resumeItem_ = nullptr;
     MenuItemSpriteEx* homeItem_ = nullptr;

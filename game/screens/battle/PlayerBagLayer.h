@@ -25,6 +25,7 @@ class MenuItem;
 class Sprite;
 }  // namespace engine
 class TipWindow;
+class Tutorial;
 
 enum BagType { BAG_HOME = 0, BAG_BATTLE = 1 };
 
@@ -48,6 +49,7 @@ class PlayerBagLayer : public engine::Layer {
     static constexpr int kBombTagBase = 100;
     static constexpr int kTipTag = 1920;  // the bar's current tutorial tip
     static constexpr int kTipZ = 99;
+    static constexpr int kSpentTipZ = 1000;  // above the popups (999) at home
     static constexpr int kMakerZ = 200;
     // The build queue's cards, the map and the director: all under the bar.
     static constexpr int kQueueCardZ = -1;
@@ -66,6 +68,9 @@ class PlayerBagLayer : public engine::Layer {
     virtual void flushLabel();
     // Re-reads the gems from the save store.
     void flushGem();
+    // The gem count after gems were spent through `control`: the difference
+    // pops up on that control, above any window it stands in.
+    void flushGemSpentOn(engine::Node* control);
     // The gold the counter shows, and its capacity.
     virtual int getCurrentMoney() const = 0;
     virtual int getMaxMoney() const = 0;
@@ -108,6 +113,13 @@ class PlayerBagLayer : public engine::Layer {
     engine::Label* maxLabel() const { return maxLabel_; }
     engine::Label* gemLabel() const { return gemLabel_; }
     engine::Menu* aidMenu() const { return aidMenu_; }
+    // Where an arrow that would stand at `spot` (in this bar's space) pointing
+    // down at a slot can stand without lying on the gold or gem counters:
+    // `spot` itself when it is clear of them.
+    engine::Vec2 arrowSpotClearOfCounters(engine::Vec2 spot) const;
+    // Moves a tip's arrow off the counters when it stands on them, leaning it
+    // toward the tip's frame; `tipOrigin` is the tip's origin in this bar's space.
+    void steerArrowOffCounters(Tutorial* tip, engine::Vec2 tipOrigin) const;
     bool isTutorialStepOpen() const { return tutorialStepOpen_; }
     void setTutorialStepOpen(bool open) { tutorialStepOpen_ = open; }
     // Where the console hides everything drawn before it, in design points,
@@ -125,12 +137,16 @@ class PlayerBagLayer : public engine::Layer {
     // The row has slid up into place.
     virtual void onLocationReady() {}
     void jump(engine::Node* icon, engine::Vec2 home);
+    void showGems(engine::Node* spentOn);
     void jumpGoldIcon() { jump(goldIcon_, goldIconHome_); }
     void deselectAll();
     // The support button's menu, which the battle bar adds and the row switches with the rest.
     void setAidMenu(engine::Menu* menu) { aidMenu_ = menu; }
     const std::vector<engine::Ptr<Button>>& tankButtons() const { return tankButtons_; }
     const std::vector<engine::Ptr<Button>>& bombButtons() const { return bombButtons_; }
+    // The new-tank tip's text, if that tip is open, stands on top of `box` (in
+    // `panel`'s space) instead of in its own place.
+    void raiseNewTankTextOver(const engine::Node& panel, engine::Rect box);
 
   private:
     engine::Sprite* consoleHalves_[2] = {nullptr, nullptr};
@@ -168,6 +184,8 @@ class PlayerBagLayer : public engine::Layer {
     engine::Vec2 gemIconHome_;
     int shownGems_ = 0;
     engine::Menu* aidMenu_ = nullptr;
+    // The new-tank tip while its text waits to be placed over the home's panel.
+    engine::Ptr<engine::Node> newTankTip_;
     bool tutorialStepOpen_ = false;
     // The weapon tour waits while another tip of the bar is open: each tip's
     // mask would swallow the other's taps.

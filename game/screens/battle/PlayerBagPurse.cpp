@@ -9,38 +9,17 @@
 #include <cstdio>
 
 #include "engine/action/Actions.h"
-#include "engine/action/ProgressFromTo.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/NineSliceSprite.h"
-#include "engine/scene/ParticleSystem.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/BagTables.h"
-#include "game/battle/GameAi.h"
-#include "game/battle/MedalAward.h"
 #include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
-#include "game/data/Saturating.h"
-#include "game/screens/battle/AidsPanel.h"
-#include "game/screens/battle/NewMedalMark.h"
 #include "game/screens/battle/NewMedalTip.h"
-#include "game/screens/battle/PlainMaker.h"
 #include "game/screens/battle/PlayerBagParts.h"
-#include "game/screens/battle/Tutorial.h"
-#include "game/shell/AllValue.h"
-#include "game/shell/LoadingScene.h"
 #include "game/ui/Button.h"
-#include "game/ui/ClickSound.h"
-#include "game/ui/GameStyle.h"
-#include "game/ui/Globals.h"
-#include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
-#include "game/ui/TipWindow.h"
 #include "game/units/BattleSound.h"
 #include "game/units/NumTip.h"
 
@@ -56,13 +35,31 @@ void PlayerBagLayer::jump(Node* icon, Vec2 home) {
 }
 
 void PlayerBagLayer::flushGem() {
+    showGems(nullptr);
+}
+
+void PlayerBagLayer::flushGemSpentOn(Node* control) {
+    showGems(control);
+}
+
+// Gems won pop up over the counter they fly to; gems spent on the control the
+// player used, where the eye is, on the top edge of it.
+void PlayerBagLayer::showGems(Node* spentOn) {
     const int gems = Data::LOAD(KEY_GEMS);
     removeChildByTag(kGemTipTag);
+    Scene* scene = runningScene();
+    if (scene) scene->removeChildByTag(kGemTipTag);
     if (NumTip* tip = NumTip::tipWithNum(gems - shownGems_, kGemTipColour, true)) {
         tip->setIcon("icon_gem.png");
-        tip->setPosition(gemIconHome_.x + kGemTipOffset.x,
-                         gemLabel_->position().y + kGemTipOffset.y);
-        addChild(tip, 999, kGemTipTag);
+        if (spentOn && scene) {
+            const Size size = spentOn->contentSize();
+            tip->setPosition(spentOn->convertToWorldSpace({size.width / 2, size.height}));
+            scene->addChild(tip, kSpentTipZ, kGemTipTag);
+        } else {
+            tip->setPosition(gemIconHome_.x + kGemTipOffset.x,
+                             gemLabel_->position().y + kGemTipOffset.y);
+            addChild(tip, 999, kGemTipTag);
+        }
     }
     shownGems_ = gems;
     for (int medal : kGemMedals) {

@@ -7,42 +7,23 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/action/Actions.h"
-#include "engine/action/ProgressFromTo.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
-#include "engine/scene/Menu.h"
-#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "game/battle/BagTables.h"
-#include "game/battle/GameAi.h"
-#include "game/battle/MedalAward.h"
-#include "game/battle/MedalTable.h"
 #include "game/data/Data.h"
 #include "game/data/Saturating.h"
-#include "game/screens/battle/AidsPanel.h"
-#include "game/screens/battle/NewMedalMark.h"
-#include "game/screens/battle/NewMedalTip.h"
-#include "game/screens/battle/PlainMaker.h"
 #include "game/screens/battle/PlayerBagParts.h"
 #include "game/screens/battle/Tutorial.h"
-#include "game/shell/AllValue.h"
-#include "game/shell/LoadingScene.h"
 #include "game/ui/Button.h"
-#include "game/ui/ClickSound.h"
 #include "game/ui/GameStyle.h"
-#include "game/ui/Globals.h"
-#include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/Texts.h"
-#include "game/ui/TipWindow.h"
-#include "game/units/BattleSound.h"
-#include "game/units/NumTip.h"
 
 using namespace engine;
 using namespace player_bag;
@@ -64,6 +45,8 @@ constexpr Size kNewTankFrame{102, 132};
 constexpr Size kNewTankText{520, 220};
 constexpr float kNewTankTextX = 320;
 constexpr float kNewTankTextAbove = 360;
+// Raised over a panel, the new-tank text stands this far into the panel's top, on its rim.
+constexpr float kPanelRimCovered = 8;
 constexpr int kBombPlusOne = 3;
 constexpr float kBombGlowScale = 0.4f;
 constexpr Vec2 kBombGlowAt{0.5f, 0.22f};
@@ -134,6 +117,11 @@ BarTip bombTip(const BombRow& row) {
             kBombText, kBombTextAt, kBombTipColour, row.swallow};
 }
 
+// Where a bar tip's origin lies in the bar: tips stand at (-W / 2, kTipBarY).
+Vec2 barTipOrigin() {
+    return {-0.5f * window().width, kTipBarY};
+}
+
 // A null step: the tap only ends the tip.
 Tutorial* makeBarTip(const BarTip& plan, PlayerBagLayer* bar, void (PlayerBagLayer::*step)(Node*)) {
     Tutorial* tip =
@@ -143,10 +131,94 @@ Tutorial* makeBarTip(const BarTip& plan, PlayerBagLayer* bar, void (PlayerBagLay
     if (!tip) return nullptr;
     tip->setString(plan.text, plan.textSize, TextAlignment::Left, GameFonts::kBold, kTipFontSize,
                    plan.textAt, plan.colour);
+    bar->steerArrowOffCounters(tip, barTipOrigin());
     return tip;
 }
 
+// The arrow picture is 44 x 56 and bobs 7 along its length; it keeps a few
+// points from the counters' ink.
+constexpr float kArrowHalfWidth = 22;
+constexpr float kArrowHalfLength = 28 + Tutorial::kArrowBob;
+constexpr float kCounterClearance = 4;
+constexpr float kCounterRowHalfHeight = 24;
+
+struct Span {
+    float from, to;
+};
+
+// How wide a text is in a face, at a size.
+float textWidth(const std::string& text, const std::string& font, float size) {
+    Label* probe = Label::create(text, font, size);
+    return probe ? probe->contentSize().width : 0;
+}
+
+Span across(const Node* node) {
+    const float half = 0.5f * node->contentSize().width * std::abs(node->scaleX());
+    return {node->position().x - half, node->position().x + half};
+}
+
 }  // namespace
+
+// The counters' ink on their row, from left to right: the gold icon, the gold
+// digits (as wide as the capacity, the most they can show), the slash, the
+// capacity, the gem icon and the gems with room for one digit more.
+Vec2 PlayerBagLayer::arrowSpotClearOfCounters(Vec2 spot) const {
+    if (std::abs(spot.y - kCounterY) >= kArrowHalfLength + kCounterRowHalfHeight) return spot;
+    std::vector<Span> taken;
+    if (goldIcon_) taken.push_back(across(goldIcon_));
+    if (gemIcon_) taken.push_back(across(gemIcon_));
+    if (goldLabel_) {
+        const float digits =
+            textWidth(number(getMaxMoney()), goldLabel_->fontName(), goldLabel_->fontSize());
+        taken.push_back({kGoldRightX - digits, kGoldRightX});
+    }
+    if (slashLabel_) {
+        const float half = 0.5f * textWidth(slashLabel_->string(), slashLabel_->fontName(),
+                                            slashLabel_->fontSize());
+        taken.push_back({slashLabel_->position().x - half, slashLabel_->position().x + half});
+    }
+    for (const Label* label : {maxLabel_, gemLabel_}) {
+        if (!label) continue;
+        const std::string text = label == gemLabel_ ? label->string() + "0" : label->string();
+        const float left = label->position().x;
+        taken.push_back({left, left + textWidth(text, label->fontName(), label->fontSize())});
+    }
+    const float half = kArrowHalfWidth + kCounterClearance;
+    const auto clear = [&](float x) {
+        return std::none_of(taken.begin(), taken.end(),
+                            [&](const Span& s) { return x + half > s.from && x - half < s.to; });
+    };
+    if (clear(spot.x)) return spot;
+    // The clear stretches between the counters and the window's edges; an arrow
+    // stands in the middle of one between two counters, or as near its place as
+    // it can at an edge.
+    std::sort(taken.begin(), taken.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    const float edge = 0.5f * window().width;
+    std::vector<float> spots;
+    float from = -edge;
+    for (size_t i = 0; i <= taken.size(); ++i) {
+        const float to = i < taken.size() ? taken[i].from : edge;
+        if (to - from >= 2 * half) {
+            const bool inner = i > 0 && i < taken.size();
+            spots.push_back(inner ? 0.5f * (from + to)
+                                  : std::clamp(spot.x, from + half, to - half));
+        }
+        if (i < taken.size()) from = std::max(from, taken[i].to);
+    }
+    if (spots.empty()) return spot;
+    const float nearest = *std::min_element(spots.begin(), spots.end(), [&](float a, float b) {
+        return std::abs(a - spot.x) < std::abs(b - spot.x);
+    });
+    return {nearest, spot.y};
+}
+
+void PlayerBagLayer::steerArrowOffCounters(Tutorial* tip, Vec2 tipOrigin) const {
+    if (!tip || !tip->arrow() || !tip->arrow()->isVisible()) return;
+    const Vec2 spot = tip->arrowSpot() + tipOrigin;
+    const Vec2 clear = arrowSpotClearOfCounters(spot);
+    if (clear.x != spot.x || clear.y != spot.y) tip->pointArrowFrom(clear - tipOrigin);
+}
 
 void PlayerBagLayer::addBarTip(Node* tip) {
     if (!tip) return;
@@ -164,15 +236,28 @@ void PlayerBagLayer::showNewTankTip(Button* button) {
     const Vec2 b = button->position();
     const std::string text = std::string(Texts::get(TEXT_TUTORIAL_NEW_TANK)) + "\n" +
                              Texts::get(static_cast<TextId>(TEXT_HELP_TANK_1 + button->tag() - 1));
-    addBarTip(makeBarTip({{b.x + 0.5f * window().width, b.y + kNewTankTipAbove.y},
-                          kNewTankFrame,
-                          ARROW_TOP,
-                          text,
-                          kNewTankText,
-                          {kNewTankTextX, b.y + kNewTankTextAbove},
-                          kNewTankTipColour,
-                          false},
-                         this, &PlayerBagLayer::censorTutorial));
+    Tutorial* tip = makeBarTip({{b.x + 0.5f * window().width, b.y + kNewTankTipAbove.y},
+                                kNewTankFrame,
+                                ARROW_TOP,
+                                text,
+                                kNewTankText,
+                                {kNewTankTextX, b.y + kNewTankTextAbove},
+                                kNewTankTipColour,
+                                false},
+                               this, &PlayerBagLayer::censorTutorial);
+    newTankTip_ = tip;
+    addBarTip(tip);
+}
+
+void PlayerBagLayer::raiseNewTankTextOver(const Node& panel, Rect box) {
+    const Ptr<Node> shown = std::move(newTankTip_);
+    newTankTip_ = nullptr;
+    auto* tip = dynamic_cast<Tutorial*>(shown.get());
+    if (!tip || tip->parent() != this || !tip->textBox() || box.size.height <= 0) return;
+    const Vec2 top = tip->convertToNodeSpace(
+        panel.convertToWorldSpace({box.midX(), box.maxY() - kPanelRimCovered}));
+    const Vec2 at = tip->textBox()->position();
+    tip->moveTextBox({at.x, top.y + 0.5f * tip->textBox()->contentSize().height});
 }
 
 void PlayerBagLayer::censorTutorial(Node* /*tip*/) {

@@ -1,6 +1,8 @@
 #include "game/screens/battle/Tutorial.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -44,6 +46,7 @@ bool Tutorial::initTotorial(Vec2 at, Size size, ArrowPosType arrow, Node* target
     target_ = target;
     callback_ = std::move(callback);
     tapToContinue_ = tapToContinue;
+    frameAt_ = at;
     frame_ = NineSliceSprite::createWithSpriteFrameName("icon_tipBox.png");
     if (frame_) {
         frame_->setPreferredSize(size);
@@ -69,14 +72,35 @@ void Tutorial::placeArrow(Vec2 at, Size size, ArrowPosType arrow) {
     const ArrowPlace& place = kArrowPlaces[static_cast<size_t>(arrow) % kArrowPlaces.size()];
     const Vec2 from{at.x + place.sideX * (size.width / 2 + kArrowGap),
                     at.y + place.sideY * (size.height / 2 + kArrowGap)};
-    arrow_->setPosition(from);
     arrow_->setRotation(place.rotation);
     addChild(arrow_, kArrowZ);
-    const Vec2 axis = place.bobsAlongX ? Vec2{1, 0} : Vec2{0, 1};
+    bobArrow(from, place.bobsAlongX ? Vec2{1, 0} : Vec2{0, 1});
+}
+
+void Tutorial::bobArrow(Vec2 from, Vec2 axis) {
+    arrowSpot_ = from;
+    arrow_->stopAllActions();
+    arrow_->setPosition(from);
     arrow_->runAction(RepeatForever::create(Sequence::create({
         EaseSineIn::create(MoveTo::create(kArrowBobTime, from - axis * kArrowBob)),
         EaseSineOut::create(MoveTo::create(kArrowBobTime, from + axis * kArrowBob)),
     })));
+}
+
+// The picture points down at rotation 0, and rotations turn clockwise.
+void Tutorial::pointArrowFrom(Vec2 from) {
+    if (!arrow_) return;
+    const Vec2 toward = frameAt_ - from;
+    const float length = std::hypot(toward.x, toward.y);
+    if (length <= 0) return;
+    const Vec2 axis{toward.x / length, toward.y / length};
+    arrow_->setRotation(std::atan2(-axis.x, -axis.y) * 180.0f / std::numbers::pi_v<float>);
+    bobArrow(from, axis);
+}
+
+void Tutorial::moveTextBox(Vec2 at) {
+    if (textBox_) textBox_->setPosition(at);
+    if (Node* label = getChildByTag(kLabelTag)) label->setPosition(at);
 }
 
 void Tutorial::setString(const std::string& text, Size size, TextAlignment alignment,
@@ -86,6 +110,14 @@ void Tutorial::setString(const std::string& text, Size size, TextAlignment align
         textBox_->setPreferredSize(size);
         textBox_->setPosition(at);
         addChild(textBox_);
+        // The plate lets a trace of what it lies on through; a second one under
+        // it keeps that from showing as ghost text behind the tip's own.
+        if (NineSliceSprite* under =
+                NineSliceSprite::createWithSpriteFrameName("numBackground.png")) {
+            under->setPreferredSize(size);
+            under->setPosition(size.width / 2, size.height / 2);
+            textBox_->addChild(under, -1);
+        }
     }
     Label* label = Label::create(text, fontName, fontSize, {size.width - 40, size.height - 40},
                                  alignment, VerticalTextAlignment::Center);

@@ -62,6 +62,14 @@ class Tutorial : public engine::Layer {
                            engine::TextAlignment alignment, const std::string& fontName,
                            float fontSize, engine::Vec2 at, engine::Color3B colour);
     virtual void setStringPos(int dx, int dy);
+    // The text box and its text move to centre on `at`.
+    void moveTextBox(engine::Vec2 at);
+    // The arrow stands at `from` instead of beside the frame, turned to point at
+    // the frame's centre and bobbing along that line: for a frame whose side
+    // would put the arrow on something the player reads.
+    void pointArrowFrom(engine::Vec2 from);
+    // Where the arrow stands before it bobs.
+    engine::Vec2 arrowSpot() const { return arrowSpot_; }
 
     void onEnter() override;
 
@@ -86,6 +94,7 @@ class Tutorial : public engine::Layer {
   private:
     void finish();
     void placeArrow(engine::Vec2 at, engine::Size size, ArrowPosType arrow);
+    void bobArrow(engine::Vec2 from, engine::Vec2 axis);
 
     engine::NineSliceSprite* frame_ = nullptr;
     engine::Sprite* arrow_ = nullptr;
@@ -95,4 +104,6 @@ class Tutorial : public engine::Layer {
     Callback callback_;
     bool tapToContinue_ = false;
     Hole hole_{0, 0, 0, 0};
+    engine::Vec2 frameAt_;
+    engine::Vec2 arrowSpot_;
 };

@@ -43,6 +43,10 @@ bool VolumeSlider::build(Sprite* track, Sprite* fill, Sprite* thumb) {
     return true;
 }
 
+Size VolumeSlider::thumbSize() const {
+    return thumb_ ? thumb_->contentSize() : Size{};
+}
+
 void VolumeSlider::setValue(float value) {
     value = std::isnan(value) ? 0 : std::clamp(value, 0.0f, 1.0f);
     if (value == value_) return;

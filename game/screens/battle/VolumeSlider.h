@@ -23,6 +23,7 @@ class VolumeSlider : public engine::Layer {
                                 std::function<void(VolumeSlider*)> changed);
 
     float value() const { return value_; }
+    engine::Size thumbSize() const;
     // Clamped to 0..1; reports the change when it moves the value.
     void setValue(float value);
 

@@ -217,6 +217,11 @@ void UpgradeLayer::computeLayout() {
     rowStep_ = w.height * (isTall() ? 0.046f : 0.054f);
 }
 
+engine::Rect UpgradeLayer::tankPanelBox() const {
+    return {plainPanelAt_.x - plainPanel_.width / 2, plainPanelAt_.y - plainPanel_.height / 2,
+            plainPanel_.width, plainPanel_.height};
+}
+
 void UpgradeLayer::buildPanels() {
     const std::pair<Vec2, Size> panels[] = {
         {ratePanelAt_, ratePanel_}, {maxPanelAt_, maxPanel_}, {plainPanelAt_, plainPanel_}};
@@ -592,7 +597,7 @@ void UpgradeLayer::upPlain_agree() {
     flushNum();
     PlayerBagLayer* b = bar();
     if (b) {
-        b->flushGem();
+        b->flushGemSpentOn(plainItem_);
         b->showTankLevel(plainKind_);
     }
     // The new look stays where the old one stood.
@@ -654,7 +659,7 @@ void UpgradeLayer::upBomb_agree() {
     const BombTableRow row = bombRow(bombKind_, bombLevel_);
     if (buyCost_) buyCost_->setString(integer(row.price));
     if (PlayerBagLayer* b = bar()) {
-        b->flushGem();
+        b->flushGemSpentOn(bombItem_);
         b->showBombLevel(bombKind_, row.capacity);
     }
     if (preview_) {
@@ -694,7 +699,7 @@ void UpgradeLayer::touchBuyBomb(Node*) {
     flush();
     PlayerBagLayer* b = bar();
     if (!b) return;
-    b->flushGem();
+    b->flushGemSpentOn(buyItem_);
     b->showBombCount(bombKind_);
     if (Button* button = b->bombButton(bombKind_)) {
         const Size size = button->contentSize();
@@ -764,7 +769,7 @@ bool UpgradeLayer::agreeGold(GoldPanel& panel) {
     Data::SAVE(panel.key, Data::i2s(level + 1));
     flush();
     flushGoldPanels();
-    if (PlayerBagLayer* b = bar()) b->flushGem();
+    if (PlayerBagLayer* b = bar()) b->flushGemSpentOn(panel.item);
     if (panel.item) {
         const Vec2 at = panel.item->position();
         sparkle("plist/upgrade_bt_effect.plist", {at.x, at.y + window().height * panel.effectRise},

@@ -40,6 +40,7 @@ class UpgradeLayer : public engine::Layer, public UpgradePanel {
     // As if the bar's tank (or weapon) button of that kind had been picked.
     void showPlain(int kind) override;
     void showBomb(int kind) override;
+    engine::Rect tankPanelBox() const override;
 
     virtual void selectPlain(engine::Node* sender);
     virtual void selectBomb(engine::Node* sender);

@@ -163,7 +163,8 @@ void UpgradeTip::addButtons() {
     closeItem_ =
         imageItem("close_0.png", "close_1.png", MenuItemSpriteEx::bind(this, &UpgradeTip::onClose));
     if (closeItem_) {
-        closeItem_->setPosition(box.width * 0.96f, box.height - 20);
+        // On the window's face, not over its frame's corner.
+        closeItem_->setPosition(faceTopRight(closeItem_->contentSize(), box));
         menu->addChild(closeItem_);
     }
     MenuItemSpriteEx* upgrade = MenuItemSpriteEx::itemWithFrameName(

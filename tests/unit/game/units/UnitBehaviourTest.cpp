@@ -6,11 +6,15 @@
 #include <functional>
 
 #include "engine/base/Log.h"
+#include "game/units/Bombs.h"
 #include "game/units/Boos.h"
+#include "game/units/Bullets.h"
 #include "game/units/DropItem.h"
 #include "game/units/Enemys.h"
+#include "game/units/Explode.h"
 #include "game/units/FixedEnemy.h"
 #include "game/units/Move.h"
+#include "game/units/P_Bullet_6_child.h"
 #include "game/units/Plains.h"
 #include "game/units/XTrack.h"
 #include "tests/unit/game/battle/BattleTestSupport.h"
@@ -151,6 +155,27 @@ TEST_F(UnitTest, UnitsShowTheirAtlasFramesAndFailWithoutThem) {
     EXPECT_EQ(Enemys::initWithCode(b.director, 11, 1), nullptr);
     EXPECT_EQ(Enemys::initWithCode(b.director, 1, 11), nullptr);
     EXPECT_EQ(DropItem::dropWithCount(2, 5, b.director, 0), nullptr);
+}
+
+// Every piece of a battle is made with its director; without one nothing is
+// made, rather than a piece that draws on another battle's random source.
+TEST_F(UnitTest, NothingIsMadeWithoutItsDirector) {
+    Battle b = start(1);
+    Plains* shooter = Plains::initWithCode(b.director, 1, 1);
+    Enemys* target = Enemys::initWithCode(b.director, 1, 1);
+    ASSERT_TRUE(shooter && target);
+    EXPECT_EQ(Plains::initWithCode(nullptr, 1), nullptr);
+    EXPECT_EQ(Plains::initWithCode(nullptr, 1, 1), nullptr);
+    EXPECT_EQ(Enemys::initWithCode(nullptr, 1, 1), nullptr);
+    EXPECT_EQ(Boos::initWithCode(nullptr, 1), nullptr);
+    EXPECT_EQ(FixedEnemy::initWithCode(nullptr, 1, FixedEnemy::kMapLevel), nullptr);
+    EXPECT_EQ(Bombs::bombWithID(nullptr, 1, {}), nullptr);
+    EXPECT_EQ(Bombs::bombWithID(nullptr, 1, 1, {}), nullptr);
+    EXPECT_EQ(DropItem::dropWithCount(kDropGold, 5, nullptr, 0), nullptr);
+    EXPECT_EQ(Explode::explodeWithName("explode_A", 16, nullptr, true), nullptr);
+    shooter->director = nullptr;
+    EXPECT_EQ(Bullets::initWithCodeAndLv(shooter, target), nullptr);
+    EXPECT_EQ(P_Bullet_6_child::bullet(shooter, "p_bullet_6_9.png", 16, 500, target), nullptr);
 }
 
 TEST_F(UnitTest, AMissingGunFrameFailsTheInitLikeAMissingBody) {

@@ -207,8 +207,13 @@ TEST_F(BattleTutorialsTest, TheBossWarningLetsTouchesThroughAndIsSeenAfterEightS
     ASSERT_TRUE(tip);
     EXPECT_EQ(text(tip).rfind("Be careful! The enemy has built a commander tank.", 0), 0u);
     EXPECT_FALSE(tip->frame()->isVisible());
-    ASSERT_TRUE(tip->label());
-    EXPECT_FLOAT_EQ(tip->label()->position().y, 0.91f * 960 - 100);
+    ASSERT_TRUE(tip->label() && tip->textBox());
+    // Low on the field: below the sign over the boss's way in, and its whole
+    // top half, and above the bar's counters.
+    const engine::Rect box = tip->textBox()->boundingBox();
+    EXPECT_LT(box.maxY(), 0.5f * 960);
+    const engine::Label* gold = bar_->goldLabel();
+    EXPECT_GT(box.minY(), gold->convertToWorldSpace({0, gold->contentSize().height}).y);
     swipe({320, 600}, {320, 500});
     EXPECT_FLOAT_EQ(containerY(), -100);
     EXPECT_TRUE(battleRuns());

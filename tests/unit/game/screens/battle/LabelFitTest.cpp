@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,15 +23,23 @@
 #include "engine/scene/Sprite.h"
 #include "game/screens/battle/AidsPanel.h"
 #include "game/screens/battle/BattleLayer.h"
+#include "game/screens/battle/HomeBar.h"
 #include "game/screens/battle/MiniMap.h"
 #include "game/screens/battle/MissionResult.h"
 #include "game/screens/battle/NewMedalTip.h"
+#include "game/screens/battle/OptionLayer.h"
+#include "game/screens/battle/Tutorial.h"
+#include "game/screens/battle/VolumeSlider.h"
 #include "game/screens/home/HomeLayer.h"
 #include "game/screens/home/MainMenuScene.h"
 #include "game/screens/home/SpaceStationScene.h"
+#include "game/screens/home/UpgradeLayer.h"
+#include "game/screens/home/UpgradeTip.h"
 #include "game/shell/EnergyManager.h"
 #include "game/ui/AboutLayer.h"
 #include "game/ui/Button.h"
+#include "game/ui/HelpLayer.h"
+#include "game/ui/PopWindow.h"
 #include "game/ui/Texts.h"
 #include "tests/unit/game/screens/battle/BattleScreenFixture.h"
 #include "tests/unit/game/shell/ShellFixture.h"
@@ -218,6 +228,12 @@ const engine::Label* findLabel(const engine::Node& root, const std::string& text
     return nullptr;
 }
 
+template <class T>
+void findAll(const engine::Node& root, std::vector<const T*>& found) {
+    if (const auto* node = dynamic_cast<const T*>(&root)) found.push_back(node);
+    for (const auto& child : root.children()) findAll(*child, found);
+}
+
 struct Frame {
     int width, height;
     float designHeight;
@@ -282,8 +298,10 @@ class LabelFitTest : public BattleScreenTest {
         tick(60);
     }
 
-    void openHome(bool stageSelect = false) {
+    // `prepare` changes the save once the game's data is set up.
+    void openHome(bool stageSelect = false, const std::function<void()>& prepare = {}) {
         MainMenuScene::initializeGameData();
+        if (prepare) prepare();
         Data::SAVE(KEY_FIRST_BATTLE_DONE, "1");
         Data::SAVE(KEY_OPEN_STAGE_SELECT, stageSelect ? "1" : "0");
         Data::SAVE(KEY_MISSION_DONE, "4");
@@ -293,8 +311,138 @@ class LabelFitTest : public BattleScreenTest {
         tick(40);
     }
 
+    // Whether `cover` lies on any of a label's ink: the pixels under the ink
+    // change when `cover` is hidden. Both pictures are drawn from one moment.
+    bool hidesInk(engine::Node& cover, const engine::Label& label, const Frame& frame) {
+        return hides(cover, worldRect(label, inkOf(label)), frame);
+    }
+    bool hides(engine::Node& cover, const Rect& ink, const Frame& frame) {
+        engine::Image with, without;
+        engine::Director::instance().draw(renderer_.get());
+        EXPECT_TRUE(renderer_->readPixels(with));
+        const bool wasVisible = cover.isVisible();
+        cover.setVisible(false);
+        engine::Director::instance().draw(renderer_.get());
+        EXPECT_TRUE(renderer_->readPixels(without));
+        cover.setVisible(wasVisible);
+        // The design area stands centred in the window, scaled to fit.
+        const float scale =
+            std::min(float(frame.width) / 640, float(frame.height) / frame.designHeight);
+        const float left = (float(frame.width) - 640 * scale) / 2;
+        const float bottom = (float(frame.height) - frame.designHeight * scale) / 2;
+        const int x0 = std::max(0, int(std::floor(left + ink.minX() * scale)));
+        const int x1 = std::min(frame.width, int(std::ceil(left + ink.maxX() * scale)));
+        const int y0 =
+            std::max(0, int(std::floor(float(frame.height) - bottom - ink.maxY() * scale)));
+        const int y1 = std::min(frame.height,
+                                int(std::ceil(float(frame.height) - bottom - ink.minY() * scale)));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const engine::Color4B a = with.pixel(x, y), b = without.pixel(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24)
+                    return true;
+            }
+        return false;
+    }
+
+    // What a player reads on the bar's counters: the gold and gem icons, and the
+    // ink of the gold, capacity and gem counts.
+    std::vector<std::pair<std::string, Rect>> counters(const PlayerBagLayer& bar) const {
+        std::vector<std::pair<std::string, Rect>> found;
+        for (int tag : {PlayerBagLayer::kGoldIconTag, PlayerBagLayer::kGemIconTag})
+            if (const engine::Node* icon = bar.getChildByTag(tag))
+                found.emplace_back("icon " + std::to_string(tag), boxOf(*icon));
+        for (const engine::Label* count : {bar.goldLabel(), bar.maxLabel(), bar.gemLabel()})
+            found.emplace_back("\"" + count->string() + "\"", worldRect(*count, inkOf(*count)));
+        return found;
+    }
+
     shell_test::FakeHost host_;
 };
+
+// Where a tip's arrow points: its tip, half its length ahead of its centre.
+Vec2 arrowPoint(const Tutorial& tip) {
+    const engine::Sprite& arrow = *tip.arrow();
+    const float turn = arrow.rotation() * 3.14159265f / 180;
+    const float half = arrow.contentSize().height / 2;
+    return tip.convertToWorldSpace(arrow.position() +
+                                   Vec2{-std::sin(turn), -std::cos(turn)} * half);
+}
+
+float distance(Vec2 p, const Rect& r) {
+    const float dx = std::max({r.minX() - p.x, 0.0f, p.x - r.maxX()});
+    const float dy = std::max({r.minY() - p.y, 0.0f, p.y - r.maxY()});
+    return std::hypot(dx, dy);
+}
+
+// The new-tank tip at home: its arrow reaches the slot's frame without lying on
+// a counter, and its text leaves every row of the tank panel readable.
+TEST_F(LabelFitTest, TheNewTankTipLeavesTheCountersAndTheTankStatsReadable) {
+    for (const Frame& frame : kFrames)
+        for (int kind : {2, 4}) {
+            SCOPED_TRACE(std::to_string(frame.height) + ", tank " + std::to_string(kind));
+            useFrame(frame, kLanguages[0]);
+            openHome(false, [kind] {
+                for (int k = 2; k <= kind; ++k) {
+                    Data::SET_HAVE_PLAIN(k, true);
+                    Data::SET_PLAIN_IS_NEW(k, k == kind);
+                }
+                Data::SET_HAVE_TUTORIAL(3, true);
+            });
+            tick(1, true);
+            auto* bar = dynamic_cast<HomeBar*>(
+                engine::Director::instance().runningScene()->getChildByTag(PlayerBagLayer::kTag));
+            ASSERT_TRUE(bar && bar->upgradePanel());
+            auto* tip = dynamic_cast<Tutorial*>(bar->getChildByTag(PlayerBagLayer::kTipTag));
+            ASSERT_TRUE(tip && tip->arrow() && tip->textBox());
+            EXPECT_LE(distance(arrowPoint(*tip), boxOf(*tip->frame())), 12.0f);
+            for (const auto& [name, ink] : counters(*bar))
+                EXPECT_FALSE(hides(*tip, ink, frame)) << name;
+            const Rect panel =
+                worldRect(*bar->upgradePanel()->node(), bar->upgradePanel()->tankPanelBox());
+            std::vector<const engine::Label*> labels;
+            findAll(*bar->upgradePanel()->node(), labels);
+            int rows = 0;
+            for (const engine::Label* label : labels) {
+                if (!shown(label) || label->string().empty() ||
+                    !panel.contains(label->convertToWorldSpaceAR({0, 0})))
+                    continue;
+                ++rows;
+                EXPECT_FALSE(hidesInk(*tip->textBox(), *label, frame))
+                    << "\"" << label->string() << "\"";
+            }
+            EXPECT_GT(rows, 6);
+        }
+}
+
+// The tips over the bar's slots in a battle (the first battle's build tips and
+// the weapon tour) keep their arrows off the counters.
+TEST_F(LabelFitTest, TipsOverTheBarsSlotsLeaveItsCountersReadable) {
+    for (const Frame& frame : kFrames) {
+        SCOPED_TRACE(frame.height);
+        useFrame(frame, kLanguages[0]);
+        Data::SAVE(KEY_BOMBS_UNLOCKED, "1");
+        start(1);
+        tick(1, true);
+        const auto arrowsClear = [&](const char* step) {
+            auto* tip = dynamic_cast<Tutorial*>(scene_->getChildByTag(Background::kTipTag));
+            if (!tip) tip = dynamic_cast<Tutorial*>(bar_->getChildByTag(PlayerBagLayer::kTipTag));
+            ASSERT_TRUE(tip && tip->arrow()) << step;
+            EXPECT_LE(distance(arrowPoint(*tip), boxOf(*tip->frame())), 12.0f) << step;
+            for (const auto& [name, ink] : counters(*bar_))
+                EXPECT_FALSE(hides(*tip->arrow(), ink, frame)) << step << ": " << name;
+        };
+        map_->tutorial3_2();
+        arrowsClear("build");
+        scene_->removeChildByTag(Background::kTipTag);
+        bar_->tutorial_bomb_1(nullptr);
+        arrowsClear("super bomb");
+        bar_->tutorial_bomb_2(nullptr);
+        arrowsClear("laser");
+        bar_->tutorial_bomb_3(nullptr);
+        arrowsClear("vortex");
+    }
+}
 
 TEST_F(LabelFitTest, ResultPanelAfterAFirstClear) {
     for (const Frame& frame : kFrames) {
@@ -318,12 +466,6 @@ TEST_F(LabelFitTest, ResultPanelAfterAFirstClear) {
             EXPECT_GE(box.minY(), worldRect(*time, inkOf(*time)).maxY()) << describe(box);
         }
     }
-}
-
-template <class T>
-void findAll(const engine::Node& root, std::vector<const T*>& found) {
-    if (const auto* node = dynamic_cast<const T*>(&root)) found.push_back(node);
-    for (const auto& child : root.children()) findAll(*child, found);
 }
 
 // Two medals won on one clear: their banners take turns in the place between
@@ -461,6 +603,68 @@ TEST_F(LabelFitTest, MedalWindow) {
             tick(30);
             check("medals", frame, language);
         }
+    }
+}
+
+// A control stands on a window's face, clear of the frame around it (a window
+// whose title bar lies over the frame's top counts that bar as face).
+void expectOnFace(const engine::Node& box, const engine::Node& control, const std::string& what,
+                  float clearance = 0, bool titleBarOnTop = false) {
+    const Rect outer = boxOf(box);
+    const float rim = PopWindow::kFrameRim;
+    const Rect face{outer.minX() + rim, outer.minY() + rim, outer.size.width - 2 * rim,
+                    outer.size.height - (titleBarOnTop ? 1 : 2) * rim};
+    EXPECT_TRUE(inside(boxOf(control), face, -clearance))
+        << what << " " << describe(boxOf(control)) << " leaves the face " << describe(face);
+}
+
+// The back arrows and the upgrade popup's close cross stand inside their
+// windows' frames, and so do the volume sliders' thumbs at full volume.
+TEST_F(LabelFitTest, WindowControlsStandInsideTheirFrames) {
+    for (const Frame& frame : kFrames) {
+        SCOPED_TRACE(frame.height);
+        useFrame(frame, kLanguages[0]);
+        Data::SAVE(KEY_MUSIC_VOLUME, "100");
+        Data::SAVE(KEY_SFX_VOLUME, "100");
+        openHome();
+        engine::Scene* scene = engine::Director::instance().runningScene();
+        auto* home = dynamic_cast<HomeLayer*>(scene->getChildByTag(HomeLayer::kTag));
+        ASSERT_TRUE(home);
+        home->addOptionFromeHome(nullptr);
+        tick(20);
+        const OptionLayer* options = findNode<OptionLayer>(*scene);
+        ASSERT_TRUE(options && options->box() && options->backItem());
+        expectOnFace(*options->box(), *options->backItem(), "options back");
+        std::vector<const VolumeSlider*> sliders;
+        findAll(*options, sliders);
+        ASSERT_EQ(sliders.size(), 2u);
+        for (const VolumeSlider* slider : sliders) {
+            const engine::Node* thumb = slider->children().back().get();
+            for (const auto& child : slider->children())
+                if (child->zOrder() > thumb->zOrder()) thumb = child.get();
+            // Touching the frame's inner line reads as lying on it.
+            expectOnFace(*options->box(), *thumb, "slider thumb", 6);
+        }
+        const_cast<OptionLayer*>(options)->removeFromParent(true);
+
+        auto* about = AboutLayer::initWithSEL(nullptr, nullptr, nullptr);
+        scene->addChild(about);
+        auto* help = HelpLayer::initWithSEL(nullptr, nullptr, nullptr);
+        scene->addChild(help);
+        tick(20);
+        ASSERT_TRUE(about->box() && about->backItem() && help->panel() && help->backItem());
+        expectOnFace(*about->box(), *about->backItem(), "about back");
+        expectOnFace(*help->panel(), *help->backItem(), "help back", 0, true);
+        about->removeFromParent(true);
+        help->removeFromParent(true);
+
+        auto* upgrades = const_cast<UpgradeLayer*>(findNode<UpgradeLayer>(*scene));
+        ASSERT_TRUE(upgrades);
+        upgrades->touchUpRate(nullptr);
+        tick(20);
+        const UpgradeTip* popup = findNode<UpgradeTip>(*scene);
+        ASSERT_TRUE(popup && popup->box() && popup->closeItem());
+        expectOnFace(*popup->box(), *popup->closeItem(), "popup close");
     }
 }
 

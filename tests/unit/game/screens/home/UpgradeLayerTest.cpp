@@ -20,6 +20,7 @@
 #include "game/ui/MenuItemSpriteEx.h"
 #include "game/ui/TipWindow.h"
 #include "game/units/BombStats.h"
+#include "game/units/NumTip.h"
 #include "tests/unit/engine/platform/LogCapture.h"
 #include "tests/unit/game/shell/ShellFixture.h"
 
@@ -226,6 +227,42 @@ TEST_F(UpgradeLayerTest, ATankUpgradeSpendsGemsAndTheBarShowsTheNewLevel) {
     // What was agreed to is on disk before anything is shown.
     reopenStore();
     EXPECT_EQ(Data::LOAD(KEY_GEMS), 650);
+}
+
+// Gems spent pop up on the panel's control that was used (UPGRADE, whose
+// confirmation closes when agreed to, or the weapon's buy button), on its top
+// edge and above the closing confirmation; gems won over the counter.
+TEST_F(UpgradeLayerTest, SpentGemsPopUpOnTheControlPressed) {
+    Data::SAVE(KEY_GEMS, "5000");
+    UpgradeLayer* panel = openHome();
+    ASSERT_TRUE(panel);
+    const auto expectOn = [&](const engine::Node* control, const std::string& shown) {
+        const auto* tip =
+            dynamic_cast<NumTip*>(running()->getChildByTag(PlayerBagLayer::kGemTipTag));
+        ASSERT_TRUE(tip && control);
+        EXPECT_EQ(tip->text(), shown);
+        const engine::Size size = control->contentSize();
+        const engine::Vec2 top = control->convertToWorldSpace({size.width / 2, size.height});
+        EXPECT_NEAR(tip->position().x, top.x, 1);
+        EXPECT_NEAR(tip->position().y, top.y, 1);
+        EXPECT_FALSE(bar_->getChildByTag(PlayerBagLayer::kGemTipTag));
+    };
+    ASSERT_TRUE(upgradeThrough(panel->plainItem()));
+    tick(10);  // the number has settled from its drop
+    expectOn(panel->plainItem(), "-350");
+    tick(60);
+
+    bar_->selectBomb(bar_->bombButton(1));
+    panel->buyItem()->activate();
+    tick(10);
+    expectOn(panel->buyItem(), "-50");
+
+    Data::SAVE(KEY_GEMS, "5000");
+    bar_->flushGem();
+    EXPECT_FALSE(running()->getChildByTag(PlayerBagLayer::kGemTipTag));
+    const auto* won = dynamic_cast<NumTip*>(bar_->getChildByTag(PlayerBagLayer::kGemTipTag));
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->text(), "+400");
 }
 
 TEST_F(UpgradeLayerTest, LevelFifteenIsTheTopAndGrantsThatKindsMedalOnce) {
