@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
