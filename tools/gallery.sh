@@ -107,10 +107,10 @@ prepare() {
 layout() {
     if ((height == 1136)); then
         PLAY=449 HELP=342 OPTIONS=238 ABOUT=135 TOUR1=394 TOUR2=652 TOUR3=856 TOUR4=1068
-        TOP=1083 UPGRADE=822 BONUS=907 AID=672
+        TOP=1083 UPGRADE=822 BONUS=907 AID=672 POPUP=481
     else
         PLAY=375 HELP=280 OPTIONS=185 ABOUT=90 TOUR1=350 TOUR2=572 TOUR3=748 TOUR4=906
-        TOP=910 UPGRADE=710 BONUS=731 AID=502
+        TOP=910 UPGRADE=710 BONUS=731 AID=502 POPUP=340
     fi
 }
 
@@ -197,6 +197,9 @@ screens() {
     # seed 7), the built-in player holding the field with the veteran's tanks.
     EXPECT=running shot 30-boss-warning veteran 1745 --stage 25 --autoplay
     expectBoss 30-boss-warning
+    # Gems spent on the gold recovery rate: agreed to in the popup, the cost pops up on the
+    # panel's UPGRADE.
+    shot 31-gems-spent played 1350 -- "${TOUR[@]}" '1280 tap 320 $UPGRADE' '1320 tap 320 $POPUP'
 }
 
 index() {

@@ -522,10 +522,10 @@ Tutorial* clearOfCounters(Tutorial* tip, Node* scene) {
     return tip;
 }
 
-// The boss warning's text, its bottom this high: above the bar's counters
-// (their plate's top stands at 186 at every window size).
+// The boss warning's text, its bottom this high at every window size: above
+// the bar, the cards of the tanks being built and the gold pop-up over them.
 constexpr Size kBossText{560, 170};
-constexpr float kBossTextBottom = 202;
+constexpr float kBossTextBottom = 284;
 
 // A tip that waits only for its timer ends at a tap anywhere as well.
 Tutorial* timedTip(Tutorial* tip) {
@@ -689,7 +689,7 @@ void Background::tutorial_fixed_end(Node* /*tip*/) {
 
 // The warning sign blinks at the top of the window over the boss's way in, and
 // the boss comes down from there: the text stands low on the field instead,
-// just above the bar's counters, where no boss gets to in its 8 seconds.
+// just above what the bar shows, where no boss gets to in its 8 seconds.
 void Background::tutorial_boos(Vec2 /*position*/) {
     if (bossTip_) return;
     const Size w = window();

@@ -209,11 +209,15 @@ TEST_F(BattleTutorialsTest, TheBossWarningLetsTouchesThroughAndIsSeenAfterEightS
     EXPECT_FALSE(tip->frame()->isVisible());
     ASSERT_TRUE(tip->label() && tip->textBox());
     // Low on the field: below the sign over the boss's way in, and its whole
-    // top half, and above the bar's counters.
+    // top half, and above the bar's counters and the gold pop-up over them.
     const engine::Rect box = tip->textBox()->boundingBox();
     EXPECT_LT(box.maxY(), 0.5f * 960);
-    const engine::Label* gold = bar_->goldLabel();
-    EXPECT_GT(box.minY(), gold->convertToWorldSpace({0, gold->contentSize().height}).y);
+    auto* battleBar = dynamic_cast<BattleBar*>(bar_);
+    ASSERT_TRUE(battleBar);
+    battleBar->showGold(10, true);
+    const engine::Node* gold = scene_->getChildByTag(PlayerBagLayer::kGoldTipTag);
+    ASSERT_TRUE(gold);
+    EXPECT_GT(box.minY(), gold->boundingBox().maxY() + 20);  // as it drops in from 20 above
     swipe({320, 600}, {320, 500});
     EXPECT_FLOAT_EQ(containerY(), -100);
     EXPECT_TRUE(battleRuns());
