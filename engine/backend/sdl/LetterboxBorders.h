@@ -14,7 +14,8 @@ void fillLetterboxBorders(SDL_Renderer* renderer, SDL_Texture* tile, int tileWid
 
 // The bars drawn once, over the frame's clear colour, into a texture the size
 // of the output, and copied from it every frame after (two or four copies
-// instead of a copy per tile and a fill per shadow line), until the output,
+// instead of a scaled copy per tile and a fill per shadow line; the software
+// renderer's choice, where that saves milliseconds a frame), until the output,
 // the design area, the scale, the tile or the clear colour changes. The
 // pixels are the ones fillLetterboxBorders draws straight onto the frame.
 class LetterboxCache {

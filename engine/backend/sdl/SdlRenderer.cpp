@@ -232,8 +232,16 @@ void SdlRenderer::fillBorders(Texture* pattern) {
     SDL_Texture* tile = sdlTexture(pattern);
     if (!tile) return;
     flush();
-    borders_.fill(renderer_, tile, pattern->pixelWidth(), pattern->pixelHeight(), screenArea_,
-                  screenMapping_.scale, clearColor_);
+    // Copying the cached bars spares the software renderer a scaled copy per
+    // tile; an accelerated one (Mesa's software rasteriser under Xvfb
+    // measured) draws the tiles faster than it copies the cache.
+    if (software_) {
+        borders_.fill(renderer_, tile, pattern->pixelWidth(), pattern->pixelHeight(), screenArea_,
+                      screenMapping_.scale, clearColor_);
+    } else {
+        fillLetterboxBorders(renderer_, tile, pattern->pixelWidth(), pattern->pixelHeight(),
+                             screenArea_, screenMapping_.scale);
+    }
     applyClip();
 }
 

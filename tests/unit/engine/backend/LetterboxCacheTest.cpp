@@ -1,17 +1,14 @@
-// The letterbox bars copied from their cache are the pixels drawn straight
-// onto the frame: on a first frame, on the frames after it, and after the
-// window's shape or the clear colour changed, headless and (under xvfb-run) in
-// a window.
+// The letterbox bars the software renderer copies from their cache are the
+// pixels drawn straight onto the frame: on a first frame, on the frames after
+// it, and after the design area or the clear colour changed.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/backend/sdl/LetterboxBorders.h"
 #include "engine/backend/sdl/OffscreenRenderer.h"
-#include "engine/backend/sdl/SdlWindow.h"
 
 namespace engine {
 namespace {
@@ -92,15 +89,6 @@ TEST(LetterboxCache, HeadlessBarsAreTheOnesDrawnStraight) {
         ASSERT_TRUE(cached && straight);
         expectCachedBordersMatch(*cached, *straight, s);
     }
-}
-
-TEST(LetterboxCache, WindowBarsAreTheOnesDrawnStraight) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-    auto first = SdlWindow::create("cached bars", 1000, 720);
-    auto second = SdlWindow::create("straight bars", 1000, 720);
-    ASSERT_TRUE(first && second);
-    expectCachedBordersMatch(first->sdlRenderer(), second->sdlRenderer(),
-                             {1000, 720, {0, 0, 0, 255}});
 }
 
 }  // namespace
