@@ -1,6 +1,7 @@
 // Start-up: from process start to the first drawn and presented frame of a
 // title-like screen (window, renderer, atlases, fonts, labels, menu, bar),
-// against a bare SDL probe (window, renderer, one present), all as child
+// against a bare SDL probe (window, renderer, one present; its own program,
+// bench_startup_probe, linked with SDL alone), all as child
 // processes of this benchmark taking turns in one run, under each video
 // driver it can use (X11 with a display, offscreen, dummy). Also compares
 // their peak resident memory. The last lines are the goals, per driver: the
@@ -47,6 +48,7 @@ namespace {
 constexpr double kEngineGoal = 4, kGameGoal = 3;  // start-up over the bare probe's
 
 std::string selfPath;
+std::string probePath;
 std::string gamePath;
 std::filesystem::path assetFolder;
 
@@ -85,25 +87,6 @@ void writeAssets(const std::filesystem::path& folder) {
     }
     plist << "</dict><key>metadata</key><dict><key>textureFileName</key><string>buttons.png"
              "</string></dict></dict></plist>";
-}
-
-// `width` x `height`: a window run at another size is held against a probe of its size.
-int runProbe(int width, int height) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 3;
-    SDL_Window* window =
-        SDL_CreateWindow("probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) return 3;
-    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) return 3;
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 0;
 }
 
 int runEngine(const std::string& assets) {
@@ -173,7 +156,9 @@ struct ChildResult {
     int status = -1;
 };
 
-ChildResult spawn(const char* mode) {
+// A child that prints its peak memory as its last line: the probe, or this
+// program's engine title (`--engine`).
+ChildResult spawn(const std::string& program, const char* mode) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     auto start = std::chrono::steady_clock::now();
@@ -181,8 +166,12 @@ ChildResult spawn(const char* mode) {
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
-        execl(selfPath.c_str(), selfPath.c_str(), mode, assetFolder.c_str(),
-              static_cast<char*>(nullptr));
+        if (mode) {
+            execl(program.c_str(), program.c_str(), mode, assetFolder.c_str(),
+                  static_cast<char*>(nullptr));
+        } else {
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     close(pipeFds[1]);
@@ -250,7 +239,7 @@ void StartUpInterleaved(benchmark::State& state, std::string driver) {
     DriverResult r;
     r.driver = driver;
     for (auto _ : state) {
-        ChildResult p = spawn("--probe"), e = spawn("--engine"), g = spawnGame();
+        ChildResult p = spawn(probePath, nullptr), e = spawn(selfPath, "--engine"), g = spawnGame();
         if (p.status != 0 || e.status != 0 || g.status != 0) {
             const std::string why = "a child failed under " + driver + " (exit status: probe " +
                                     std::to_string(p.status) + ", engine " +
@@ -289,17 +278,23 @@ std::vector<std::string> videoDrivers() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    selfPath = std::filesystem::canonical("/proc/self/exe").string();
+    probePath = (std::filesystem::path(selfPath).parent_path() / "bench_startup_probe").string();
+    // `--probe none WxH`: the probe alone, at a size (bench/window_battle.sh).
     if (argc >= 2 && std::strcmp(argv[1], "--probe") == 0) {
-        int width = 640, height = 960;
-        if (argc >= 4) std::sscanf(argv[3], "%dx%d", &width, &height);
-        return reportPeak(runProbe(width, height));
+        if (argc >= 4) {
+            execl(probePath.c_str(), probePath.c_str(), argv[3], static_cast<char*>(nullptr));
+        } else {
+            execl(probePath.c_str(), probePath.c_str(), static_cast<char*>(nullptr));
+        }
+        std::perror(probePath.c_str());
+        return 127;
     }
     if (argc >= 3 && std::strcmp(argv[1], "--engine") == 0) {
         return reportPeak(runEngine(argv[2]));
     }
     bench::Goals goals(argc, argv);
 
-    selfPath = std::filesystem::canonical("/proc/self/exe").string();
     gamePath = (std::filesystem::path(selfPath).parent_path().parent_path() / "host" / "desktop" /
                 "tankascent")
                    .string();

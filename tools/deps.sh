@@ -9,11 +9,13 @@
 set -euo pipefail
 
 # The game: compiler, build system, libraries, the asset generator's, its fonts.
+# Pictures are decoded by libpng and MP3s by libmpg123 directly; curl's headers
+# only, the library is opened when a request goes out.
 run_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libmpg123-dev
   libcurl4-openssl-dev nlohmann-json3-dev
-  libcairo2-dev libfreetype-dev libmp3lame-dev libpng-dev
+  libcairo2-dev libfreetype-dev libmp3lame-dev
   fonts-wqy-microhei fonts-play
 )
 # Everything else a target runs: tests and their local HTTPS server (libssl),
@@ -23,8 +25,10 @@ run_packages=(
 # (clang and its runtime), the crash-state test (strace), the soak and the
 # window benchmark (/usr/bin/time, python3), the install test's validators
 # (desktop-file-utils, appstream, groff).
+# SDL_image and SDL_mixer: the Android library's clang check links the phone's
+# way of decoding (host/android/clang).
 other_packages=(
-  git libssl-dev
+  git libssl-dev libsdl2-image-dev libsdl2-mixer-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   xvfb xauth clang-format

@@ -1,7 +1,7 @@
 #pragma once
 // Background music and sound effects, as the game asks for them: one music
 // track at a time, any number of short effects on top. The host installs the
-// backend once at start-up — SDL_mixer with a window, the silent null one
+// backend once at start-up — the SDL device with a window, the silent null one
 // headless — and everything else goes through `Audio::shared()`.
 //
 // Paths are asset names ("music/title.mp3"); the backend resolves them. A file

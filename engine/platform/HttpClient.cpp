@@ -1,13 +1,13 @@
 #include "engine/platform/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/CurlLibrary.h"
 
 namespace engine {
 
@@ -17,11 +17,6 @@ constexpr int kIdlePollMs = 1000;
 constexpr const char* kProtocols = "http,https";
 constexpr const char* kUserAgent = "TankAscent/1.0";
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // One transfer as the worker sees it. Lives at a fixed address while curl
 // holds pointers into it (the body being sent, the error buffer).
 struct Transfer {
@@ -29,6 +24,7 @@ struct Transfer {
     HttpRequest request;
     // The certificates to trust, when the client was given its own.
     std::shared_ptr<const std::string> caBundle;
+    const CurlLibrary* curl = nullptr;
     CURL* easy = nullptr;
     size_t maxBody = 0;
     std::string received;
@@ -36,7 +32,7 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl->easyCleanup(easy);
     }
 };
 
@@ -79,8 +75,12 @@ struct HttpClient::Impl {
     std::unordered_map<RequestId, Pending> pending;
     RequestId lastId = kNoRequest;
 
-    // Set by startWorker; the worker cleans it up and clears it, under the mutex.
+    // Curl is opened by the worker, so a run that sends nothing never loads it and
+    // the frame that sends the first request does not wait for it. Both set by the
+    // worker under the mutex; the worker cleans the handle up and clears it.
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
+    std::string unavailable;  // why there is no curl, once the worker has found out
     std::thread worker;
     bool finished = false;  // the worker has let go of curl
     std::condition_variable finishedSignal;
@@ -92,7 +92,7 @@ struct HttpClient::Impl {
 
     // The last owner ends here: the client, or a worker it stopped waiting for.
     ~Impl() {
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) curl->multiCleanup(multi);
     }
 
     // Tells the worker to stop and forgets every callback.
@@ -101,7 +101,7 @@ struct HttpClient::Impl {
         stopping = true;
         pending.clear();
         outbox.clear();
-        if (multi) curl_multi_wakeup(multi);
+        if (multi) curl->multiWakeup(multi);
     }
 
     // Waits a moment for the worker to let go of curl and joins it; a worker
@@ -122,12 +122,32 @@ struct HttpClient::Impl {
     // may outlive the client.
     void startWorker(const std::shared_ptr<Impl>& self) {
         if (worker.joinable()) return;
-        initCurlOnce();
-        multi = curl_multi_init();
         worker = std::thread([self] { self->run(); });
     }
 
+    // Opens curl and a multi handle; without them every request, queued or
+    // still to come, fails with the reason.
+    bool openCurl() {
+        std::string why;
+        const CurlLibrary* library = CurlLibrary::get(why);
+        CURLM* handle = library ? library->multiInit() : nullptr;
+        std::lock_guard lock(mutex);
+        curl = library;
+        multi = handle;
+        if (handle) return true;
+        unavailable = library ? "cannot start the HTTP client" : why;
+        for (auto& transfer : inbox)
+            outbox.push_back({transfer->id, failure(*transfer, unavailable)});
+        inbox.clear();
+        finished = true;
+        return false;
+    }
+
     void run() {
+        if (!openCurl()) {
+            finishedSignal.notify_all();
+            return;
+        }
         while (true) {
             std::vector<std::unique_ptr<Transfer>> incoming;
             std::vector<RequestId> dropped;
@@ -140,11 +160,11 @@ struct HttpClient::Impl {
             for (auto& transfer : incoming) begin(std::move(transfer));
             for (RequestId id : dropped) abort(id);
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl->multiPerform(multi, &running);
             collectFinished();
-            curl_multi_poll(multi, nullptr, 0, kIdlePollMs, nullptr);
+            curl->multiPoll(multi, nullptr, 0, kIdlePollMs, nullptr);
         }
-        for (auto& [id, transfer] : active) curl_multi_remove_handle(multi, transfer->easy);
+        for (auto& [id, transfer] : active) curl->multiRemoveHandle(multi, transfer->easy);
         active.clear();
         // Taken out under the lock, so stop() never wakes a handle being cleaned
         // up; cleaned up outside it, so a slow cleanup never holds the client.
@@ -153,7 +173,7 @@ struct HttpClient::Impl {
             std::lock_guard lock(mutex);
             std::swap(done, multi);
         }
-        curl_multi_cleanup(done);
+        curl->multiCleanup(done);
         {
             std::lock_guard lock(mutex);
             finished = true;
@@ -161,54 +181,59 @@ struct HttpClient::Impl {
         finishedSignal.notify_all();
     }
 
-    void configure(Transfer& t) const {
+    // False when the library refuses one of the bounds (an older curl than the one
+    // built against): such a transfer is not started, rather than run unbounded.
+    bool configure(Transfer& t) const {
         CURL* easy = t.easy;
-        curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+        auto set = [&](CURLoption option, auto value) {
+            return curl->easySetopt(easy, option, value) == CURLE_OK;
+        };
+        bool ok = set(CURLOPT_URL, t.request.url.c_str()) && set(CURLOPT_PRIVATE, &t) &&
+                  set(CURLOPT_ERRORBUFFER, t.errorText) && set(CURLOPT_WRITEFUNCTION, &receive) &&
+                  set(CURLOPT_WRITEDATA, &t);
+        set(CURLOPT_USERAGENT, kUserAgent);
         // No signals: the threaded resolver then honours the timeouts without SIGALRM.
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        ok = ok && set(CURLOPT_NOSIGNAL, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075700
-        // Dropping a transfer leaves a stuck resolver thread behind instead of joining it.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        // Dropping a transfer leaves a stuck resolver thread behind instead of joining it
+        // (where the library knows the option).
+        set(CURLOPT_QUICK_EXIT, 1L);
 #endif
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
-                         static_cast<long>(options.connectTimeout.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+        ok =
+            ok && set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
+        ok = ok && set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
         // Refuses early when the length is announced; the write callback covers the rest.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(options.maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, options.maxRedirects);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (t.caBundle) {
+        ok = ok && set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
+        ok = ok && set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, options.maxRedirects);
+        ok = ok && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
+             set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        ok = ok && set(CURLOPT_SSL_VERIFYPEER, 1L) && set(CURLOPT_SSL_VERIFYHOST, 2L);
+        if (ok && t.caBundle) {
             curl_blob blob{const_cast<char*>(t.caBundle->data()), t.caBundle->size(),
                            CURL_BLOB_COPY};
-            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
+            ok = set(CURLOPT_CAINFO_BLOB, &blob);
         }
-        if (t.request.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.request.body.c_str());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(t.request.body.size()));
+        if (ok && t.request.method == HttpRequest::Method::Post) {
+            ok = set(CURLOPT_POST, 1L) && set(CURLOPT_POSTFIELDS, t.request.body.c_str()) &&
+                 set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
         }
+        return ok;
     }
 
     void begin(std::unique_ptr<Transfer> transfer) {
         transfer->maxBody = options.maxBodyBytes;
-        transfer->easy = curl_easy_init();
+        transfer->curl = curl;
+        transfer->easy = curl->easyInit();
         if (!transfer->easy) {
             post(transfer->id, failure(*transfer, "cannot create a transfer"));
             return;
         }
-        configure(*transfer);
-        if (curl_multi_add_handle(multi, transfer->easy) != CURLM_OK) {
+        if (!configure(*transfer)) {
+            post(transfer->id,
+                 failure(*transfer, "the HTTP library refused the transfer's bounds"));
+            return;
+        }
+        if (curl->multiAddHandle(multi, transfer->easy) != CURLM_OK) {
             post(transfer->id, failure(*transfer, "cannot start the transfer"));
             return;
         }
@@ -219,16 +244,16 @@ struct HttpClient::Impl {
     void abort(RequestId id) {
         auto it = active.find(id);
         if (it == active.end()) return;
-        curl_multi_remove_handle(multi, it->second->easy);
+        curl->multiRemoveHandle(multi, it->second->easy);
         active.erase(it);
     }
 
     void collectFinished() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl->multiInfoRead(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             // Read the result before removing the handle: the message belongs to it.
             CURLcode result = message->data.result;
             post(transfer->id, responseFor(*transfer, result));
@@ -246,12 +271,12 @@ struct HttpClient::Impl {
     HttpResponse responseFor(Transfer& t, CURLcode result) const {
         HttpResponse response;
         response.tag = t.request.tag;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
+        curl->easyGetinfo(t.easy, CURLINFO_RESPONSE_CODE, &response.status);
         if (t.overflowed || result == CURLE_FILESIZE_EXCEEDED) {
             response.error =
                 "response body larger than " + std::to_string(options.maxBodyBytes) + " bytes";
         } else if (result != CURLE_OK) {
-            response.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
+            response.error = t.errorText[0] ? t.errorText : curl->easyStrerror(result);
         } else {
             response.body = std::move(t.received);
             response.succeeded = response.status >= 200 && response.status < 300;
@@ -276,10 +301,15 @@ struct HttpClient::Impl {
             transfer->id = id;
             transfer->caBundle = caBundle;
             pending.emplace(id, std::move(callback));
+            if (!unavailable.empty()) {
+                // Answered like any failed transfer, at the next dispatch.
+                outbox.push_back({id, failure(*transfer, unavailable)});
+                return id;
+            }
             inbox.push_back(std::move(transfer));
             startWorker(self);
+            if (multi) curl->multiWakeup(multi);
         }
-        curl_multi_wakeup(multi);
         return id;
     }
 
@@ -288,8 +318,8 @@ struct HttpClient::Impl {
             std::lock_guard lock(mutex);
             if (pending.erase(id) == 0) return;
             cancelled.push_back(id);
+            if (multi) curl->multiWakeup(multi);
         }
-        curl_multi_wakeup(multi);
     }
 
     // Takes the callback of a request out, unless it was cancelled.

@@ -12,6 +12,9 @@ function(ta_android_sources root out)
     ${root}/host/android/jni/*.cpp ${root}/host/android/native/*.cpp)
   # Of the Android system calls, the Android-only one is chosen by the caller.
   list(FILTER sources EXCLUDE REGEX "/backend/sdl/AndroidStorage[A-Za-z]*\\.cpp$")
+  # PNG and MP3 through SDL_image and SDL_mixer, which the app builds from source;
+  # libpng and libmpg123 are the desktop's.
+  list(FILTER sources EXCLUDE REGEX "/backend/sdl/(PngCodec|Mp3Stream|SoundDecoder|SoundDevice)\\.cpp$")
   # HTTP through curl; the browser's fetch is the web build's.
   list(FILTER sources EXCLUDE REGEX "/platform/HttpClientFetch\\.cpp$")
   set(${out} ${sources} PARENT_SCOPE)

@@ -135,11 +135,13 @@ bool AutoPlayer::followTutorial(uint64_t frame) {
     // is not there (nor seen) until the bar has risen.
     const engine::Vec2 origin = tip->convertToWorldSpace({0, 0});
     if (std::abs(origin.x) > kTipInPlace || std::abs(origin.y) > kTipInPlace) {
-        tipSeen_ = nullptr;
+        tipSeen_ = 0;
         return true;
     }
-    if (tip != tipSeen_) {
-        tipSeen_ = tip;
+    // By serial, not address: a new tip may be made where a gone one stood, and
+    // it is read from the start like any other.
+    if (tip->serial() != tipSeen_) {
+        tipSeen_ = tip->serial();
         tipSeenAt_ = frame;
     }
     const Tutorial::Hole hole = tip->hole();
@@ -151,7 +153,7 @@ bool AutoPlayer::followTutorial(uint64_t frame) {
                               0.5f * static_cast<float>(hole.top + hole.bottom)};
     tap(frame, middle);
     ++tutorialTaps_;
-    tipSeen_ = nullptr;
+    tipSeen_ = 0;
     return true;
 }
 

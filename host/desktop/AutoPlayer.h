@@ -87,7 +87,7 @@ class AutoPlayer : public engine::FrameInput {
     int tutorialTaps_ = 0;
     int weaponsDropped_ = 0;
     int supportsCalled_ = 0;
-    const Tutorial* tipSeen_ = nullptr;  // only compared, never followed
+    uint64_t tipSeen_ = 0;  // the serial of the tip being read; 0 for none
     uint64_t tipSeenAt_ = 0;
     // A weapon armed and the point it was meant for; the prompt then takes the tap.
     int armedWeapon_ = 0;

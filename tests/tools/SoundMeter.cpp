@@ -3,7 +3,6 @@
 // the last 10 ms (dBFS) and the count of full-scale samples. tools/sound-report.sh runs it
 // over the generated sounds and over recordings of the mix.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,8 +18,7 @@ int main(int argc, char** argv) {
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     std::string error;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        (Mix_Init(MIX_INIT_MP3), !engine::openMixer(error))) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !engine::startDecoding(error)) {
         std::fprintf(stderr, "sound_meter: cannot open the decoder: %s %s\n", SDL_GetError(),
                      error.c_str());
         return 2;
@@ -48,8 +46,7 @@ int main(int argc, char** argv) {
                     db(f.peakDb).c_str(), db(f.lufs).c_str(), 100 * f.shareAbove500,
                     db(f.tailDb).c_str(), f.clipped);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    engine::stopDecoding();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return status;
 }

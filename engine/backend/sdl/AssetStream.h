@@ -1,7 +1,7 @@
 #pragma once
-// The asset reader's SDL face: an SDL_RWops over an asset, for the SDL
-// libraries that take one (SDL_image, SDL_ttf, SDL_mixer) and for
-// AssetReader itself. By default streams come from SDL_RWFromFile, which on
+// The asset reader's SDL face: an SDL_RWops over an asset, for the readers
+// that take one (SDL_ttf, the PNG and MP3 decoders) and for AssetReader
+// itself. By default streams come from SDL_RWFromFile, which on
 // Android looks inside the APK's assets for relative paths; a test can put a
 // packed archive in its place.
 

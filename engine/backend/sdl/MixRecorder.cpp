@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/MixRecorder.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +41,7 @@ struct MixRecorder::State {
     PathResolver resolve;
     std::FILE* file = nullptr;
     uint64_t dataBytes = 0;
-    bool mixerOpen = false;
+    bool decoderReady = false;
     std::string error;
     MixBus bus;
     std::unordered_map<std::string, std::shared_ptr<const SoundPcm>> sounds;
@@ -57,7 +56,7 @@ struct MixRecorder::State {
 
     // Decoded once per path; a failure is remembered (as null) and logged once.
     std::shared_ptr<const SoundPcm> load(const std::string& path) {
-        if (!mixerOpen) return nullptr;
+        if (!decoderReady) return nullptr;
         if (auto it = sounds.find(path); it != sounds.end()) return it->second;
         std::string where = resolve ? resolve(path) : path;
         std::string why = "no such asset";
@@ -107,19 +106,17 @@ MixRecorder::MixRecorder(const std::string& wavFile, PathResolver resolver)
         s.error = std::string("no audio decoding: ") + SDL_GetError();
         return;
     }
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (std::string why; !openMixer(why)) {
+    if (std::string why; !startDecoding(why)) {
         s.error = "no audio decoding: " + why;
         return;
     }
-    s.mixerOpen = true;
+    s.decoderReady = true;
 }
 
 MixRecorder::~MixRecorder() {
     finish();
     State& s = *state_;
-    if (s.mixerOpen) Mix_CloseAudio();
-    Mix_Quit();
+    if (s.decoderReady) stopDecoding();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -2,8 +2,8 @@
 // The game's sound rendered offline into a WAV file, for a headless run: the same
 // decoding and the same mix bus as on the device, but the host advances the mix by
 // the game's own clock (one frame's worth of samples per frame shown), so a seeded run
-// gives the same recording every time. SDL_mixer is opened on its silent "dummy" driver
-// only to decode; the music is decoded whole and looped here.
+// gives the same recording every time. SDL's audio runs on its silent "dummy" driver
+// only to decode (SoundDecoder.h); the music is decoded whole and looped here.
 
 #include <cstdio>
 #include <functional>

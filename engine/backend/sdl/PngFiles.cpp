@@ -1,50 +1,21 @@
 #include "engine/backend/sdl/PngFiles.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
 #include <cstring>
 
 #include "engine/backend/sdl/AssetStream.h"
+#include "engine/backend/sdl/PngCodec.h"
 
 namespace engine {
 
-namespace {
-
-// An SDL stream that appends whatever is written to it to a string.
-SDL_RWops* appendingStream(std::string& out) {
-    SDL_RWops* stream = SDL_AllocRW();
-    if (!stream) return nullptr;
-    stream->type = SDL_RWOPS_UNKNOWN;
-    stream->hidden.unknown.data1 = &out;
-    stream->size = [](SDL_RWops* s) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
-    };
-    stream->seek = [](SDL_RWops* s, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(s->hidden.unknown.data1)->size());
-    };
-    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(s->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    stream->close = [](SDL_RWops* s) -> int {
-        SDL_FreeRW(s);
-        return 0;
-    };
-    return stream;
-}
-
-}  // namespace
-
 void initPngDecoding() {
-    IMG_Init(IMG_INIT_PNG);
+    // The codec needs no start; SDL_image's twin starts itself on first use.
 }
 
 bool decodePng(const std::string& path, Image& image) {
-    SDL_Surface* loaded = IMG_Load_RW(AssetStream::open(path), 1);
+    SDL_Surface* loaded = readPng(AssetStream::open(path));
     if (!loaded) return false;
     image.width = loaded->w;
     image.height = loaded->h;
@@ -105,19 +76,11 @@ bool readPngSize(const std::string& path, int& width, int& height) {
 }
 
 bool encodePng(const Image& image, std::string& png) {
-    // SDL only reads through the pointer; the surface is freed before returning.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    SDL_RWops* stream = appendingStream(png);
-    const bool ok = stream && IMG_SavePNG_RW(surface, stream, 1) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+    return writePng(image.rgba.data(), image.width, image.height, png);
 }
 
 const char* pngError() {
-    return IMG_GetError();
+    return SDL_GetError();
 }
 
 }  // namespace engine

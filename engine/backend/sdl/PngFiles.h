@@ -15,9 +15,9 @@ void initPngDecoding();
 bool decodePng(const std::string& path, Image& image);
 // Width and height from the header chunk, which comes first in the file.
 bool readPngSize(const std::string& path, int& width, int& height);
-// Appends nothing and returns false when SDL_image cannot encode.
+// Returns false when the picture cannot be encoded.
 bool encodePng(const Image& image, std::string& png);
-// Why the last encoding failed.
+// Why the last decoding or encoding on this thread failed.
 const char* pngError();
 
 }  // namespace engine

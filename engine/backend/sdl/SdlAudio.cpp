@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/backend/sdl/AssetStream.h"
 #include "engine/backend/sdl/SoundDecoder.h"
+#include "engine/backend/sdl/SoundDevice.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MixBus.h"
 
@@ -33,9 +32,9 @@ struct SoundCache {
 struct SdlAudio::State {
     PathResolver resolve;
     bool subsystemStarted = false;
-    bool mixerStarted = false;
     bool deviceOpen = false;
-    SoundCache<Mix_Music*> music;
+    std::unique_ptr<SoundDevice> device;
+    SoundCache<SoundDevice::Music*> music;
     SoundCache<std::shared_ptr<const SoundPcm>> effects;
     MixBus bus;
     std::vector<float> block;  // the device thread's float copy of the stream
@@ -62,24 +61,19 @@ struct SdlAudio::State {
         return sound;
     }
 
-    Mix_Music* loadMusic(const std::string& path) {
-        return load(music, path, "music", [](const std::string& file, std::string& error) {
-            // The music streams from it while it plays, and closes it when freed.
-            Mix_Music* track = Mix_LoadMUS_RW(AssetStream::open(file), 1);
-            if (!track) error = Mix_GetError();
-            return track;
+    SoundDevice::Music* loadMusic(const std::string& path) {
+        return load(music, path, "music", [this](const std::string& file, std::string& error) {
+            return device->loadMusic(file, error);
         });
     }
     std::shared_ptr<const SoundPcm> loadEffect(const std::string& path) {
         return load(effects, path, "effect", decodeSound);
     }
 
-    // SDL_mixer has written the music (at full volume) into the stream: the bus adds the
+    // The device has written the music (at full volume) into the block: the bus adds the
     // effects and hands back the finished, limited mix.
-    static void postMix(void* self, Uint8* stream, int bytes) {
+    static void postMix(void* self, int16_t* samples, size_t count) {
         auto& state = *static_cast<State*>(self);
-        auto* samples = reinterpret_cast<int16_t*>(stream);
-        size_t count = static_cast<size_t>(bytes) / sizeof(int16_t);
         state.block.resize(count);
         for (size_t i = 0; i < count; ++i)
             state.block[i] = static_cast<float>(samples[i]) / 32768.0f;
@@ -102,29 +96,25 @@ struct SdlAudio::State {
             return;
         }
         subsystemStarted = true;
-        // Formats the mixer was built without simply fail to load later.
-        Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-        mixerStarted = true;
-        if (std::string error; !openMixer(error)) {
+        bus.setMusicVolume(musicVolume);
+        bus.setEffectsVolume(effectsVolume);
+        std::string error;
+        device = SoundDevice::open(postMix, this, error);
+        if (!device) {
             ENGINE_LOG_WARN("audio: no audio device, sound is off: %s", error.c_str());
             return;
         }
         deviceOpen = true;
-        Mix_VolumeMusic(MIX_MAX_VOLUME);
-        bus.setMusicVolume(musicVolume);
-        bus.setEffectsVolume(effectsVolume);
-        Mix_SetPostMix(postMix, this);
     }
 
     void close() {
         if (deviceOpen) {
-            Mix_SetPostMix(nullptr, nullptr);
-            Mix_HaltMusic();
+            device->haltMusic();
             bus.stopAll();
-            for (auto& [path, track] : music.loaded) Mix_FreeMusic(track);
-            Mix_CloseAudio();
+            for (auto& [path, track] : music.loaded) device->freeMusic(track);
+            music.loaded.clear();
+            device.reset();
         }
-        if (mixerStarted) Mix_Quit();
         if (!subsystemStarted) return;
         // Without a device nothing plays, and taking the sound system down can
         // wait a tenth of a second for ALSA's device watcher to wake: the
@@ -156,31 +146,31 @@ void SdlAudio::preloadMusic(const std::string& path) {
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
     if (!state_->deviceOpen) return;
-    Mix_Music* track = state_->loadMusic(path);
+    SoundDevice::Music* track = state_->loadMusic(path);
     if (!track) {
         // The caller wanted this track instead of the old one, so the old one stops too.
-        Mix_HaltMusic();
+        state_->device->haltMusic();
         return;
     }
-    if (Mix_PlayMusic(track, loop ? -1 : 1) != 0) {
-        ENGINE_LOG_WARN("audio: cannot play music '%s': %s", path.c_str(), Mix_GetError());
+    if (std::string error; !state_->device->playMusic(track, loop, error)) {
+        ENGINE_LOG_WARN("audio: cannot play music '%s': %s", path.c_str(), error.c_str());
     }
 }
 
 void SdlAudio::stopMusic() {
-    if (state_->deviceOpen) Mix_HaltMusic();
+    if (state_->deviceOpen) state_->device->haltMusic();
 }
 
 void SdlAudio::pauseMusic() {
-    if (state_->deviceOpen) Mix_PauseMusic();
+    if (state_->deviceOpen) state_->device->pauseMusic();
 }
 
 void SdlAudio::resumeMusic() {
-    if (state_->deviceOpen) Mix_ResumeMusic();
+    if (state_->deviceOpen) state_->device->resumeMusic();
 }
 
 bool SdlAudio::isMusicPlaying() const {
-    return state_->deviceOpen && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return state_->deviceOpen && state_->device->musicChosen() && !state_->device->musicPaused();
 }
 
 void SdlAudio::setMusicVolume(float volume) {

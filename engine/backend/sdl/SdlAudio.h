@@ -1,8 +1,8 @@
 #pragma once
-// Music and effects on the audio device, for the windowed program. SDL_mixer
-// streams the music and decodes the effects; the engine's mix bus adds the
-// effects to the music, sets the levels and limits the sum (in SDL_mixer's
-// post-mix hook, so the mixer's own clipping sum is never used). Files are
+// Music and effects on the audio device, for the windowed program. The sound
+// device streams the music (SoundDevice.h) and the effects are decoded whole
+// (SoundDecoder.h); the engine's mix bus adds the effects to the music, sets
+// the levels and limits the sum (in the device's post-mix hook). Files are
 // loaded on first use (or preload) and kept by path. A path that fails to load
 // is logged once and plays nothing from then on. Without an audio device every
 // call is silent and returns at once, so the game runs the same with or

@@ -1,11 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "engine/backend/sdl/PngCodec.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -143,9 +142,9 @@ WindowPlace SdlWindow::usableArea(const WindowPlace* corner) {
 }
 
 bool SdlWindow::setIcon(const std::string& pngFile) {
-    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    SDL_Surface* icon = readPng(SDL_RWFromFile(pngFile.c_str(), "rb"));
     if (!icon) {
-        ENGINE_LOG_WARN("no window icon %s: %s", pngFile.c_str(), IMG_GetError());
+        ENGINE_LOG_WARN("no window icon %s: %s", pngFile.c_str(), SDL_GetError());
         return false;
     }
     SDL_SetWindowIcon(window_, icon);

@@ -1,7 +1,9 @@
 #pragma once
-// Decodes a whole sound file (WAV, MP3, OGG: whatever SDL_mixer was built with) into the
-// mix bus's format, 16-bit stereo at 44.1 kHz. The mixer must be open in that format
-// (openMixer below does so), since SDL_mixer converts to the format it was opened with.
+// Decodes a whole sound file (WAV or MP3) into the mix bus's format, 16-bit stereo
+// at 44.1 kHz, converted by SDL. On the desktop WAV is SDL's own and MP3 goes
+// through libmpg123 (SoundDecoder.cpp); the phone and browser builds decode
+// through SDL_mixer (SoundDecoderSdlMixer.cpp), which must be open in that
+// format to convert to it.
 
 #include <memory>
 #include <string>
@@ -10,11 +12,15 @@
 
 namespace engine {
 
-// Opens SDL_mixer on the current audio driver in the bus's format, with no channels of
-// its own: the bus does the mixing. False with SDL_mixer's message when there is no device.
-bool openMixer(std::string& error);
+// Makes decoding ready. With SDL_mixer that opens the mixer on the current audio
+// driver in the bus's format, with no channels of its own (a program that only
+// decodes sets the "dummy" driver first); on the desktop it needs no device.
+// False with the reason when it cannot.
+bool startDecoding(std::string& error);
+// Undoes startDecoding.
+void stopDecoding();
 
-// Null with SDL_mixer's message when the file is missing or cannot be decoded.
+// Null with the reason when the file is missing or cannot be decoded.
 std::shared_ptr<const SoundPcm> decodeSound(const std::string& file, std::string& error);
 
 }  // namespace engine

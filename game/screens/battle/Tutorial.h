@@ -8,6 +8,7 @@
 // frame, so one tap both presses the button and ends the tip.
 // The battle map and the build bar chain their tutorial steps through tips.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -80,6 +81,9 @@ class Tutorial : public engine::Layer {
     Hole hole() const { return hole_; }
     bool inHole(engine::Vec2 point) const;
     bool tapToContinue() const { return tapToContinue_; }
+    // Counts the tips made, so a watcher tells a new tip from a gone one that
+    // happened to stand at the same address.
+    uint64_t serial() const { return serial_; }
     engine::NineSliceSprite* frame() const { return frame_; }
     engine::Sprite* arrow() const { return arrow_; }
     engine::NineSliceSprite* textBox() const { return textBox_; }
@@ -106,4 +110,10 @@ class Tutorial : public engine::Layer {
     Hole hole_{0, 0, 0, 0};
     engine::Vec2 frameAt_;
     engine::Vec2 arrowSpot_;
+    uint64_t serial_ = nextSerial();
+
+    static uint64_t nextSerial() {
+        static uint64_t made = 0;
+        return ++made;
+    }
 };

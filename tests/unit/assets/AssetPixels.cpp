@@ -1,17 +1,17 @@
 #include "AssetPixels.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
 #include "AssetFiles.h"
+#include "engine/backend/sdl/PngCodec.h"
 
 namespace assets_test {
 
 Pixels loadPng(const std::filesystem::path& file) {
     Pixels p;
-    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    SDL_Surface* raw = engine::readPng(SDL_RWFromFile(file.string().c_str(), "rb"));
     if (!raw) return p;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);

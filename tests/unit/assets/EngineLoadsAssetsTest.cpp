@@ -3,10 +3,14 @@
 // system, every sound decoded by SDL2_mixer.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/backend/null/NullRenderer.h"
+#include "engine/backend/sdl/AssetStream.h"
+#include "engine/backend/sdl/Mp3Stream.h"
+#include "engine/backend/sdl/SoundDecoder.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Director.h"
 #include "engine/scene/AssetPaths.h"
@@ -60,26 +64,21 @@ TEST_F(EngineLoadsAssets, EveryParticleFileMakesASystem) {
 }
 
 TEST_F(EngineLoadsAssets, EverySoundDecodes) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
-    Mix_Init(MIX_INIT_MP3);
+    std::string error;
+    ASSERT_TRUE(engine::startDecoding(error)) << error;
     for (const std::string& name : manifest_.sounds) {
-        Mix_Chunk* chunk = Mix_LoadWAV(engine::AssetPaths::resolve(name).c_str());
-        EXPECT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
-        if (chunk) {
-            EXPECT_GT(chunk->alen, 0u) << name;
-            Mix_FreeChunk(chunk);
-        }
+        auto pcm = engine::decodeSound(engine::AssetPaths::resolve(name), error);
+        EXPECT_TRUE(pcm && pcm->frames() > 0) << name << ": " << error;
     }
+    // Music streams as it plays: it opens, and its first block comes out whole.
     for (const std::string& name : manifest_.music) {
-        Mix_Music* music = Mix_LoadMUS(engine::AssetPaths::resolve(name).c_str());
-        EXPECT_NE(music, nullptr) << name << ": " << Mix_GetError();
-        if (music) Mix_FreeMusic(music);
+        auto music = engine::Mp3Stream::open(
+            engine::AssetStream::open(engine::AssetPaths::resolve(name)), error);
+        ASSERT_TRUE(music && music->play(-1, error)) << name << ": " << error;
+        std::vector<Uint8> block(4096);
+        EXPECT_EQ(music->read(block.data(), static_cast<int>(block.size())), 0) << name;
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    engine::stopDecoding();
 }
 
 }  // namespace

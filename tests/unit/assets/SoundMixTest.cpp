@@ -3,7 +3,6 @@
 // frames), and the generated effects and loops decoded as the game decodes them.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,15 +30,13 @@ class SoundMix : public ::testing::Test {
         if (!manifest) return figures;
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        Mix_Init(MIX_INIT_MP3);
-        EXPECT_TRUE(engine::openMixer(error)) << error;
+        EXPECT_TRUE(engine::startDecoding(error)) << error;
         for (const std::string& name : music ? manifest->music : manifest->sounds) {
             auto pcm = engine::decodeSound(std::string(TA_ASSET_DIR) + "/" + name, error);
             EXPECT_TRUE(pcm) << name << ": " << error;
             if (pcm) figures[name] = sound_measure::measure(pcm->samples);
         }
-        Mix_CloseAudio();
-        Mix_Quit();
+        engine::stopDecoding();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return figures;
     }

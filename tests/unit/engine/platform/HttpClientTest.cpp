@@ -5,10 +5,12 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -150,6 +152,22 @@ TEST(HttpClient, RefusedConnectionAndForeignSchemesFail) {
         EXPECT_EQ(response.status, 0);
         EXPECT_FALSE(response.error.empty());
     }
+}
+
+// Curl and what it brings are opened by the first request, never before: a run
+// without a status address does not load them at all.
+TEST(HttpClient, OpensTheHttpLibraryOnlyWhenARequestGoesOut) {
+    const std::string url = "http://127.0.0.1:" + std::to_string(closedPort()) + "/";
+    const std::string command = std::string(TA_FIRST_REQUEST) + " " + url;
+    FILE* child = ::popen(command.c_str(), "r");
+    ASSERT_NE(child, nullptr);
+    std::string said;
+    char buffer[64];
+    while (std::fgets(buffer, sizeof buffer, child)) said += buffer;
+    const int status = ::pclose(child);
+    // At start, with an idle client, after the request's (refused) answer.
+    EXPECT_EQ(said, "no\nno\nyes\n");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(HttpClient, CancelledOrOrphanedRequestsNeverCallBack) {
