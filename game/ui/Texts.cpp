@@ -80,7 +80,7 @@ constexpr Entry kRows[] = {
              "那些大型敌人会掉落更多的宝石。")},
     {TEXT_HELP_TANK_1,
      makeRow(
-         "Light tank is good choice at the beginning.",
+         "Light tank is a good choice at the beginning.",
          "·轻型坦克·各方面性能都比较普通，但建造它并不需要太多金币，可以用来在作战前期把握先机。")},
     {TEXT_HELP_TANK_2, makeRow("Heavy tanks have good defense but little attack.",
                                "·合金甲坦克·拥有强大的生命力，坚固的外壳让它能抵御更多敌人的攻击。"

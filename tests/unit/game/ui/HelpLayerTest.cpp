@@ -42,7 +42,7 @@ TEST_F(HelpLayerTest, PagesShowWhatTheSaveHasUnlocked) {
     EXPECT_TRUE(pageIcon(locked, 0, "icon_stone.png"));
     EXPECT_TRUE(pageIcon(locked, 1, "icon_gem.png"));
     EXPECT_TRUE(pageIcon(locked, 2, "t_1_3.png"));
-    EXPECT_EQ(pageText(locked, 2), "Light tank is good choice at the beginning.");
+    EXPECT_EQ(pageText(locked, 2), "Light tank is a good choice at the beginning.");
     EXPECT_TRUE(pageIcon(locked, 5, "t_4_15.png"));
     for (int index : {3, 4, 6, 7}) {
         EXPECT_TRUE(pageIcon(locked, index, "icon_unknown.png"));
