@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -33,14 +31,21 @@ int runProbe(int width, int height) {
     return 0;
 }
 
-// The kernel's high-water mark of this process image.
+// The kernel's high-water mark of this process image. C's streams only, so the
+// program needs no C++ runtime library either.
 long peakResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    long kb = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0) {
+            kb = std::atol(line + 6);
+            break;
+        }
     }
-    return 0;
+    std::fclose(status);
+    return kb;
 }
 
 }  // namespace
