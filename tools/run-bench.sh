@@ -10,6 +10,8 @@ failed=()
 ran=0
 for b in "$build"/bench/bench_*; do
   [[ -x "$b" ]] || continue
+  # The start-up bench's bare SDL probe is a program it starts, not a bench.
+  [[ "$b" == *_probe ]] && continue
   echo "== $(basename "$b")"
   ran=$((ran + 1))
   "${pin[@]}" "$b" --benchmark_counters_tabular=true || failed+=("$(basename "$b")")
