@@ -13,9 +13,9 @@ tree() {
     local root=$work/$1
     shift
     mkdir -p "$root"
-    for spec in "$@"; do
-        mkdir -p "$root/$(dirname "${spec%%=*}")"
-        tr '|' '\n' <<<"${spec#*=}" >"$root/${spec%%=*}"
+    for entry in "$@"; do
+        mkdir -p "$root/$(dirname "${entry%%=*}")"
+        tr '|' '\n' <<<"${entry#*=}" >"$root/${entry%%=*}"
     done
     git -C "$root" init -q && git -C "$root" add -A
     echo "$root"

@@ -17,29 +17,29 @@ constexpr int kPieceBytes = 1024 * 2 * static_cast<int>(sizeof(int16_t));
 
 // A WAV in whatever format it holds, converted to the bus's by SDL.
 std::shared_ptr<const SoundPcm> decodeWav(SDL_RWops* stream, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(stream, 1, &wav, &buffer, &length)) {
         error = SDL_GetError();
         return nullptr;
     }
     auto pcm = std::make_shared<SoundPcm>();
-    if (spec.format == AUDIO_S16SYS && spec.channels == 2 && spec.freq == MixBus::kRate) {
+    if (wav.format == AUDIO_S16SYS && wav.channels == 2 && wav.freq == MixBus::kRate) {
         pcm->samples.resize(length / sizeof(int16_t));
         std::memcpy(pcm->samples.data(), buffer, pcm->samples.size() * sizeof(int16_t));
         SDL_FreeWAV(buffer);
         return pcm;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2,
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, 2,
                           MixBus::kRate) < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(buffer);
         return nullptr;
     }
     // Whole frames only.
-    const Uint32 frameBytes = ((spec.format & 0xFF) / 8) * spec.channels;
+    const Uint32 frameBytes = ((wav.format & 0xFF) / 8) * wav.channels;
     cvt.len = static_cast<int>(length & ~(frameBytes - 1));
     std::vector<Uint8> work(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult));
     std::memcpy(work.data(), buffer, static_cast<size_t>(cvt.len));
